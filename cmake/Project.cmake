@@ -1,0 +1,94 @@
+# Build settings and helper functions shared by every module.
+#
+# Two trees are built from one source: the Windows tree (SV_WINDOWS, cross-built with
+# MinGW-w64, tests run under Wine) and the native tree (the portable cores only, with
+# AddressSanitizer and UndefinedBehaviorSanitizer).
+
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    set(SV_WINDOWS ON)
+else()
+    set(SV_WINDOWS OFF)
+endif()
+
+if(NOT CMAKE_BUILD_TYPE)
+    set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
+
+find_program(SV_CCACHE ccache)
+if(SV_CCACHE)
+    set(CMAKE_C_COMPILER_LAUNCHER ${SV_CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${SV_CCACHE})
+endif()
+
+add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+
+if(SV_WINDOWS)
+    # ANSI build for Windows 7 and later.
+    add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 _WIN32_IE=0x0800 NOMINMAX)
+    set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    set(SV_TEST_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    # Shared libraries are named as the system names them ("OrvMedia.dll"), not "libOrvMedia.dll".
+    set(CMAKE_SHARED_LIBRARY_PREFIX "")
+    set(CMAKE_SHARED_MODULE_PREFIX "")
+else()
+    set(SV_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_compile_options(${SV_SANITIZE_FLAGS})
+    add_link_options(${SV_SANITIZE_FLAGS})
+    set(SV_TEST_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+endif()
+
+set(SV_RESULTS_DIR ${CMAKE_BINARY_DIR}/test-results)
+file(MAKE_DIRECTORY ${SV_RESULTS_DIR})
+
+# GoogleTest from Debian's source package, built with the tree's own compiler.
+set(SV_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest source tree")
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+add_subdirectory(${SV_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/_googletest EXCLUDE_FROM_ALL SYSTEM)
+
+set(SV_WINE_RUNNER ${CMAKE_SOURCE_DIR}/tools/wine/run-test.sh)
+
+# sv_add_test(name SOURCES ... [LIBS ...] [WINDOWS_ONLY] [NO_GTEST_MAIN] [WINVER ver] [SERIAL])
+#
+# One test executable, run once by CTest. Portable tests build in both trees; WINDOWS_ONLY
+# ones only in the Windows tree. Under Wine the executable runs in the tree's private
+# prefix; WINVER pins the Windows version Wine reports to that one executable.
+function(sv_add_test name)
+    cmake_parse_arguments(T "WINDOWS_ONLY;NO_GTEST_MAIN;SERIAL" "WINVER" "SOURCES;LIBS" ${ARGN})
+    if(T_WINDOWS_ONLY AND NOT SV_WINDOWS)
+        return()
+    endif()
+    add_executable(${name} ${T_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SV_TEST_OUTPUT_DIRECTORY})
+    if(T_NO_GTEST_MAIN)
+        target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+    else()
+        target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    endif()
+    set(xml ${SV_RESULTS_DIR}/${name}.xml)
+    if(SV_WINDOWS)
+        add_test(NAME ${name}
+                 COMMAND ${SV_WINE_RUNNER} $<TARGET_FILE:${name}> --gtest_output=xml:Z:${xml})
+        set(env "SV_WINE_BUILD_DIR=${CMAKE_BINARY_DIR}")
+        if(T_WINVER)
+            list(APPEND env "SV_WINVER=${T_WINVER}")
+        endif()
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+    else()
+        add_test(NAME ${name} COMMAND ${name} --gtest_output=xml:${xml})
+    endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    if(T_SERIAL)
+        set_tests_properties(${name} PROPERTIES RUN_SERIAL ON)
+    endif()
+endfunction()
+
+# sv_portable_library(name SOURCES ...): a library that includes no <windows.h>, built in
+# both trees so its tests also run natively under the sanitizers.
+function(sv_portable_library name)
+    cmake_parse_arguments(L "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} STATIC ${L_SOURCES})
+    target_link_libraries(${name} PUBLIC ${L_LIBS})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()

@@ -1,0 +1,15 @@
+// Conversion between hexadecimal text (0-9, A-F) and bytes, used wherever keys are typed,
+// shown or handed to the driver library.
+#pragma once
+
+#include <cstdint>
+
+// Clears outLength bytes of `out`, then converts `text` two characters at a time from its
+// end. fromStart == 0: the bytes are right-aligned in reading order; otherwise they are
+// stored from out[0] upwards (least significant first). No character is rejected.
+uint8_t* HexTextToBytes(const char* text, int textLength, uint8_t* out, int outLength, int fromStart);
+
+// Writes `count` bytes as upper-case hex into `out`, which holds outLength characters and a
+// terminator; unfilled positions keep '0'. forward != 0 fills from the start, otherwise the
+// last byte ends at out[outLength - 1].
+char* BytesToHexText(const uint8_t* bytes, int count, char* out, int outLength, int forward);

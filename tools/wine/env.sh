@@ -1,0 +1,47 @@
+# Wine environment of one build tree; sourced by ./test, ./run and the test runner.
+# Usage: SV_WINE_BUILD_DIR=<tree> . tools/wine/env.sh
+#
+# Every run uses a private prefix inside the build tree (never ~/.wine), the null display
+# driver unless a display is wanted, Windows 7 as the reported version, and no Mono or Gecko.
+
+: "${SV_WINE_BUILD_DIR:?SV_WINE_BUILD_DIR must name the Windows build tree}"
+export WINEPREFIX="$SV_WINE_BUILD_DIR/${SV_WINE_PREFIX_NAME:-wineprefix}"
+export WINEARCH=win64
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEDLLOVERRIDES="${SV_WINE_EXTRA_OVERRIDES:+$SV_WINE_EXTRA_OVERRIDES;}mscoree,mshtml="
+export WINEPATH="Z:${SV_WINE_BUILD_DIR}/bin"
+
+sv_wine_reg() { wine reg "$@" >/dev/null 2>&1; }
+
+# Pins the Windows version Wine reports to one executable, e.g. "winxp" for the XP paths.
+sv_wine_set_version() { sv_wine_reg add "HKCU\\Software\\Wine\\AppDefaults\\$1" /v Version /d "$2" /f; }
+
+# Chooses the display driver: "null" for headless tests, "x11" for a real display.
+sv_wine_set_driver() { sv_wine_reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$1" /f; }
+
+# Creates the prefix once, with display driver $1 ("null" unless named); safe when several
+# runners arrive at the same time.
+sv_wine_prefix_init() {
+    local driver="${1:-null}"
+    mkdir -p "$SV_WINE_BUILD_DIR"
+    (
+        flock 9
+        [ -f "$WINEPREFIX/.sv-ready" ] && exit 0
+        rm -rf "$WINEPREFIX"
+        wineboot -i >/dev/null 2>&1
+        wineserver -w
+        sv_wine_set_driver "$driver"
+        sv_wine_reg add 'HKCU\Software\Wine' /v Version /d win7 /f
+        # The skin's dialog templates name Trebuchet MS, which Wine does not ship; a
+        # metric-close face stands in for it.
+        sv_wine_reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Trebuchet MS" /d "Liberation Sans" /f
+        # The display driver setting takes effect only once the server restarts.
+        wineserver -k
+        wineserver -w
+        touch "$WINEPREFIX/.sv-ready"
+    ) 9>"$WINEPREFIX.lock"
+}
+
+# One server for the whole run, so each test process starts fast.
+sv_wine_server_start() { wineserver -p; wine cmd /c exit >/dev/null 2>&1 </dev/null; }
+sv_wine_server_stop() { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; true; }
