@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // The flags word of a profile (offset 92). Each bit field has a getter and a setter; setters
 // keep every other bit as it was.
@@ -205,3 +206,20 @@ static_assert(kProfileValueSize == 1090 && kClassicProfileValueSize == 1054);
 
 // A table holds at most this many records, stored as "Profile0" .. "Profile99".
 constexpr int kMaxProfiles = 100;
+
+// Length of a text field's text, never looking past the field.
+template <size_t N> size_t ProfileTextLength(const char (&field)[N]) {
+    const void* end = std::memchr(field, 0, N);
+    return end ? size_t(static_cast<const char*>(end) - field) : N;
+}
+
+// Copies at most N - 1 characters of `text` into a text field and zero-fills the rest, so the
+// field is always terminated.
+template <size_t N> void SetProfileText(char (&field)[N], const char* text) {
+    size_t length = 0;
+    while (length < N - 1 && text[length] != '\0') {
+        ++length;
+    }
+    std::memcpy(field, text, length);
+    std::memset(field + length, 0, N - length);
+}

@@ -1,0 +1,494 @@
+#include "common/profile_value.h"
+#include "common/hex_text.h"
+#include "common/tests/fake_profile_key.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::vector<uint8_t> Hex(const char* text) {
+    std::vector<uint8_t> bytes(std::strlen(text) / 2);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] = uint8_t(std::stoul(std::string(text + 2 * i, 2), nullptr, 16));
+    }
+    return bytes;
+}
+
+ProfileRecord Zeroed() {
+    ProfileRecord record;
+    std::memset(&record, 0, sizeof record);
+    return record;
+}
+
+ProfileRecord Named(const char* name, const char* ssid) {
+    ProfileRecord record = Zeroed();
+    SetProfileText(record.ProfileName, name);
+    SetProfileText(record.Ssid, ssid);
+    return record;
+}
+
+void FillPsk(ProfileRecord& record, const char* passphrase, int32_t cipherCode, int32_t keyMgmt) {
+    SetProfileText(record.Passphrase, passphrase);
+    record.PassphraseLength = int32_t(std::strlen(passphrase));
+    record.WpaDataFlag = kWpaDataFilled;
+    record.CipherCode[0] = record.CipherCode[1] = cipherCode;
+    record.KeyMgmtCode = keyMgmt;
+    for (int i = 0; i < 32; ++i) {
+        record.Pmk[i] = uint8_t(0xA0 + i);
+    }
+}
+
+ProfileRecord Wpa2PskAes() {
+    ProfileRecord r = Named("Home", "HomeNet");
+    r.Flags.SetPrivacy(true);
+    r.Flags.SetAuthentication(kAuthWpa2Psk);
+    r.Flags.SetInfrastructure(true);
+    r.Flags.SetCipher(kCipherAes);
+    r.Flags.SetDefault(true);
+    r.Channel = kProfileChannelAuto;
+    FillPsk(r, "secret99", kCipherCodeAes, kKeyMgmtWpa2Psk);
+    return r;
+}
+
+ProfileRecord WpaPskTkip() {
+    ProfileRecord r = Named("Cafe", "CafeAP");
+    r.Flags.SetPrivacy(true);
+    r.Flags.SetAuthentication(kAuthWpaPsk);
+    r.Flags.SetInfrastructure(true);
+    r.Flags.SetCipher(kCipherTkip);
+    r.Channel = 6;
+    FillPsk(r, "coffee12", kCipherCodeTkip, kKeyMgmtWpaPsk);
+    return r;
+}
+
+ProfileRecord SharedWep() {
+    ProfileRecord r = Named("Lab", "LabWep");
+    r.Flags.SetPrivacy(true);
+    r.Flags.SetAuthentication(kAuthShared);
+    r.Flags.SetInfrastructure(true);
+    r.Flags.SetCipher(kCipherWep);
+    r.Channel = 11;
+    r.DefaultKeyIndex = 1;
+    r.WepKeyLength[1] = 13;
+    for (int i = 0; i < 13; ++i) {
+        r.WepKey[1][i] = uint8_t(0x10 + i);
+    }
+    const uint8_t bssid[6] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
+    std::memcpy(r.Bssid, bssid, 6);
+    return r;
+}
+
+ProfileRecord AdHocWpa2() {
+    ProfileRecord r = Named("Peer", "PeerNet");
+    r.Flags.SetPrivacy(true);
+    r.Flags.SetAuthentication(kAuthWpa2Psk);
+    r.Flags.SetCipher(kCipherAes);
+    r.Channel = 1;
+    FillPsk(r, "adhocpass", kCipherCodeAes, kKeyMgmtWpa2Psk);
+    return r;
+}
+
+std::vector<uint8_t> Encode(const ProfileRecord& record, bool last, ProfileFormat format) {
+    std::vector<uint8_t> value(ProfileValueSizeOf(format));
+    EncodeProfileValue(record, last, format, value.data());
+    return value;
+}
+
+std::string HexOf(const uint8_t* bytes, size_t count) {
+    std::string text(2 * count + 1, '\0');
+    BytesToHexText(bytes, int(count), &text[0], int(2 * count), 1);
+    text.resize(2 * count);
+    return text;
+}
+
+// Every stored byte: the listed runs hold exactly these bytes, every other byte is zero.
+TEST(ProfileValue, EachSecurityKindIsStoredByteForByte) {
+    const char* pmkHex = "A0A1A2A3A4A5A6A7A8A9AAABACADAEAFB0B1B2B3B4B5B6B7B8B9BABBBCBDBEBF";
+    struct Run {
+        size_t offset;
+        std::string hex;
+    };
+    struct Case {
+        const char* kind;
+        ProfileRecord record;
+        bool last;
+        std::vector<Run> runs;
+    };
+    const Case cases[] = {
+        {"WPA2-PSK/AES",
+         Wpa2PskAes(),
+         true,
+         {{0, "516F6C740401"},
+          {6 + 0, "486F6D65"},
+          {6 + 50, "486F6D654E6574"},
+          {6 + 92, "0F0E0000"}, // privacy, WPA2-PSK, infrastructure, default, AES
+          {6 + 96, "6300"},
+          {6 + 172, "02000000100000001000000040000000"},
+          {6 + 188, "7365637265743939"},
+          {6 + 444, "08000000"},
+          {6 + 448, pmkHex}}},
+        {"WPA-PSK/TKIP",
+         WpaPskTkip(),
+         false,
+         {{0, "516F6C740400"},
+          {6 + 0, "43616665"},
+          {6 + 50, "436166654150"},
+          {6 + 92, "0D080000"},
+          {6 + 96, "0600"},
+          {6 + 172, "02000000040000000400000004000000"},
+          {6 + 188, "636F666665653132"},
+          {6 + 444, "08000000"},
+          {6 + 448, pmkHex}}},
+        {"shared WEP",
+         SharedWep(),
+         true,
+         {{0, "516F6C740401"},
+          {6 + 0, "4C6162"},
+          {6 + 50, "4C6162576570"},
+          {6 + 86, "001122334455"},
+          {6 + 92, "0B040000"},
+          {6 + 96, "0B00"
+                   "0100"
+                   "0000"
+                   "0D00"},
+          {6 + 108 + 16, "101112131415161718191A1B1C"}}},
+        {"ad hoc WPA2-PSK",
+         AdHocWpa2(),
+         true,
+         {{0, "516F6C740401"},
+          {6 + 0, "50656572"},
+          {6 + 50, "506565724E6574"},
+          {6 + 92, "070C0000"},
+          {6 + 96, "0100"},
+          {6 + 172, "02000000100000001000000040000000"},
+          {6 + 188, "6164686F6370617373"},
+          {6 + 444, "09000000"},
+          {6 + 448, pmkHex}}},
+    };
+    for (const Case& c : cases) {
+        for (ProfileFormat format : {ProfileFormat::Current, ProfileFormat::Classic}) {
+            const std::vector<uint8_t> value = Encode(c.record, c.last, format);
+            ASSERT_EQ(format == ProfileFormat::Current ? 1090u : 1054u, value.size()) << c.kind;
+            std::vector<uint8_t> expected(value.size(), 0);
+            for (const Run& run : c.runs) {
+                const std::vector<uint8_t> bytes = Hex(run.hex.c_str());
+                std::copy(bytes.begin(), bytes.end(), expected.begin() + run.offset);
+            }
+            for (size_t i = 0; i < value.size(); i += 32) {
+                const size_t n = std::min<size_t>(32, value.size() - i);
+                EXPECT_EQ(HexOf(&expected[i], n), HexOf(&value[i], n)) << c.kind << " at byte " << i;
+            }
+        }
+    }
+}
+
+TEST(ProfileValue, RoundTripKeepsEveryByteOfTheFormat) {
+    ProfileRecord record;
+    auto* bytes = reinterpret_cast<uint8_t*>(&record);
+    for (size_t i = 0; i < sizeof record; ++i) {
+        bytes[i] = uint8_t(i * 7 + 1);
+    }
+    TerminateProfileTexts(record);
+    for (ProfileFormat format : {ProfileFormat::Current, ProfileFormat::Classic}) {
+        for (bool last : {false, true}) {
+            const std::vector<uint8_t> value = Encode(record, last, format);
+            ProfileRecord decoded;
+            std::memset(&decoded, 0xEF, sizeof decoded);
+            bool decodedLast = !last;
+            ASSERT_EQ(ProfileValueStatus::Ok,
+                      DecodeProfileValue(value.data(), value.size(), format, &decoded, &decodedLast));
+            EXPECT_EQ(last, decodedLast);
+            const size_t kept = ProfileRecordSizeOf(format);
+            EXPECT_EQ(0, std::memcmp(&record, &decoded, kept));
+            const auto* tail = reinterpret_cast<const uint8_t*>(&decoded) + kept;
+            EXPECT_EQ(std::vector<uint8_t>(sizeof decoded - kept, 0),
+                      std::vector<uint8_t>(tail, tail + sizeof decoded - kept));
+        }
+    }
+}
+
+// Values are copied into buffers of exactly their length, so the sanitizer catches any read
+// past them.
+TEST(ProfileValue, HostileValuesAreRejectedWithoutTouchingTheOutputs) {
+    struct Case {
+        const char* what;
+        size_t length;
+        size_t patchOffset;
+        uint8_t patch;
+        ProfileValueStatus status;
+    };
+    const Case cases[] = {
+        {"empty", 0, 0, 0, ProfileValueStatus::TooShort},
+        {"header only", 6, 0, 'Q', ProfileValueStatus::TooShort},
+        {"one byte short", 1089, 0, 'Q', ProfileValueStatus::TooShort},
+        {"classic length", 1054, 0, 'Q', ProfileValueStatus::TooShort},
+        {"wrong magic", 1090, 0, 'q', ProfileValueStatus::BadMagic},
+        {"zeroed magic", 1090, 3, 0, ProfileValueStatus::BadMagic},
+        {"version 3", 1090, 4, 3, ProfileValueStatus::BadVersion},
+        {"version 5", 1090, 4, 5, ProfileValueStatus::BadVersion},
+    };
+    const std::vector<uint8_t> good = Encode(Wpa2PskAes(), true, ProfileFormat::Current);
+    for (const Case& c : cases) {
+        std::unique_ptr<uint8_t[]> value(new uint8_t[c.length + 1]);
+        std::memcpy(value.get(), good.data(), std::min(c.length, good.size()));
+        if (c.patchOffset < c.length) {
+            value[c.patchOffset] = c.patch;
+        }
+        ProfileRecord record;
+        std::memset(&record, 0xEF, sizeof record);
+        bool last = true;
+        EXPECT_EQ(c.status, DecodeProfileValue(value.get(), c.length, ProfileFormat::Current, &record, &last))
+            << c.what;
+        EXPECT_TRUE(last) << c.what;
+        ProfileRecord poison;
+        std::memset(&poison, 0xEF, sizeof poison);
+        EXPECT_EQ(0, std::memcmp(&poison, &record, sizeof record)) << c.what << ": record was written";
+    }
+}
+
+TEST(ProfileValue, LongerValuesAndOddFlagsAreReadAsTheFormatSays) {
+    struct Case {
+        const char* what;
+        size_t extra;
+        uint8_t lastByte;
+        bool last;
+    };
+    const Case cases[] = {
+        {"flag 1", 0, 1, true},      {"flag 0", 0, 0, false},           {"flag 2 is not last", 0, 2, false},
+        {"flag 255", 0, 255, false}, {"ten bytes longer", 10, 1, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> value = Encode(WpaPskTkip(), false, ProfileFormat::Current);
+        value.resize(value.size() + c.extra, 0x5A);
+        value[5] = c.lastByte;
+        ProfileRecord record;
+        bool last = !c.last;
+        ASSERT_EQ(ProfileValueStatus::Ok,
+                  DecodeProfileValue(value.data(), value.size(), ProfileFormat::Current, &record, &last))
+            << c.what;
+        EXPECT_EQ(c.last, last) << c.what;
+        EXPECT_STREQ("Cafe", record.ProfileName) << c.what;
+    }
+}
+
+TEST(ProfileValue, UnterminatedTextFieldsComeBackTerminated) {
+    ProfileRecord record;
+    std::memset(&record, 'A', sizeof record);
+    const std::vector<uint8_t> value = Encode(record, true, ProfileFormat::Current);
+    ProfileRecord decoded;
+    bool last = false;
+    ASSERT_EQ(ProfileValueStatus::Ok,
+              DecodeProfileValue(value.data(), value.size(), ProfileFormat::Current, &decoded, &last));
+    EXPECT_EQ(49u, std::strlen(decoded.ProfileName));
+    EXPECT_EQ(35u, std::strlen(decoded.Ssid));
+    EXPECT_EQ(255u, std::strlen(decoded.Passphrase));
+    EXPECT_EQ(49u, std::strlen(decoded.EapIdentity));
+    EXPECT_EQ(99u, std::strlen(decoded.EapPassword));
+    EXPECT_EQ(255u, std::strlen(decoded.EapCertificateText));
+    EXPECT_EQ(49u, std::strlen(decoded.EapCertificateName));
+    EXPECT_EQ(49u, std::strlen(decoded.EapUserName));
+    EXPECT_EQ(35u, std::strlen(decoded.MeshId));
+    EXPECT_EQ(uint8_t('A'), decoded.Reserved936[51]) << "reserved bytes travel unchanged";
+}
+
+TEST(ProfileText, CopiesAreBoundedAndTerminated) {
+    ProfileRecord record;
+    std::memset(&record, 'x', sizeof record);
+    SetProfileText(record.ProfileName, "short");
+    EXPECT_STREQ("short", record.ProfileName);
+    EXPECT_EQ(0, record.ProfileName[49]);
+    const std::string longName(80, 'n');
+    SetProfileText(record.ProfileName, longName.c_str());
+    EXPECT_EQ(std::string(49, 'n'), record.ProfileName);
+    std::memset(record.Ssid, 'S', sizeof record.Ssid);
+    EXPECT_EQ(36u, ProfileTextLength(record.Ssid));
+}
+
+std::vector<ProfileRecord> MakeTable(int count, const char* prefix) {
+    std::vector<ProfileRecord> table;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = prefix + std::to_string(i);
+        table.push_back(Named(name.c_str(), ("ssid-" + name).c_str()));
+        table.back().Channel = uint16_t(i);
+    }
+    return table;
+}
+
+int ReadAll(FakeProfileKey& key, std::vector<ProfileRecord>& out, int capacity = kMaxProfiles) {
+    out.assign(size_t(std::max(capacity, 1)), Zeroed());
+    const int count = ReadProfileTable(key, ProfileFormat::Current, out.data(), capacity);
+    out.resize(size_t(count));
+    return count;
+}
+
+TEST(ProfileTable, HundredRecordsRoundTripWithOnlyTheLastFlagged) {
+    FakeProfileKey key;
+    const std::vector<ProfileRecord> table = MakeTable(100, "p");
+    ASSERT_TRUE(WriteProfileTable(key, ProfileFormat::Current, table.data(), 100));
+    ASSERT_EQ(100u, key.values.size());
+    for (int i = 0; i < 100; ++i) {
+        const auto& value = key.values["Profile" + std::to_string(i)];
+        ASSERT_EQ(1090u, value.size()) << i;
+        EXPECT_EQ(i == 99 ? 1 : 0, value[5]) << "flag of Profile" << i;
+    }
+    std::vector<ProfileRecord> read;
+    ASSERT_EQ(100, ReadAll(key, read));
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(0, std::memcmp(&table[size_t(i)], &read[size_t(i)], sizeof(ProfileRecord))) << i;
+    }
+}
+
+TEST(ProfileTable, ShorterTableLeavesOnlyItsOwnValues) {
+    FakeProfileKey key;
+    const std::vector<ProfileRecord> five = MakeTable(5, "old");
+    const std::vector<ProfileRecord> two = MakeTable(2, "new");
+    WriteProfileTable(key, ProfileFormat::Current, five.data(), 5);
+    WriteProfileTable(key, ProfileFormat::Current, two.data(), 2);
+    ASSERT_EQ(2u, key.values.size());
+    EXPECT_EQ(0, key.values["Profile0"][5]);
+    EXPECT_EQ(1, key.values["Profile1"][5]);
+    WriteProfileTable(key, ProfileFormat::Current, nullptr, 0);
+    EXPECT_TRUE(key.values.empty());
+    std::vector<ProfileRecord> read;
+    EXPECT_EQ(0, ReadAll(key, read));
+}
+
+TEST(ProfileTable, ReaderStoppingRules) {
+    auto put = [](FakeProfileKey& key, int index, uint8_t lastFlag, uint8_t version = 4) {
+        std::vector<uint8_t> value =
+            Encode(Named(("r" + std::to_string(index)).c_str(), "s"), false, ProfileFormat::Current);
+        value[4] = version;
+        value[5] = lastFlag;
+        key.values["Profile" + std::to_string(index)] = value;
+    };
+    struct Case {
+        const char* what;
+        int values;     // Profile0 .. values-1 present
+        int flagged;    // index carrying flag 1, or -1
+        int badVersion; // index with version 3, or -1
+        int flagTwoAt;  // index carrying flag 2, or -1
+        int capacity;
+        int expected;
+    };
+    const Case cases[] = {
+        {"version 3 first", 3, -1, 0, -1, 100, 0},
+        {"three unflagged, fourth missing", 3, -1, -1, -1, 100, 3},
+        {"stops at the first invalid value", 6, -1, 2, -1, 100, 2},
+        {"values after the flagged one are ignored", 8, 4, -1, -1, 100, 5},
+        {"flag 2 is not last", 4, -1, -1, 1, 100, 4},
+        {"never more than 100", 150, -1, -1, -1, 100, 100},
+        {"never more than 100 even with room", 150, -1, -1, -1, 1000, 100},
+        {"never more than the capacity", 10, -1, -1, -1, 4, 4},
+    };
+    for (const Case& c : cases) {
+        FakeProfileKey key;
+        for (int i = 0; i < c.values; ++i) {
+            put(key, i, i == c.flagged ? 1 : i == c.flagTwoAt ? 2 : 0, i == c.badVersion ? 3 : 4);
+        }
+        std::vector<ProfileRecord> read;
+        EXPECT_EQ(c.expected, ReadAll(key, read, c.capacity)) << c.what;
+        for (int i = 0; i < int(read.size()); ++i) {
+            EXPECT_EQ("r" + std::to_string(i), read[size_t(i)].ProfileName) << c.what;
+        }
+    }
+}
+
+// A crash after any number of the writer's registry operations leaves a readable table in
+// which every record is the old or the new one of its index; once the new values are all
+// written, exactly the new table.
+TEST(ProfileTable, InterruptedWriteNeverLosesTheTable) {
+    struct Case {
+        int oldCount, newCount;
+    };
+    const Case cases[] = {{5, 2}, {2, 5}, {5, 5}, {0, 3}, {3, 0}, {100, 100}};
+    for (const Case& c : cases) {
+        const std::vector<ProfileRecord> oldTable = MakeTable(c.oldCount, "old");
+        const std::vector<ProfileRecord> newTable = MakeTable(c.newCount, "new");
+        std::vector<int> crashPoints;
+        for (int k = 0; k <= c.newCount + 3; ++k) {
+            crashPoints.push_back(k);
+        }
+        crashPoints.push_back(kProfileValueNameLimit);
+        for (int crashAfter : crashPoints) {
+            FakeProfileKey key;
+            WriteProfileTable(key, ProfileFormat::Current, oldTable.data(), c.oldCount);
+            key.opsLeft = crashAfter;
+            WriteProfileTable(key, ProfileFormat::Current, newTable.data(), c.newCount);
+            key.opsLeft = -1;
+            std::vector<ProfileRecord> read;
+            const int count = ReadAll(key, read);
+            const std::string where = std::to_string(c.oldCount) + "->" + std::to_string(c.newCount) +
+                                      " crash after " + std::to_string(crashAfter);
+            if (crashAfter == 0) {
+                ASSERT_EQ(c.oldCount, count) << where;
+            } else if (crashAfter >= c.newCount || c.newCount == 0) {
+                ASSERT_EQ(c.newCount, count) << where;
+            } else {
+                ASSERT_GE(count, std::min(c.oldCount, c.newCount)) << where;
+                ASSERT_GT(count, 0) << where;
+            }
+            for (int i = 0; i < count; ++i) {
+                const bool isOld = i < c.oldCount && !std::memcmp(&read[size_t(i)], &oldTable[size_t(i)],
+                                                                  sizeof(ProfileRecord));
+                const bool isNew = i < c.newCount && !std::memcmp(&read[size_t(i)], &newTable[size_t(i)],
+                                                                  sizeof(ProfileRecord));
+                ASSERT_TRUE(isOld || isNew) << where << ", record " << i;
+            }
+        }
+    }
+}
+
+// Writers take turns and a table read never sees half of a write.
+TEST(ProfileTable, ConcurrentWritersAndReadersSeeWholeTables) {
+    FakeProfileKey key;
+    const std::vector<ProfileRecord> a = MakeTable(7, "a");
+    const std::vector<ProfileRecord> b = MakeTable(3, "b");
+    WriteProfileTable(key, ProfileFormat::Current, a.data(), 7);
+    std::atomic<bool> mixed{false};
+    auto writer = [&](const std::vector<ProfileRecord>& table) {
+        for (int i = 0; i < 30; ++i) {
+            WriteProfileTable(key, ProfileFormat::Current, table.data(), int(table.size()));
+        }
+    };
+    std::thread writerA(writer, std::cref(a));
+    std::thread writerB(writer, std::cref(b));
+    for (int i = 0; i < 60; ++i) {
+        std::vector<ProfileRecord> table(kMaxProfiles);
+        const int count = ReadProfileTable(key, ProfileFormat::Current, table.data(), kMaxProfiles);
+        const auto& expected = count == 7 ? a : b;
+        if (count != 7 && count != 3) {
+            mixed = true;
+        }
+        for (int j = 0; j < count && !mixed; ++j) {
+            mixed = std::memcmp(&table[size_t(j)], &expected[size_t(j)], sizeof(ProfileRecord)) != 0;
+        }
+    }
+    writerA.join();
+    writerB.join();
+    EXPECT_FALSE(mixed);
+}
+
+TEST(ProfileTable, MissingAndOversizedValuesEndTheTable) {
+    FakeProfileKey key;
+    const std::vector<ProfileRecord> table = MakeTable(3, "t");
+    WriteProfileTable(key, ProfileFormat::Current, table.data(), 3);
+    key.values["Profile1"].resize(kProfileValueReadLimit + 1);
+    std::vector<ProfileRecord> read;
+    EXPECT_EQ(1, ReadAll(key, read));
+    ProfileRecord record;
+    std::memset(&record, 0xEF, sizeof record);
+    bool last = true;
+    EXPECT_EQ(ProfileValueStatus::Missing,
+              ReadProfileValue(key, "Nothing", ProfileFormat::Current, &record, &last));
+    EXPECT_TRUE(last);
+    EXPECT_EQ(0xEFEFEFEFu, record.Flags.Bits);
+}
+
+} // namespace
