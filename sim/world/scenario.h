@@ -1,0 +1,123 @@
+// A scenario: the adapters of the simulated machine, the networks around them, the stations
+// that join its access point and the network connections Windows could share. Read from an
+// INI file:
+//
+//   [world]            link_up_delay_ms, wps_polls, zero_config_service, xp_config,
+//                      wps_device_pin, softap_supported
+//   [adapter.NAME]     description, guid, driver_name, driver_path, mac, disabled,
+//                      unplugged, modes (b,g,a,n24,n5), chip, driver_version,
+//                      softap_guid, softap_mac, ap_supported
+//   [network.NAME]     ssid, bssid, channel, mode (b,g,a,n24,n5), signal, type (infra,
+//                      adhoc), security (open, wep, wpa-psk, wpa2-psk, wpa, wpa2,
+//                      wep-8021x), cipher (none, wep, tkip, aes, tkip+aes), wep_key1..4
+//                      (hex), default_key (1-4), passphrase, eap_identity, eap_password,
+//                      hidden, wps (none, idle, pbc, pin), wps_pin, subnet, in_range
+//   [station.NAME]     mac, aid
+//   [ics.NAME]         name, device, characteristics, status
+//
+// Section order is kept: adapters, networks and stations are numbered as they appear.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using MacAddress = std::array<uint8_t, 6>;
+
+enum class NetworkSecurity { Open, Wep, WpaPsk, Wpa2Psk, Wpa, Wpa2, WepDot1x };
+enum class WpsMode { None, Idle, PushButton, Pin };
+
+// Wireless modes, the same bits SV_GetSupportedWirelessMode reports.
+constexpr unsigned kModeB = 0x01;
+constexpr unsigned kModeG = 0x02;
+constexpr unsigned kModeA = 0x04;
+constexpr unsigned kModeN24 = 0x08;
+constexpr unsigned kModeN5 = 0x10;
+
+// Cipher bits as a survey entry reports them.
+constexpr unsigned kCipherWep40 = 0x02;
+constexpr unsigned kCipherTkip = 0x04;
+constexpr unsigned kCipherAes = 0x10;
+constexpr unsigned kCipherWep104 = 0x20;
+
+struct AdapterSpec {
+    std::string description = "T-914v3 Wireless PCI Adapter";
+    std::string guid;
+    std::string driverName = "t914v3";
+    std::string driverPath = "C:\\Windows\\System32\\drivers\\t914v3.sys";
+    MacAddress mac{};
+    bool disabled = false;
+    bool unplugged = false;
+    unsigned modes = kModeB | kModeG | kModeA | kModeN24 | kModeN5;
+    std::string chip = "T-914v3";
+    std::string driverVersion = "3.0.0.0";
+    std::string softApGuid;
+    MacAddress softApMac{};
+    bool apSupported = true;
+};
+
+struct NetworkSpec {
+    std::string label;
+    std::string ssid;
+    MacAddress bssid{};
+    int channel = 1;
+    unsigned mode = kModeG;
+    int signal = 70;
+    bool infrastructure = true;
+    NetworkSecurity security = NetworkSecurity::Open;
+    unsigned cipher = 0; // kCipher* bits
+    std::array<std::vector<uint8_t>, 4> wepKeys;
+    int defaultKey = 0; // 0-3
+    std::string passphrase;
+    std::string eapIdentity;
+    std::string eapPassword;
+    bool hidden = false;
+    WpsMode wps = WpsMode::None;
+    std::string wpsPin;
+    std::string subnet = "192.168.1"; // DHCP hands out .100 upwards, the gateway is .1
+    bool inRange = true;
+};
+
+struct StationSpec {
+    MacAddress mac{};
+    int aid = 1;
+};
+
+struct IcsSpec {
+    std::string name;
+    std::string device;
+    uint32_t characteristics = 0x1;
+    uint32_t status = 2;
+};
+
+struct WorldSettings {
+    int linkUpDelayMs = 1500;
+    int wpsPolls = 4;
+    bool zeroConfigService = false;
+    bool xpConfig = false;
+    bool softApSupported = true;
+    std::string wpsDevicePin = "12345670";
+};
+
+struct Scenario {
+    WorldSettings world;
+    std::vector<AdapterSpec> adapters;
+    std::vector<NetworkSpec> networks;
+    std::vector<StationSpec> stations;
+    std::vector<IcsSpec> icsConnections;
+};
+
+struct ScenarioResult {
+    bool ok = false;
+    Scenario scenario;
+    std::string error; // "file:line: message" when !ok
+};
+
+// Parses scenario text. fileName only names the source in the error.
+ScenarioResult ParseScenario(const std::string& text, const std::string& fileName);
+// Reads and parses a file; a missing file is an error like a malformed one.
+ScenarioResult LoadScenarioFile(const std::string& path);
+
+bool ParseMac(const std::string& text, MacAddress& out);
+std::string MacText(const MacAddress& mac); // "00:E0:4C:00:00:01"

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "sim/world/scenario.h"
+#include "sim/world/tests/world_fixture.h"
+
+namespace {
+
+TEST(Scenario, DefaultNeighbourhoodHasEveryKindOfNetwork) {
+    Scenario s = DefaultScenario();
+    ASSERT_EQ(1u, s.adapters.size());
+    EXPECT_EQ("{6B1F2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D}", s.adapters[0].guid);
+    EXPECT_EQ("00:E0:4C:81:92:A4", MacText(s.adapters[0].mac));
+    ASSERT_EQ(7u, s.networks.size());
+    struct Expect { const char* ssid; NetworkSecurity security; bool infra; bool hidden; int channel; };
+    const Expect kExpected[] = {
+        {"CafeFree", NetworkSecurity::Open, true, false, 1},     {"OldHome", NetworkSecurity::Wep, true, false, 6},
+        {"Office-TKIP", NetworkSecurity::WpaPsk, true, false, 11}, {"HomeNet-AES", NetworkSecurity::Wpa2Psk, true, false, 36},
+        {"LanParty", NetworkSecurity::Open, false, false, 3},    {"Backroom", NetworkSecurity::Wpa2Psk, true, true, 44},
+        {"Corp-1X", NetworkSecurity::Wpa2, true, false, 149},
+    };
+    for (size_t i = 0; i < std::size(kExpected); ++i) {
+        const NetworkSpec& n = s.networks[i];
+        EXPECT_EQ(kExpected[i].ssid, n.ssid) << i;
+        EXPECT_EQ(kExpected[i].security, n.security) << n.ssid;
+        EXPECT_EQ(kExpected[i].infra, n.infrastructure) << n.ssid;
+        EXPECT_EQ(kExpected[i].hidden, n.hidden) << n.ssid;
+        EXPECT_EQ(kExpected[i].channel, n.channel) << n.ssid;
+    }
+    EXPECT_EQ(2u, s.stations.size());
+    EXPECT_EQ(2u, s.icsConnections.size());
+}
+
+struct BadCase {
+    const char* text;
+    const char* error;
+};
+
+TEST(Scenario, MalformedTextNamesFileAndLine) {
+    const BadCase kCases[] = {
+        {"[world]\nlink_up_delay_ms = soon\n", "t.ini:2: bad value for 'link_up_delay_ms': 'soon'"},
+        {"key = 1\n", "t.ini:1: key outside a section"},
+        {"[adapter.a]\nguid = {X}\nmac = 00:11:22\n", "t.ini:3: bad value for 'mac': '00:11:22'"},
+        {"[planet]\n", "t.ini:1: unknown section [planet]"},
+        {"[world\n", "t.ini:1: section header without ']'"},
+        {"[network.n]\nssid = x\nnonsense\n", "t.ini:3: expected key = value"},
+        {"[network.n]\nssid = 123456789012345678901234567890123\n", "t.ini:2: bad value for 'ssid': '123456789012345678901234567890123'"},
+        {"[network.n]\nssid = n\nwep_key1 = 12345\n", "t.ini:3: bad value for 'wep_key1': '12345'"},
+        {"[network.n]\nsecurity = wpa2-psk\n", "t.ini: network 'n' has no ssid"},
+        {"[network.n]\nssid = n\nsecurity = wpa2-psk\n", "t.ini: network 'n' needs a passphrase"},
+        {"[adapter.a]\ndescription = x\n", "t.ini: adapter 0 has no guid"},
+    };
+    for (const BadCase& c : kCases) {
+        ScenarioResult r = ParseScenario(c.text, "t.ini");
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_EQ(c.error, r.error) << c.text;
+        EXPECT_TRUE(r.scenario.adapters.empty()) << c.text;
+    }
+}
+
+TEST(Scenario, MissingFileIsOneClearError) {
+    ScenarioResult r = LoadScenarioFile("no-such-dir/missing.ini");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ("no-such-dir/missing.ini:0: cannot open the scenario file", r.error);
+}
+
+TEST(Scenario, MacTextRoundTrips) {
+    const char* const kTexts[] = {"00:E0:4C:81:92:A4", "00-e0-4c-81-92-a4", "00E04C8192A4"};
+    for (const char* text : kTexts) {
+        MacAddress mac{};
+        ASSERT_TRUE(ParseMac(text, mac)) << text;
+        EXPECT_EQ("00:E0:4C:81:92:A4", MacText(mac)) << text;
+    }
+    MacAddress untouched{1, 2, 3, 4, 5, 6};
+    EXPECT_FALSE(ParseMac("00:E0:4C:81:92", untouched));
+    EXPECT_EQ(1, untouched[0]);
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "sim/world/tests/world_fixture.h"
+
+namespace {
+
+LinkRequest Request(const char* ssid, LinkSecurity security = OpenSecurity(), bool infrastructure = true) {
+    LinkRequest r;
+    r.ssid = ssid;
+    r.security = std::move(security);
+    r.infrastructure = infrastructure;
+    return r;
+}
+
+TEST(World, AdapterListAndSelection) {
+    WorldFixture f;
+    AdapterList list;
+    std::memset(&list, 0xEE, sizeof list);
+    f.world->FillAdapterList(list);
+    EXPECT_EQ(1u, list.AdapterNumber);
+    EXPECT_STREQ("T-914v3 Wireless PCI Adapter", list.AdapterDescription[0]);
+    EXPECT_STREQ("{6B1F2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D}", list.AdapterNicGuid[0]);
+    EXPECT_STREQ("t914v3", list.AdapterDriverName[0]);
+    EXPECT_EQ(0, list.AdapterDisabled[0]);
+    EXPECT_EQ(0, list.AdapterDescription[1][0]);
+    EXPECT_FALSE(f.world->SelectAdapter(1));
+    EXPECT_FALSE(f.world->SelectAdapter(-1));
+    EXPECT_FALSE(f.world->Initialize()); // nothing selected yet
+    f.Open();
+    EXPECT_TRUE(f.world->Ready());
+}
+
+TEST(World, SurveyEntriesInRecordLayout) {
+    WorldFixture f;
+    f.Open();
+    std::vector<size_t> visible = f.world->Visible();
+    ASSERT_EQ(7u, visible.size());
+    struct Expect { size_t index; const char* ssid; uint8_t type; uint8_t privacy; uint32_t cipher; uint32_t keyMgmt; uint32_t band; uint8_t wps; };
+    const Expect kExpected[] = {
+        {0, "CafeFree", 1, 0, 0, 0, kSvBandG, 0},
+        {1, "OldHome", 1, 1, kSvCipherWep40, 0, kSvBandG, 0},
+        {2, "Office-TKIP", 1, 1, kSvCipherTkip, kSvKeyMgmtWpaPsk, kSvBandG, 0},
+        {3, "HomeNet-AES", 1, 1, kSvCipherAes, kSvKeyMgmtWpa2Psk, kSvBandN5, 1},
+        {4, "LanParty", 0, 0, 0, 0, kSvBandG, 0},
+        {5, "", 1, 1, kSvCipherAes, kSvKeyMgmtWpa2Psk, kSvBandN5, 0},
+        {6, "Corp-1X", 1, 1, kSvCipherAes, kSvKeyMgmtWpa2, kSvBandN5, 0},
+    };
+    for (const Expect& x : kExpected) {
+        SiteSurveyEntry e;
+        const NetworkSpec& n = f.world->Networks()[x.index];
+        World::FillSurveyEntry(n, f.world->Signal(x.index), e);
+        EXPECT_STREQ(x.ssid, e.Ssid) << n.ssid;
+        EXPECT_EQ(x.type, e.NetworkType) << n.ssid;
+        EXPECT_EQ(x.privacy, e.Privacy) << n.ssid;
+        EXPECT_EQ(x.cipher, e.CipherBits) << n.ssid;
+        EXPECT_EQ(x.keyMgmt, e.KeyMgmtBits) << n.ssid;
+        EXPECT_EQ(x.keyMgmt ? kSvSecurityWpaPresent : 0u, e.SecurityInfo) << n.ssid;
+        EXPECT_EQ(x.band, e.Band) << n.ssid;
+        EXPECT_EQ(x.wps, e.Wps) << n.ssid;
+        EXPECT_EQ(n.channel, e.Channel) << n.ssid;
+        EXPECT_EQ(0, std::memcmp(n.bssid.data(), e.Bssid, 6)) << n.ssid;
+        EXPECT_GT(e.RateCount, 0) << n.ssid;
+    }
+}
+
+TEST(World, CountersGrowWhileLinkedAndResetOnRelink) {
+    WorldFixture f;
+    f.Open();
+    f.LinkAndWait(Request("CafeFree"));
+    ASSERT_TRUE(f.world->Linked());
+    StatisticsCounters first = f.world->Statistics();
+    f.clock.Advance(10000);
+    f.world->Update();
+    StatisticsCounters later = f.world->Statistics();
+    EXPECT_GT(later.TxOK, first.TxOK);
+    EXPECT_GT(later.RxOK, first.RxOK);
+    EXPECT_GT(f.world->ByteCounters().RxBytes, 0u);
+    f.world->Disassociate();
+    f.clock.Advance(10000);
+    EXPECT_EQ(later.TxOK, f.world->Statistics().TxOK); // frozen while not linked
+    f.LinkAndWait(Request("CafeFree"));
+    EXPECT_EQ(0u, f.world->Statistics().TxOK);
+}
+
+TEST(World, RadioSwitchesDropTheLinkAndSilenceTheSurvey) {
+    struct Case { const char* off; const char* on; bool software; };
+    const Case kCases[] = {{"hw-radio off", "hw-radio on", false}, {"", "", true}};
+    for (const Case& c : kCases) {
+        WorldFixture f;
+        f.Open();
+        f.LinkAndWait(Request("CafeFree"));
+        ASSERT_TRUE(f.world->Linked());
+        if (c.software)
+            f.world->SetSoftwareRadioOff(true);
+        else
+            ASSERT_EQ("", f.world->Control(c.off));
+        EXPECT_FALSE(f.world->Linked()) << c.software;
+        EXPECT_TRUE(f.world->Visible().empty()) << c.software;
+        EXPECT_EQ(c.software, f.world->SoftwareRadioOff());
+        EXPECT_EQ(!c.software, f.world->HardwareRadioOff());
+        if (c.software)
+            f.world->SetSoftwareRadioOff(false);
+        else
+            ASSERT_EQ("", f.world->Control(c.on));
+        f.clock.Advance(2000);
+        f.world->Update();
+        EXPECT_TRUE(f.world->Linked()) << "relinks to the wanted network, software " << c.software;
+    }
+}
+
+TEST(World, ControlChannelChangesTheWorld) {
+    WorldFixture f;
+    f.Open();
+    f.LinkAndWait(Request("CafeFree"));
+    ASSERT_EQ("", f.world->Control("signal CafeFree 23"));
+    EXPECT_EQ(23, f.world->LinkSignal());
+    ASSERT_EQ("", f.world->Control("range 00:14:6C:10:00:01 out"));
+    EXPECT_FALSE(f.world->Linked());
+    EXPECT_EQ(6u, f.world->Visible().size());
+    ASSERT_EQ("", f.world->Control("range CafeFree in"));
+    ASSERT_EQ("", f.world->Control("advance 1500"));
+    EXPECT_TRUE(f.world->Linked());
+    ASSERT_EQ("", f.world->Control("unplug"));
+    EXPECT_TRUE(f.world->SelectedGone());
+    EXPECT_FALSE(f.world->Initialized());
+    EXPECT_FALSE(f.world->Linked());
+    ASSERT_EQ("", f.world->Control("replug"));
+    EXPECT_TRUE(f.world->Initialize());
+    const char* const kBad[] = {"", "fly", "signal CafeFree 101", "signal Nowhere 5", "range CafeFree sideways",
+                                "wps CafeFree maybe", "advance -5", "disable {nope}"};
+    for (const char* command : kBad)
+        EXPECT_NE("", f.world->Control(command)) << command;
+}
+
+TEST(World, DisabledAdapterCannotOpen) {
+    WorldFixture f;
+    f.Open();
+    const std::string guid = f.world->Adapter(0).guid;
+    ASSERT_TRUE(f.world->SetAdapterEnabled(guid, false));
+    EXPECT_FALSE(f.world->Ready());
+    EXPECT_FALSE(f.world->Initialize());
+    AdapterList list;
+    f.world->FillAdapterList(list);
+    EXPECT_EQ(1, list.AdapterDisabled[0]);
+    ASSERT_TRUE(f.world->SetAdapterEnabled(guid, true));
+    EXPECT_TRUE(f.world->Initialize());
+    EXPECT_FALSE(f.world->SetAdapterEnabled("{unknown}", true));
+}
+
+TEST(World, DhcpOnceLinked) {
+    WorldFixture f;
+    f.Open();
+    EXPECT_EQ("0.0.0.0", f.world->Ip().address);
+    f.LinkAndWait(Request("CafeFree"));
+    IpConfig ip = f.world->Ip();
+    EXPECT_EQ("192.168.10.100", ip.address);
+    EXPECT_EQ("255.255.255.0", ip.mask);
+    EXPECT_EQ("192.168.10.1", ip.gateway);
+    f.LinkAndWait(Request("LanParty", OpenSecurity(), false));
+    EXPECT_EQ("169.254.146.165", f.world->Ip().address);
+    f.world->SetStaticIp(f.world->Adapter(0).guid, false, {"169.254.123.1", "255.255.255.0", "", ""});
+    EXPECT_EQ("169.254.123.1", f.world->Ip().address);
+    f.world->SetStaticIp(f.world->Adapter(0).guid, true, {});
+    EXPECT_EQ("169.254.146.165", f.world->Ip().address);
+}
+
+TEST(World, AccessPointAndSoftApModesListStations) {
+    WorldFixture f;
+    f.Open();
+    EXPECT_TRUE(f.world->Stations().empty());
+    f.world->SetApMode(true);
+    f.world->StartAccessPoint("MyAP");
+    std::vector<StationListEntry> stations = f.world->Stations();
+    ASSERT_EQ(2u, stations.size());
+    EXPECT_EQ(1, stations[0].AssociationId);
+    EXPECT_EQ(1, stations[0].Valid);
+    EXPECT_EQ(1, stations[0].Associated);
+    EXPECT_EQ(0x5C, stations[1].Mac[0]);
+    EXPECT_EQ(f.world->Now100ns(), stations[0].LastSeen);
+    f.world->SetApMode(false);
+    EXPECT_TRUE(f.world->Stations().empty());
+
+    EXPECT_FALSE(f.world->StartSoftAp()); // not allowed yet
+    f.world->SetSoftApAllowed(true);
+    EXPECT_TRUE(f.world->StartSoftAp());
+    EXPECT_EQ(2u, f.world->Stations().size());
+    EXPECT_EQ("192.168.137.1", f.world->SoftApIp().address);
+    ASSERT_EQ("", f.world->Control("hw-radio off"));
+    EXPECT_FALSE(f.world->SoftApStarted());
+
+    EXPECT_TRUE(f.world->SetMeshMode(4));
+    EXPECT_FALSE(f.world->SetMeshMode(5));
+    EXPECT_EQ(4, f.world->MeshMode());
+}
+
+TEST(World, ChannelListFollowsPlanAndModes) {
+    WorldFixture f;
+    f.Open();
+    std::vector<uint8_t> fcc = f.world->ChannelList();
+    ASSERT_EQ(11u + 24u, fcc.size());
+    EXPECT_EQ(11, fcc[10]);
+    EXPECT_EQ(36, fcc[11]);
+    f.world->Settings().channelPlan = 5;
+    f.world->Settings().enabledModes = kModeB | kModeG;
+    EXPECT_EQ(14u, f.world->ChannelList().size());
+}
+
+} // namespace

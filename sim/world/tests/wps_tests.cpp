@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "sim/world/tests/world_fixture.h"
+#include "sim/world/wps_pin.h"
+
+namespace {
+
+TEST(WpsPin, Checksums) {
+    struct Case { const char* pin; bool valid; };
+    const Case kCases[] = {
+        {"12345670", true}, {"12345671", false}, {"49226874", true}, {"00000000", true},
+        {"1234", true},     {"123456789", false}, {"1234567a", false}, {"", false},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(c.valid, WpsPinValid(c.pin)) << c.pin;
+    EXPECT_EQ(0, WpsPinChecksum(1234567));
+    for (unsigned seed : {0u, 1u, 4242u, 9999999u, 123456789u})
+        EXPECT_TRUE(WpsPinValid(WpsPinFromSeed(seed))) << seed;
+}
+
+WpsResult PollUntilDone(World& world, int limit) {
+    WpsResult r;
+    for (int i = 0; i < limit && !r.done; ++i)
+        r = world.WpsPoll();
+    return r;
+}
+
+TEST(Wps, PushButtonSessionDeliversTheCredential) {
+    WorldFixture f;
+    f.Open();
+    ASSERT_EQ("", f.world->Control("wps HomeNet-AES pbc"));
+    f.world->WpsSetMethod(2);
+    ASSERT_TRUE(f.world->WpsStart(""));
+    WpsResult first = f.world->WpsPoll();
+    EXPECT_FALSE(first.done);
+    EXPECT_EQ(kWpsStateApSelected, first.state);
+    EXPECT_EQ("HomeNet-AES", first.apName);
+    WpsResult r = PollUntilDone(*f.world, 10);
+    ASSERT_TRUE(r.done);
+    EXPECT_STREQ("HomeNet-AES", r.credential.Ssid);
+    EXPECT_EQ(kWpsAuthWpa2Psk, r.credential.Authentication);
+    EXPECT_EQ(kWpsEncryptAes, r.credential.Encryption);
+    EXPECT_STREQ("correct horse battery", r.credential.Key);
+    EXPECT_FALSE(f.world->WpsActive());
+}
+
+TEST(Wps, PushButtonWithoutAnApKeepsSurveying) {
+    WorldFixture f;
+    f.Open();
+    f.world->WpsSetMethod(2);
+    ASSERT_TRUE(f.world->WpsStart(""));
+    for (int i = 0; i < 10; ++i) {
+        WpsResult r = f.world->WpsPoll();
+        ASSERT_FALSE(r.done);
+        EXPECT_EQ(kWpsStateApSurvey, r.state);
+    }
+}
+
+TEST(Wps, TwoPushButtonApsOverlap) {
+    WorldFixture f;
+    f.Open();
+    ASSERT_EQ("", f.world->Control("wps HomeNet-AES pbc"));
+    ASSERT_EQ("", f.world->Control("wps CafeFree pbc"));
+    f.world->WpsSetMethod(2);
+    ASSERT_TRUE(f.world->WpsStart(""));
+    EXPECT_TRUE(f.world->WpsOverlap());
+    EXPECT_FALSE(PollUntilDone(*f.world, 10).done);
+    ASSERT_EQ("", f.world->Control("wps CafeFree idle"));
+    EXPECT_FALSE(f.world->WpsOverlap());
+    EXPECT_TRUE(PollUntilDone(*f.world, 10).done);
+}
+
+TEST(Wps, PinSessions) {
+    // apPin: the PIN the access point's registrar holds (for method 1, the device's PIN the
+    // user typed into it).
+    struct Case { const char* name; int method; const char* apMode; const char* apPin; const char* pin; bool start; bool done; };
+    const Case kCases[] = {
+        {"device PIN entered at the AP", 1, "pin", "12345670", "", true, true},
+        {"device PIN not entered", 1, "pin", "49226874", "", true, false},
+        {"AP PIN given", 6, "idle", "49226874", "49226874", true, true},
+        {"wrong AP PIN", 6, "idle", "49226874", "12345670", true, false},
+        {"bad checksum", 6, "idle", "49226874", "49226875", false, false},
+        {"AP not waiting for a PIN", 1, "idle", "12345670", "", true, false},
+    };
+    for (const Case& c : kCases) {
+        Scenario scenario = DefaultScenario();
+        scenario.networks[3].wpsPin = c.apPin;
+        WorldFixture f(scenario);
+        f.Open();
+        ASSERT_EQ("", f.world->Control(std::string("wps HomeNet-AES ") + c.apMode));
+        f.world->WpsSetMethod(c.method);
+        f.world->WpsSelect(c.method == 6 ? "HomeNet-AES" : "", std::nullopt);
+        EXPECT_EQ(c.start, f.world->WpsStart(c.pin)) << c.name;
+        EXPECT_EQ(c.done, PollUntilDone(*f.world, 10).done) << c.name;
+    }
+}
+
+TEST(Wps, HardwareButtonIsSharedState) {
+    WorldFixture f;
+    EXPECT_FALSE(f.world->HardwareButtonPressed());
+    ASSERT_EQ("", f.world->Control("wps-button"));
+    EXPECT_TRUE(f.world->HardwareButtonPressed());
+    f.world->SetHardwareButton(false);
+    EXPECT_FALSE(f.world->HardwareButtonPressed());
+}
+
+} // namespace
