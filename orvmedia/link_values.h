@@ -7,6 +7,60 @@
 
 namespace orv {
 
+#pragma pack(push, 1)
+// The caller's link record: 28 u32 words; the words not named here are left as they were.
+struct LinkInfoRecord {
+    uint32_t ssidLength;         // word 0
+    uint8_t ssid[32];            // words 1-8
+    uint8_t bssid[8];            // words 9-10, the BSSID in the first 6 bytes
+    uint32_t networkMode;        // word 11
+    uint32_t txRateKbps;         // word 12
+    uint32_t encryption;         // word 13
+    uint32_t channel;            // word 14
+    uint32_t unused15[5];        // words 15-19
+    uint32_t authentication;     // word 20
+    uint32_t unused21;           // word 21
+    uint32_t txFragmentsLow;     // word 22
+    uint32_t txFragmentsHigh;    // word 23
+    uint32_t rxFramesLow;        // word 24
+    uint32_t signalPercent;      // word 25
+    int32_t rssi;                // word 26
+    uint32_t signalQuality;      // word 27
+};
+#pragma pack(pop)
+static_assert(sizeof(LinkInfoRecord) == 28 * 4);
+static_assert(offsetof(LinkInfoRecord, bssid) == 9 * 4);
+static_assert(offsetof(LinkInfoRecord, networkMode) == 11 * 4);
+static_assert(offsetof(LinkInfoRecord, channel) == 14 * 4);
+static_assert(offsetof(LinkInfoRecord, authentication) == 20 * 4);
+static_assert(offsetof(LinkInfoRecord, txFragmentsLow) == 22 * 4);
+static_assert(offsetof(LinkInfoRecord, rxFramesLow) == 24 * 4);
+static_assert(offsetof(LinkInfoRecord, signalPercent) == 25 * 4);
+static_assert(offsetof(LinkInfoRecord, signalQuality) == 27 * 4);
+
+// NDIS_802_11_STATISTICS, the library's statistics record.
+struct NdisStatistics {
+    uint32_t Length;
+    uint32_t padding;
+    uint64_t TransmittedFragmentCount;
+    uint64_t MulticastTransmittedFrameCount;
+    uint64_t FailedCount;
+    uint64_t RetryCount;
+    uint64_t MultipleRetryCount;
+    uint64_t RTSSuccessCount;
+    uint64_t RTSFailureCount;
+    uint64_t ACKFailureCount;
+    uint64_t FrameDuplicateCount;
+    uint64_t ReceivedFragmentCount;
+    uint64_t MulticastReceivedFrameCount;
+    uint64_t FCSErrorCount;
+};
+static_assert(sizeof(NdisStatistics) == 104);
+static_assert(offsetof(NdisStatistics, TransmittedFragmentCount) == 8);
+static_assert(offsetof(NdisStatistics, FrameDuplicateCount) == 72);
+static_assert(offsetof(NdisStatistics, ReceivedFragmentCount) == 80);
+static_assert(offsetof(NdisStatistics, FCSErrorCount) == 96);
+
 // Signal percent of an RSSI in dBm (clamped into -200..-10 first).
 int SignalPercent(int rssi);
 
