@@ -1,0 +1,170 @@
+#include "platform/vcl/form.h"
+
+#include "platform/vcl/application.h"
+
+namespace sv::vcl {
+
+namespace {
+
+// Posted to a form by Release; the form deletes itself when it arrives.
+constexpr UINT kReleaseMessage = 0xB000 + 33;
+
+} // namespace
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
+    TWinControl::SetVisible(false);
+}
+
+TForm::~TForm() {
+    if (m_created)
+        GuardedCall(OnDestroy, this);
+    if (TApplication* application = OwningApplication())
+        application->FormDestroyed(this);
+    DestroyComponents();
+}
+
+void TForm::AfterConstruction() {
+    if (m_created)
+        return;
+    m_created = true;
+    GuardedCall(OnCreate, this);
+}
+
+void TForm::LoadLayout(const FormSpec& form, const ControlSpec* controls, size_t controlCount) {
+    m_borderStyle = form.borderStyle;
+    SetText(form.caption ? form.caption : "");
+    SetFont(form.font);
+    TCreateParams params;
+    CreateParams(params);
+    RECT frame = {0, 0, form.clientWidth, form.clientHeight};
+    AdjustWindowRectEx(&frame, params.style, FALSE, params.exStyle);
+    SetBounds(form.left, form.top, frame.right - frame.left, frame.bottom - frame.top);
+    HandleNeeded();
+    for (size_t i = 0; i < controlCount; ++i)
+        PlaceControl(controls[i]);
+}
+
+void TForm::PlaceControl(const ControlSpec& spec) {
+    TComponent* component = spec.create(*this);
+    component->Name = spec.name ? spec.name : "";
+    component->Tag = spec.tag;
+    auto* control = dynamic_cast<TControl*>(component);
+    if (!control)
+        return;
+    TWinControl* parent = this;
+    if (spec.parent && *spec.parent) {
+        parent = FindComponentAs<TWinControl>(spec.parent);
+        if (!parent)
+            throw Exception(std::string("Control ") + spec.name + " has no parent " + spec.parent);
+    }
+    control->SetBounds(spec.bounds.left, spec.bounds.top, spec.bounds.width, spec.bounds.height);
+    control->SetText(spec.caption ? spec.caption : "");
+    control->SetVisible(spec.visible);
+    control->SetFont(spec.font.Name.empty() ? parent->GetFont() : spec.font);
+    control->SetParent(parent);
+}
+
+void TForm::WireEvent(const char* component, EventKind kind, TNotifyEvent handler) {
+    TComponent* target = component && *component ? FindComponent(component) : this;
+    std::string where = std::string(component ? component : "") + " of " + ClassName();
+    if (!target)
+        throw Exception("No component " + where + " for an event");
+    if (!target->SetEvent(kind, std::move(handler)))
+        throw Exception("Component " + where + " has no such event");
+}
+
+bool TForm::SetEvent(EventKind kind, TNotifyEvent handler) {
+    switch (kind) {
+    case EventKind::OnCreate:
+        OnCreate = std::move(handler);
+        return true;
+    case EventKind::OnShow:
+        OnShow = std::move(handler);
+        return true;
+    case EventKind::OnDestroy:
+        OnDestroy = std::move(handler);
+        return true;
+    default:
+        return TWinControl::SetEvent(kind, std::move(handler));
+    }
+}
+
+void TForm::Close() {
+    TCloseAction action = TCloseAction::caHide;
+    if (OnClose)
+        GuardedCall([this, &action](TObject* sender) { OnClose(sender, action); }, this);
+    if (action == TCloseAction::caNone)
+        return;
+    TApplication* application = OwningApplication();
+    if (application && application->MainForm() == this) {
+        application->Terminate();
+        return;
+    }
+    switch (action) {
+    case TCloseAction::caHide:
+        Hide();
+        break;
+    case TCloseAction::caMinimize:
+        ShowWindow(Handle(), SW_MINIMIZE);
+        break;
+    case TCloseAction::caFree:
+        Release();
+        break;
+    case TCloseAction::caNone:
+        break;
+    }
+}
+
+void TForm::Release() {
+    if (HandleAllocated())
+        PostMessageA(Handle(), kReleaseMessage, 0, 0);
+}
+
+void TForm::CreateParams(TCreateParams& params) {
+    params.className = ClassName();
+    params.systemClass = nullptr;
+    params.exStyle = 0;
+    switch (m_borderStyle) {
+    case TFormBorderStyle::bsNone:
+        params.style = WS_POPUP;
+        break;
+    case TFormBorderStyle::bsSingle:
+        params.style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+        break;
+    case TFormBorderStyle::bsSizeable:
+        params.style = WS_OVERLAPPEDWINDOW;
+        break;
+    case TFormBorderStyle::bsDialog:
+        params.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+        params.exStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+        break;
+    case TFormBorderStyle::bsToolWindow:
+        params.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+        params.exStyle = WS_EX_TOOLWINDOW;
+        break;
+    }
+    params.style |= WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+}
+
+HWND TForm::ParentWindow() const {
+    TApplication* application = OwningApplication();
+    return application ? application->Handle() : nullptr;
+}
+
+LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CLOSE:
+        Close();
+        return 0;
+    case WM_SHOWWINDOW:
+        if (wParam)
+            GuardedCall(OnShow, this);
+        break;
+    case kReleaseMessage:
+        delete this;
+        return 0;
+    }
+    return TWinControl::WndProc(message, wParam, lParam);
+}
+
+} // namespace sv::vcl

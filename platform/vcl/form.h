@@ -1,0 +1,140 @@
+// TForm: a top-level window (class named after the form's class, owned by the application's
+// window) laid out from a table of controls and wired to its handlers by a table of events.
+//
+//   const ControlSpec kControls[] = {
+//       {VCL_FIELD(TForm1, TLabel, Label1), "", {8, 8, 120, 13}, "Ready", 0, true, {}},
+//       {"Message_1", &CreateComponent<TLabel>, "", {0, 0, 0, 0}, "Text", 0, false, {}},
+//   };
+//   const EventSpec<TForm1> kEvents[] = {
+//       {"", EventKind::OnCreate, &TForm1::FormCreate},
+//       {"Button1", EventKind::OnClick, &TForm1::Button1Click},
+//   };
+//   TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) { LoadLayout(kForm, kControls, kEvents); }
+//
+// OnCreate runs from AfterConstruction, which TApplication::CreateForm and TForm::New call
+// once the whole form object exists.
+#pragma once
+
+#include "platform/vcl/win_control.h"
+
+#include <cstddef>
+#include <string>
+
+namespace sv::vcl {
+
+class TForm;
+
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow };
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+struct FormSpec {
+    const char* caption;
+    TFormBorderStyle borderStyle;
+    int left, top;
+    int clientWidth, clientHeight;
+    TFont font;
+};
+
+struct ControlBounds {
+    int left, top, width, height;
+};
+
+// One row of a form's layout: an empty parent is the form; a font with an empty name takes
+// the parent's font. Bounds, caption, visibility and font apply to controls only.
+struct ControlSpec {
+    const char* name;
+    TComponent* (*create)(TForm& form);
+    const char* parent;
+    ControlBounds bounds;
+    const char* caption;
+    int tag;
+    bool visible;
+    TFont font;
+};
+
+// The font of a row that takes its parent's font.
+inline const TFont kParentFont = {"", 0, false, 0};
+
+template <class T> TComponent* CreateComponent(TForm& form);
+
+// Creates the component and stores it in the form's field.
+template <class Form, class T, T* Form::*field> TComponent* CreateIntoField(TForm& form);
+
+#define VCL_FIELD(Form, Type, Field) #Field, &::sv::vcl::CreateIntoField < Form, Type, &Form::Field>
+
+// One wired event: component (empty: the form), event, handler member of the form.
+template <class Form> struct EventSpec {
+    const char* component;
+    EventKind event;
+    void (Form::*handler)(TObject* Sender);
+};
+
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    const char* ClassName() const override { return "TForm"; }
+
+    // Creates a form (not owned by the application's list of forms) and runs its OnCreate.
+    template <class T> static T* New(TComponent* owner) {
+        T* form = new T(owner);
+        form->AfterConstruction();
+        return form;
+    }
+    // Fires OnCreate; called once, by whoever created the form.
+    void AfterConstruction();
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TCloseEvent OnClose;
+    TNotifyEvent OnDestroy;
+
+    // OnClose decides: the main form ends the application, another form hides (caHide),
+    // is freed later (caFree) or stays (caNone).
+    void Close();
+    // Deletes the form once the messages now waiting have been handled.
+    void Release();
+
+    bool SetEvent(EventKind kind, TNotifyEvent handler) override;
+
+protected:
+    void LoadLayout(const FormSpec& form, const ControlSpec* controls, size_t controlCount);
+    template <size_t N> void LoadLayout(const FormSpec& form, const ControlSpec (&controls)[N]) {
+        LoadLayout(form, controls, N);
+    }
+    template <class Form, size_t N, size_t M>
+    void LoadLayout(const FormSpec& form, const ControlSpec (&controls)[N],
+                    const EventSpec<Form> (&events)[M]) {
+        LoadLayout(form, controls, N);
+        for (const EventSpec<Form>& event : events)
+            WireEvent(event.component, event.event,
+                      [self = static_cast<Form*>(this), handler = event.handler](TObject* sender) {
+                          (self->*handler)(sender);
+                      });
+    }
+
+    void CreateParams(TCreateParams& params) override;
+    HWND ParentWindow() const override;
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void WireEvent(const char* component, EventKind kind, TNotifyEvent handler);
+    void PlaceControl(const ControlSpec& spec);
+
+    TFormBorderStyle m_borderStyle = TFormBorderStyle::bsSizeable;
+    bool m_created = false;
+};
+
+template <class T> TComponent* CreateComponent(TForm& form) {
+    return new T(&form);
+}
+
+template <class Form, class T, T* Form::*field> TComponent* CreateIntoField(TForm& form) {
+    T* component = new T(&form);
+    static_cast<Form&>(form).*field = component;
+    return component;
+}
+
+} // namespace sv::vcl
