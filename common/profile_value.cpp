@@ -7,14 +7,24 @@
 
 namespace {
 
-// One table writer at a time in the process, and no table read half-way through a write.
-std::mutex& TableMutex() {
+// One writer at a time in the process, and no table read half-way through a table write.
+std::mutex& WriterMutex() {
     static std::mutex mutex;
     return mutex;
 }
 
 template <size_t N> void TerminateField(char (&field)[N]) {
     field[N - 1] = '\0';
+}
+
+bool WriteValueLocked(ProfileValueKey& key, const char* name, bool last, const ProfileRecord& record,
+                      ProfileFormat format) {
+    uint8_t value[kProfileValueSize];
+    EncodeProfileValue(record, last, format, value);
+    const bool written = key.WriteValue(name, value, ProfileValueSizeOf(format));
+    WipeSecretBytes(value, sizeof value);
+    key.Flush();
+    return written;
 }
 
 } // namespace
@@ -80,16 +90,12 @@ ProfileValueStatus ReadProfileValue(ProfileValueKey& key, const char* name, Prof
 
 bool WriteProfileValue(ProfileValueKey& key, const char* name, bool last, const ProfileRecord& record,
                        ProfileFormat format) {
-    uint8_t value[kProfileValueSize];
-    EncodeProfileValue(record, last, format, value);
-    const bool written = key.WriteValue(name, value, ProfileValueSizeOf(format));
-    WipeSecretBytes(value, sizeof value);
-    key.Flush();
-    return written;
+    std::lock_guard<std::mutex> lock(WriterMutex());
+    return WriteValueLocked(key, name, last, record, format);
 }
 
 int ReadProfileTable(ProfileValueKey& key, ProfileFormat format, ProfileRecord* table, int capacity) {
-    std::lock_guard<std::mutex> lock(TableMutex());
+    std::lock_guard<std::mutex> lock(WriterMutex());
     const int limit = std::min(capacity, kMaxProfiles);
     int count = 0;
     while (count < limit) {
@@ -108,12 +114,12 @@ int ReadProfileTable(ProfileValueKey& key, ProfileFormat format, ProfileRecord* 
 }
 
 bool WriteProfileTable(ProfileValueKey& key, ProfileFormat format, const ProfileRecord* table, int count) {
-    std::lock_guard<std::mutex> lock(TableMutex());
+    std::lock_guard<std::mutex> lock(WriterMutex());
     count = std::clamp(count, 0, kMaxProfiles);
     for (int i = 0; i < count; ++i) {
         char name[kProfileValueNameSize];
         FormatProfileValueName(i, name);
-        if (!WriteProfileValue(key, name, i == count - 1, table[i], format)) {
+        if (!WriteValueLocked(key, name, i == count - 1, table[i], format)) {
             return false;
         }
     }

@@ -58,7 +58,8 @@ public:
 ProfileValueStatus ReadProfileValue(ProfileValueKey& key, const char* name, ProfileFormat format,
                                     ProfileRecord* record, bool* last);
 
-// Writes one value and flushes the key. False when the value could not be set.
+// Writes one value and flushes the key, taking turns with the other writers of the process.
+// False when the value could not be set.
 bool WriteProfileValue(ProfileValueKey& key, const char* name, bool last, const ProfileRecord& record,
                        ProfileFormat format);
 

@@ -1,0 +1,14 @@
+#include "current/engine/globals.h"
+
+std::string g_installFolder = "SOLVANE SVL640X Wireless LAN Driver and Utility";
+char g_driverPath[kDriverPathSize];
+int g_osCode;
+std::atomic<int> g_uiType{0};
+std::atomic<int> g_opMode{0};
+std::atomic<int> g_meshMode{0};
+std::atomic<uint8_t> g_vwifiEnabled{0};
+std::atomic<uint8_t> g_classicApMode{0};
+std::atomic<uint8_t> g_adapterReady{0};
+std::string g_apProfileName;
+std::string g_hostedNetworkProfileName;
+std::string g_dataFolderPath;

@@ -1,0 +1,8 @@
+// Six address bytes as the usual colon-separated text.
+#pragma once
+
+constexpr int kMacTextSize = 18;
+
+// Writes "XX:XX:XX:XX:XX:XX" (upper-case hex) and a terminator into `out` (at least
+// kMacTextSize bytes); returns the position just past the last group.
+char* MacToText(const unsigned char mac[6], char* out);

@@ -1,0 +1,19 @@
+// ProfileValueKey over an open registry key.
+#pragma once
+
+#include "common/profile_value.h"
+
+#include <windows.h>
+
+class RegistryProfileKey : public ProfileValueKey {
+public:
+    explicit RegistryProfileKey(HKEY key) : m_key(key) {}
+
+    bool ReadValue(const char* name, uint8_t* buffer, size_t capacity, size_t* length) override;
+    bool WriteValue(const char* name, const uint8_t* data, size_t length) override;
+    void DeleteValue(const char* name) override;
+    void Flush() override;
+
+private:
+    HKEY m_key;
+};
