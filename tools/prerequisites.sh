@@ -21,5 +21,5 @@ sv_install_packages() {
 sv_install_prerequisites() {
     sv_install_packages g++ cmake ninja-build ccache googletest \
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-        wine wine64 fonts-wine fonts-liberation xvfb xauth
+        wine wine64 fonts-wine fonts-liberation fonts-clear-sans python3 xvfb xauth
 }

@@ -19,6 +19,9 @@ sv_wine_set_version() { sv_wine_reg add "HKCU\\Software\\Wine\\AppDefaults\\$1" 
 # Chooses the display driver: "null" for headless tests, "x11" for a real display.
 sv_wine_set_driver() { sv_wine_reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$1" /f; }
 
+# Marks a finished prefix; a new mark rebuilds prefixes made with older settings.
+sv_prefix_mark=.sv-ready-2
+
 # Creates the prefix once, with display driver $1 ("null" unless named); safe when several
 # runners arrive at the same time.
 sv_wine_prefix_init() {
@@ -26,19 +29,20 @@ sv_wine_prefix_init() {
     mkdir -p "$SV_WINE_BUILD_DIR"
     (
         flock 9
-        [ -f "$WINEPREFIX/.sv-ready" ] && exit 0
+        [ -f "$WINEPREFIX/$sv_prefix_mark" ] && exit 0
         rm -rf "$WINEPREFIX"
         wineboot -i >/dev/null 2>&1
         wineserver -w
         sv_wine_set_driver "$driver"
         sv_wine_reg add 'HKCU\Software\Wine' /v Version /d win7 /f
-        # The skin's dialog templates name Trebuchet MS, which Wine does not ship; a
-        # metric-close face stands in for it.
-        sv_wine_reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Trebuchet MS" /d "Liberation Sans" /f
+        # The skin's dialog templates name Trebuchet MS, which Wine does not ship. Clear Sans
+        # stands in: at 8 points it gives the same 6 x 16 dialog base units, so a 500 x 230
+        # unit window has the 750 x 460 client area of the skin's pictures.
+        sv_wine_reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Trebuchet MS" /d "Clear Sans" /f
         # The display driver setting takes effect only once the server restarts.
         wineserver -k
         wineserver -w
-        touch "$WINEPREFIX/.sv-ready"
+        touch "$WINEPREFIX/$sv_prefix_mark"
     ) 9>"$WINEPREFIX.lock"
 }
 
