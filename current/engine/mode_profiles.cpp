@@ -103,6 +103,7 @@ void LoadModeProfile(ModeProfileStore& store, ProfileDriver& driver, const ModeP
             driver.ProfileFromDocument(document.data(), &record);
             TerminateProfileTexts(record);
         }
+        WipeSecretBytes(document.data(), document.size()); // the document holds the network key
         record.Flags.SetDot1x(false);
         return;
     }

@@ -179,7 +179,7 @@ bool ReadProfileSingle(const char* valueName, bool* last, ProfileRecord* record)
 }
 
 int LoadProfileTable(ProfileRecord* table) {
-    RegistryKey key = RegistryKey::Open(g_storeRoot, AdapterProfileKeyPath(), KEY_READ);
+    RegistryKey key = RegistryKey::Open(g_storeRoot, SingleValueKeyPath(), KEY_READ);
     if (!key.IsOpen()) {
         return 0;
     }
@@ -198,12 +198,23 @@ void WriteProfileSingle(const char* valueName, bool last, const ProfileRecord& r
 }
 
 void WriteProfileTable(const ProfileRecord* table, int count) {
-    RegistryKey key = CreateProfileKeys();
-    if (!key.IsOpen()) {
+    RegistryKey adapterKey = CreateProfileKeys();
+    if (!adapterKey.IsOpen()) {
         return;
     }
-    RegistryProfileKey values(key.Get());
-    WriteProfileTable(values, ProfileFormat::Current, table, count);
+    RegistryProfileKey adapterValues(adapterKey.Get());
+    if (SingleValueKeyPath() == AdapterProfileKeyPath()) {
+        WriteProfileTable(adapterValues, ProfileFormat::Current, table, count);
+        return;
+    }
+    // Companion access-point operation keeps its values in the folder key; the table under the
+    // adapter key is cleared.
+    RegistryKey folderKey = RegistryKey::Open(g_storeRoot, SingleValueKeyPath(), KEY_READ | KEY_WRITE);
+    if (folderKey.IsOpen()) {
+        RegistryProfileKey folderValues(folderKey.Get());
+        WriteProfileTable(folderValues, ProfileFormat::Current, table, count);
+    }
+    WriteProfileTable(adapterValues, ProfileFormat::Current, nullptr, 0);
 }
 
 void SaveModeProfile(ProfileRecord& record) {
@@ -263,26 +274,30 @@ std::string GetMacFilterEntryName(int index) {
     return std::string(name, strnlen(name, sizeof name));
 }
 
-void AddMacFilterEntry(const unsigned char mac[6]) {
-    RegistryKey key = RegistryKey::Create(g_storeRoot, MacFilterKeyPath(), KEY_ALL_ACCESS);
+// Adding opens the filter key, or creates it; removing only opens it. Then one value changes
+// and the key is flushed.
+static void ChangeMacFilterEntry(const unsigned char mac[6], bool add) {
+    RegistryKey key = add ? RegistryKey::Create(g_storeRoot, MacFilterKeyPath(), KEY_ALL_ACCESS)
+                          : RegistryKey::Open(g_storeRoot, MacFilterKeyPath(), KEY_ALL_ACCESS);
     if (!key.IsOpen()) {
         return;
     }
     char name[kMacTextSize];
     MacToText(mac, name);
-    key.WriteBinary(name, mac, 6);
+    if (add) {
+        key.WriteBinary(name, mac, 6);
+    } else {
+        key.DeleteValue(name);
+    }
     RegFlushKey(key.Get());
 }
 
+void AddMacFilterEntry(const unsigned char mac[6]) {
+    ChangeMacFilterEntry(mac, true);
+}
+
 void DeleteMacFilterEntry(const unsigned char mac[6]) {
-    RegistryKey key = RegistryKey::Open(g_storeRoot, MacFilterKeyPath(), KEY_ALL_ACCESS);
-    if (!key.IsOpen()) {
-        return;
-    }
-    char name[kMacTextSize];
-    MacToText(mac, name);
-    key.DeleteValue(name);
-    RegFlushKey(key.Get());
+    ChangeMacFilterEntry(mac, false);
 }
 
 bool ReadLockedStaAddress(int n, unsigned char mac[6]) {

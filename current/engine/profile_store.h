@@ -19,11 +19,13 @@ int DeleteProfile(ProfileRecord* table, int count, const char* name);
 // One stored value under the adapter profile key (the folder key while g_uiType is 1 in
 // access-point operation). False when it is missing or not a valid profile value.
 bool ReadProfileSingle(const char* valueName, bool* last, ProfileRecord* record);
-// Reads the station table into `table` (room for kMaxProfiles records); returns the count.
+// Reads the station table (from the key single values use) into `table` (room for
+// kMaxProfiles records); returns the count.
 int LoadProfileTable(ProfileRecord* table);
 // Writes one value into an existing key; nothing when the key cannot be opened.
 void WriteProfileSingle(const char* valueName, bool last, const ProfileRecord& record);
-// Replaces the stored station table, creating the keys when missing.
+// Replaces the stored station table, creating the profile keys when missing. In companion
+// access-point operation the table goes to the folder key and the adapter key's table is cleared.
 void WriteProfileTable(const ProfileRecord* table, int count);
 
 void SaveModeProfile(ProfileRecord& record);

@@ -253,7 +253,20 @@ TEST_F(ProfileStoreTest, SingleValuesUseTheAdapterKeyOrTheFolderKeyInCompanionAp
     EXPECT_TRUE(last);
     RegistryKey folder = OpenUnderRoot(FolderKeyPath());
     EXPECT_TRUE(folder.ReadBinary("SPProfile").has_value());
-    EXPECT_FALSE(OpenUnderRoot(AdapterProfileKeyPath()).ReadBinary("SPProfile").has_value());
+    RegistryKey adapter = OpenUnderRoot(AdapterProfileKeyPath());
+    EXPECT_FALSE(adapter.ReadBinary("SPProfile").has_value());
+
+    g_uiType = 0;
+    const std::vector<ProfileRecord> stationTable = MakeTable(2, "station");
+    WriteProfileTable(stationTable.data(), 2);
+    g_uiType = 1;
+    const std::vector<ProfileRecord> companionTable = MakeTable(3, "companion");
+    WriteProfileTable(companionTable.data(), 3);
+    EXPECT_TRUE(folder.ReadBinary("Profile2").has_value()) << "the table follows the single values";
+    EXPECT_FALSE(adapter.ReadBinary("Profile0").has_value()) << "the adapter key's table is cleared";
+    const std::vector<ProfileRecord> companionRead = Load();
+    ASSERT_EQ(3u, companionRead.size());
+    EXPECT_STREQ("companion2", companionRead[2].ProfileName);
 }
 
 bool DaclHoldsOnlySystemAndAdministrators(HKEY key, std::string* detail) {
