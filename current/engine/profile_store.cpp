@@ -31,7 +31,7 @@ constexpr unsigned long kComputerNameSize = 256;
 // Profiles hold keys and passwords in the clear: only SYSTEM and Administrators may open them.
 constexpr char kProfileKeySecurity[] = "D:P(A;OICI;KA;;;SY)(A;OICI;KA;;;BA)";
 
-HKEY g_storeRoot = HKEY_LOCAL_MACHINE;
+HKEY storeRoot = HKEY_LOCAL_MACHINE;
 
 class NoDriver : public ProfileDriver {
 public:
@@ -40,9 +40,9 @@ public:
     void ProfileFromDocument(const char*, ProfileRecord*) override {}
     void GetMacAddressText(char*) override {}
 };
-NoDriver g_noDriver;
-std::atomic<ProfileDriver*> g_driver{&g_noDriver};
-std::string g_placeholderDisplayName = "Default";
+NoDriver noDriver;
+std::atomic<ProfileDriver*> currentDriver{&noDriver};
+std::string placeholderDisplayName = "Default";
 
 std::string AdapterKeyName() {
     const size_t length = strnlen(g_driverPath, sizeof g_driverPath);
@@ -53,11 +53,11 @@ std::string AdapterKeyName() {
 // Creates `sub` below `parent` (when missing) with the profile keys' access list.
 RegistryKey CreateProtectedKey(const std::string& parent, const std::string& sub) {
     const std::string path = parent + "\\" + sub;
-    RegistryKey existing = RegistryKey::Open(g_storeRoot, path, KEY_READ | KEY_WRITE);
+    RegistryKey existing = RegistryKey::Open(storeRoot, path, KEY_READ | KEY_WRITE);
     if (existing.IsOpen()) {
         return existing;
     }
-    RegistryKey parentKey = RegistryKey::Create(g_storeRoot, parent, KEY_READ | KEY_WRITE);
+    RegistryKey parentKey = RegistryKey::Create(storeRoot, parent, KEY_READ | KEY_WRITE);
     if (!parentKey.IsOpen()) {
         return parentKey;
     }
@@ -75,7 +75,7 @@ RegistryKey CreateProtectedKey(const std::string& parent, const std::string& sub
         }
         LocalFree(descriptor);
     }
-    return RegistryKey::Open(g_storeRoot, path, KEY_READ | KEY_WRITE);
+    return RegistryKey::Open(storeRoot, path, KEY_READ | KEY_WRITE);
 }
 
 // Opens, or creates when missing, "...\Profile" and "...\Profile\<adapter>".
@@ -132,17 +132,17 @@ std::string IndexedValueName(const char* prefix, int n) {
 }
 
 bool ReadFolderBinary(const std::string& name, void* out, DWORD size) {
-    RegistryKey key = RegistryKey::Open(g_storeRoot, FolderKeyPath(), KEY_READ);
+    RegistryKey key = RegistryKey::Open(storeRoot, FolderKeyPath(), KEY_READ);
     return key.IsOpen() && key.ReadExact(name.c_str(), out, size);
 }
 
 } // namespace
 
 void SetProfileStoreRoot(HKEY root) {
-    g_storeRoot = root;
+    storeRoot = root;
 }
 HKEY ProfileStoreRoot() {
-    return g_storeRoot;
+    return storeRoot;
 }
 std::string FolderKeyPath() {
     return std::string(kSoftwareKey) + "\\" + g_installFolder;
@@ -158,18 +158,18 @@ std::string MacFilterKeyPath() {
 }
 
 void SetProfileDriver(ProfileDriver* driver) {
-    g_driver = driver ? driver : &g_noDriver;
+    currentDriver = driver ? driver : &noDriver;
 }
 void SetPlaceholderProfileDisplayName(const std::string& name) {
-    g_placeholderDisplayName = name;
+    placeholderDisplayName = name;
 }
 
 int DeleteProfile(ProfileRecord* table, int count, const char* name) {
-    return DeleteProfile(table, count, name, *g_driver, g_placeholderDisplayName.c_str());
+    return DeleteProfile(table, count, name, *currentDriver, placeholderDisplayName.c_str());
 }
 
 bool ReadProfileSingle(const char* valueName, bool* last, ProfileRecord* record) {
-    RegistryKey key = RegistryKey::Open(g_storeRoot, SingleValueKeyPath(), KEY_READ);
+    RegistryKey key = RegistryKey::Open(storeRoot, SingleValueKeyPath(), KEY_READ);
     if (!key.IsOpen()) {
         return false;
     }
@@ -179,7 +179,7 @@ bool ReadProfileSingle(const char* valueName, bool* last, ProfileRecord* record)
 }
 
 int LoadProfileTable(ProfileRecord* table) {
-    RegistryKey key = RegistryKey::Open(g_storeRoot, SingleValueKeyPath(), KEY_READ);
+    RegistryKey key = RegistryKey::Open(storeRoot, SingleValueKeyPath(), KEY_READ);
     if (!key.IsOpen()) {
         return 0;
     }
@@ -188,7 +188,7 @@ int LoadProfileTable(ProfileRecord* table) {
 }
 
 void WriteProfileSingle(const char* valueName, bool last, const ProfileRecord& record) {
-    RegistryKey key = RegistryKey::Open(g_storeRoot, SingleValueKeyPath(), KEY_READ | KEY_WRITE);
+    RegistryKey key = RegistryKey::Open(storeRoot, SingleValueKeyPath(), KEY_READ | KEY_WRITE);
     if (!key.IsOpen()) {
         return;
     }
@@ -209,7 +209,7 @@ void WriteProfileTable(const ProfileRecord* table, int count) {
     }
     // Companion access-point operation keeps its values in the folder key; the table under the
     // adapter key is cleared.
-    RegistryKey folderKey = RegistryKey::Open(g_storeRoot, SingleValueKeyPath(), KEY_READ | KEY_WRITE);
+    RegistryKey folderKey = RegistryKey::Open(storeRoot, SingleValueKeyPath(), KEY_READ | KEY_WRITE);
     if (folderKey.IsOpen()) {
         RegistryProfileKey folderValues(folderKey.Get());
         WriteProfileTable(folderValues, ProfileFormat::Current, table, count);
@@ -224,7 +224,7 @@ void SaveModeProfile(ProfileRecord& record) {
 
 void LoadModeProfile(ProfileRecord& record) {
     RegistryModeProfileStore store;
-    LoadModeProfile(store, *g_driver, CurrentModeState(), record);
+    LoadModeProfile(store, *currentDriver, CurrentModeState(), record);
 }
 
 void SaveMeshProfile(ProfileRecord& record) {
@@ -238,7 +238,7 @@ void LoadMeshProfile(ProfileRecord& record) {
 }
 
 int ReadMacFilterList(unsigned char (*addresses)[6], int capacity) {
-    RegistryKey key = RegistryKey::Open(g_storeRoot, MacFilterKeyPath(), KEY_READ);
+    RegistryKey key = RegistryKey::Open(storeRoot, MacFilterKeyPath(), KEY_READ);
     if (!key.IsOpen()) {
         return 0;
     }
@@ -261,7 +261,7 @@ int ReadMacFilterList(unsigned char (*addresses)[6], int capacity) {
 }
 
 std::string GetMacFilterEntryName(int index) {
-    RegistryKey key = RegistryKey::Open(g_storeRoot, MacFilterKeyPath(), KEY_READ);
+    RegistryKey key = RegistryKey::Open(storeRoot, MacFilterKeyPath(), KEY_READ);
     if (!key.IsOpen() || index < 0) {
         return std::string();
     }
@@ -277,8 +277,8 @@ std::string GetMacFilterEntryName(int index) {
 // Adding opens the filter key, or creates it; removing only opens it. Then one value changes
 // and the key is flushed.
 static void ChangeMacFilterEntry(const unsigned char mac[6], bool add) {
-    RegistryKey key = add ? RegistryKey::Create(g_storeRoot, MacFilterKeyPath(), KEY_ALL_ACCESS)
-                          : RegistryKey::Open(g_storeRoot, MacFilterKeyPath(), KEY_ALL_ACCESS);
+    RegistryKey key = add ? RegistryKey::Create(storeRoot, MacFilterKeyPath(), KEY_ALL_ACCESS)
+                          : RegistryKey::Open(storeRoot, MacFilterKeyPath(), KEY_ALL_ACCESS);
     if (!key.IsOpen()) {
         return;
     }
