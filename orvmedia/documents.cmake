@@ -3,6 +3,7 @@
 sv_portable_library(sv_orv_documents SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/connect_request.cpp
     ${CMAKE_CURRENT_LIST_DIR}/eap_document.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/link_request.cpp
     ${CMAKE_CURRENT_LIST_DIR}/profile_document.cpp
     ${CMAKE_CURRENT_LIST_DIR}/secure_wipe.cpp
     ${CMAKE_CURRENT_LIST_DIR}/xml_text.cpp)
@@ -16,4 +17,17 @@ sv_add_test(orvmedia_documents_tests
         ${CMAKE_CURRENT_LIST_DIR}/tests/xml_text_tests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/profile_document_tests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/eap_document_tests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/tests/link_request_tests.cpp
     LIBS sv_orv_documents sv_orv_document_reader)
+
+if(SV_WINDOWS)
+    # The user certificate list over the CryptoAPI "MY" store; linked into OrvMedia.dll.
+    add_library(sv_orv_certificates STATIC ${CMAKE_CURRENT_LIST_DIR}/cert_list.cpp)
+    target_include_directories(sv_orv_certificates PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(sv_orv_certificates PUBLIC crypt32)
+
+    # Serial: it adds certificates to the prefix's one "MY" store and expects the whole store.
+    sv_add_test(orvmedia_cert_list_tests WINDOWS_ONLY SERIAL
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/cert_list_tests.cpp
+        LIBS sv_orv_certificates advapi32)
+endif()
