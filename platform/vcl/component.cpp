@@ -22,12 +22,22 @@ TComponent::~TComponent() {
 void TComponent::DestroyComponents() {
     // Each owned component takes itself out of the list as it goes.
     while (!m_components.empty())
-        delete m_components.back();
+        m_components.back()->Free();
+}
+
+void TComponent::Free() {
+    BeforeDestruction();
+    delete this;
 }
 
 void TComponent::SetName(const std::string& name) {
     if (name == m_name)
         return;
+    if (Owner) {
+        TComponent* other = Owner->FindComponent(name);
+        if (other && other != this)
+            throw Exception("A component named " + name + " already exists");
+    }
     m_name = name;
     NameChanged();
 }

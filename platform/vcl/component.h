@@ -23,6 +23,7 @@ public:
     const char* ClassName() const override { return "TComponent"; }
 
     std::string GetName() const { return m_name; }
+    // Names are unique among the components of one owner (without regard to case).
     void SetName(const std::string& name);
 
     Property<TComponent, std::string, &TComponent::GetName, &TComponent::SetName> Name{this};
@@ -55,6 +56,12 @@ public:
 
     // The application at the top of the owner chain; nullptr when there is none.
     TApplication* OwningApplication() const;
+
+    // Runs while the whole object still exists, before any destructor (a form fires
+    // OnDestroy here). Owners and Free call it; a plain delete skips it.
+    virtual void BeforeDestruction() {}
+    // BeforeDestruction, then delete.
+    void Free();
 
 protected:
     // Deletes the owned components now (a derived destructor calls it while its own parts

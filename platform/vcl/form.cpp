@@ -16,8 +16,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 TForm::~TForm() {
-    if (m_created)
-        GuardedCall(OnDestroy, this);
+    BeforeDestruction();
     if (TApplication* application = OwningApplication())
         application->FormDestroyed(this);
     DestroyComponents();
@@ -28,6 +27,13 @@ void TForm::AfterConstruction() {
         return;
     m_created = true;
     GuardedCall(OnCreate, this);
+}
+
+void TForm::BeforeDestruction() {
+    if (!m_created || m_destroyFired)
+        return;
+    m_destroyFired = true;
+    GuardedCall(OnDestroy, this);
 }
 
 void TForm::LoadLayout(const FormSpec& form, const ControlSpec* controls, size_t controlCount) {
@@ -161,7 +167,7 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
             GuardedCall(OnShow, this);
         break;
     case kReleaseMessage:
-        delete this;
+        Free();
         return 0;
     }
     return TWinControl::WndProc(message, wParam, lParam);

@@ -85,6 +85,9 @@ public:
     }
     // Fires OnCreate; called once, by whoever created the form.
     void AfterConstruction();
+    // Fires OnDestroy once, while the derived form's members still exist; the destructor
+    // fires it when a plain delete came first.
+    void BeforeDestruction() override;
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
@@ -125,6 +128,7 @@ private:
 
     TFormBorderStyle m_borderStyle = TFormBorderStyle::bsSizeable;
     bool m_created = false;
+    bool m_destroyFired = false;
 };
 
 template <class T> TComponent* CreateComponent(TForm& form) {

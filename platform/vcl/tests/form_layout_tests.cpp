@@ -143,7 +143,7 @@ TEST_F(FormTest, ClosingASecondFormHidesItAndFreeingRunsOnDestroy) {
     sv::win::PumpPendingMessages();
     EXPECT_FALSE(IsWindow(secondWindow));
     EXPECT_FALSE(IsWindow(secondButton));
-    EXPECT_EQ(destroyed, (std::vector<std::string>{"Form.OnDestroy"}));
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"Form.OnDestroy after 2 events"})) << "OnCreate, OnShow";
     EXPECT_EQ(app.ComponentCount(), 1);
 }
 
@@ -175,7 +175,21 @@ TEST(FormLayout, ErrorsInTheTablesAreReported) {
             LoadLayout({"Bad", TFormBorderStyle::bsSizeable, 0, 0, 100, 100, {}}, controls, events);
         }
     };
+    struct TwiceNamedForm : TForm {
+        explicit TwiceNamedForm(TComponent* owner) : TForm(owner) {
+            static const ControlSpec controls[] = {
+                {"Label1", &CreateComponent<TLabel>, "", {0, 0, 10, 10}, "", 0, true, kParentFont},
+                {"LABEL1", &CreateComponent<TButton>, "", {0, 0, 10, 10}, "", 0, true, kParentFont}};
+            LoadLayout({"Bad", TFormBorderStyle::bsSizeable, 0, 0, 100, 100, {}}, controls);
+        }
+    };
     TApplication app;
+    try {
+        TForm::New<TwiceNamedForm>(&app);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message, "A component named LABEL1 already exists");
+    }
     try {
         TForm::New<BadParentForm>(&app);
         ADD_FAILURE() << "no exception";
@@ -189,4 +203,18 @@ TEST(FormLayout, ErrorsInTheTablesAreReported) {
         EXPECT_EQ(error.Message, "Component Label1 of TForm has no such event");
     }
     EXPECT_EQ(app.ComponentCount(), 0);
+}
+
+TEST(FormLifetime, TheApplicationFreesItsFormsWithOnDestroyFirst) {
+    std::vector<std::string> destroyed;
+    HWND formWindow = nullptr;
+    {
+        TApplication app;
+        TTestForm* form = nullptr;
+        app.CreateForm(form);
+        form->destroyLog = &destroyed;
+        formWindow = form->Handle();
+    }
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"Form.OnDestroy after 1 events"}));
+    EXPECT_FALSE(IsWindow(formWindow));
 }

@@ -59,8 +59,9 @@ void TTestForm::FormShow(TObject* Sender) {
     Record(Sender, "OnShow");
 }
 void TTestForm::FormDestroy(TObject* Sender) {
+    // The form's own members are still there.
     if (destroyLog)
-        destroyLog->push_back("Form.OnDestroy");
+        destroyLog->push_back("Form.OnDestroy after " + std::to_string(events.size()) + " events");
 }
 void TTestForm::Button1Click(TObject* Sender) {
     Record(Sender, "OnClick");
