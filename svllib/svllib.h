@@ -13,7 +13,7 @@
 
 #include "svllib/svl_records.h"
 
-struct ProfileRecord;
+#include "common/profile_record.h"
 
 #ifdef SVLLIB_CLASSIC
 typedef SiteSurveyEntryClassic SvSurveyEntry;

@@ -92,10 +92,10 @@ bool ParseSecurity(const std::string& text, NetworkSecurity& out) {
 bool ParseCipher(const std::string& text, unsigned& out) {
     std::string v = Lower(text);
     if (v == "none") out = 0;
-    else if (v == "wep") out = kCipherWep40 | kCipherWep104;
-    else if (v == "tkip") out = kCipherTkip;
-    else if (v == "aes") out = kCipherAes;
-    else if (v == "tkip+aes") out = kCipherTkip | kCipherAes;
+    else if (v == "wep") out = kNetCipherWep40 | kNetCipherWep104;
+    else if (v == "tkip") out = kNetCipherTkip;
+    else if (v == "aes") out = kNetCipherAes;
+    else if (v == "tkip+aes") out = kNetCipherTkip | kNetCipherAes;
     else return false;
     return true;
 }

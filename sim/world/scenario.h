@@ -36,10 +36,10 @@ constexpr unsigned kModeN24 = 0x08;
 constexpr unsigned kModeN5 = 0x10;
 
 // Cipher bits as a survey entry reports them.
-constexpr unsigned kCipherWep40 = 0x02;
-constexpr unsigned kCipherTkip = 0x04;
-constexpr unsigned kCipherAes = 0x10;
-constexpr unsigned kCipherWep104 = 0x20;
+constexpr unsigned kNetCipherWep40 = 0x02;
+constexpr unsigned kNetCipherTkip = 0x04;
+constexpr unsigned kNetCipherAes = 0x10;
+constexpr unsigned kNetCipherWep104 = 0x20;
 
 struct AdapterSpec {
     std::string description = "T-914v3 Wireless PCI Adapter";

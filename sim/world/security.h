@@ -11,7 +11,7 @@
 struct LinkSecurity {
     NetworkSecurity kind = NetworkSecurity::Open;
     bool sharedKeyAuth = false;
-    unsigned cipher = 0; // kCipherTkip or kCipherAes for the WPA kinds
+    unsigned cipher = 0; // kNetCipherTkip or kNetCipherAes for the WPA kinds
     std::array<std::vector<uint8_t>, 4> wepKeys;
     int defaultKey = 0;
     std::string passphrase; // PSK kinds: a passphrase ...

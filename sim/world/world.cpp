@@ -371,7 +371,7 @@ LinkSecurity World::DriverLinkSecurity() const {
     case 7: s.kind = NetworkSecurity::Wpa2Psk; break;
     default: s.kind = NetworkSecurity::Wpa; break;
     }
-    s.cipher = d.encryption == 6 ? kCipherAes : kCipherTkip;
+    s.cipher = d.encryption == 6 ? kNetCipherAes : kNetCipherTkip;
     s.wepKeys = d.wepKeys;
     s.defaultKey = d.defaultKey;
     s.passphrase = d.passphrase;
@@ -611,7 +611,7 @@ WpsResult World::WpsPoll() {
             CopyText(c.WepKeyText[k], sizeof c.WepKeyText[k], hex);
         }
     } else if (n.security == NetworkSecurity::WpaPsk || n.security == NetworkSecurity::Wpa2Psk) {
-        c.Encryption = (n.cipher & kCipherAes) ? kWpsEncryptAes : kWpsEncryptTkip;
+        c.Encryption = (n.cipher & kNetCipherAes) ? kWpsEncryptAes : kWpsEncryptTkip;
         CopyText(c.Key, sizeof c.Key, n.passphrase);
     } else {
         c.Encryption = kWpsEncryptNone;

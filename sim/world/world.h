@@ -57,9 +57,12 @@ struct AdapterSettings {
     std::vector<MacAddress> wdsList;
 };
 
-// The security registers of the driver road (SV_SetPrivacy, SV_SetWEPKey, ...), turned into
-// a LinkSecurity when SV_SetSSID associates.
+// The registers of the driver road (SV_SetNetworkType, SV_SetPrivacy, SV_SetWEPKey, ...),
+// turned into a LinkRequest when SV_SetSSID associates.
 struct DriverSecurity {
+    bool infrastructure = true;
+    int channel = 0;
+    MacAddress bssid{};
     bool privacy = false;
     int authMode = 0;
     int encryption = 0;

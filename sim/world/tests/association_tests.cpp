@@ -15,7 +15,7 @@ struct LinkCase {
 
 std::vector<LinkCase> Cases() {
     LinkSecurity wrongWepIndex = WepSecurity(2, "1A2B3C4D5E");
-    LinkSecurity pmkKey = PskSecurity(NetworkSecurity::Wpa2Psk, kCipherAes, "");
+    LinkSecurity pmkKey = PskSecurity(NetworkSecurity::Wpa2Psk, kNetCipherAes, "");
     {
         NetworkSpec homeNet;
         homeNet.ssid = "HomeNet-AES";
@@ -37,18 +37,18 @@ std::vector<LinkCase> Cases() {
         {"WEP 128 right", "OldHome", true, WepSecurity(1, "0102030405060708090A0B0C0D"), LinkPhase::Linked, LinkFailure::None},
         {"WEP 128 wrong", "OldHome", true, WepSecurity(1, "0102030405060708090A0B0C0E"), LinkPhase::Failed, LinkFailure::WepKeyMismatch},
         {"WEP unknown index", "OldHome", true, wrongWepIndex, LinkPhase::Failed, LinkFailure::WepKeyMismatch},
-        {"WPA-PSK TKIP right", "Office-TKIP", true, PskSecurity(NetworkSecurity::WpaPsk, kCipherTkip, "tkip-secret-2009"), LinkPhase::Linked, LinkFailure::None},
-        {"WPA-PSK TKIP wrong", "Office-TKIP", true, PskSecurity(NetworkSecurity::WpaPsk, kCipherTkip, "tkip-secret-2010"), LinkPhase::Failed, LinkFailure::WrongKey},
-        {"WPA-PSK AES cipher", "Office-TKIP", true, PskSecurity(NetworkSecurity::WpaPsk, kCipherAes, "tkip-secret-2009"), LinkPhase::Failed, LinkFailure::SecurityMismatch},
-        {"WPA2 to WPA network", "Office-TKIP", true, PskSecurity(NetworkSecurity::Wpa2Psk, kCipherTkip, "tkip-secret-2009"), LinkPhase::Failed, LinkFailure::SecurityMismatch},
-        {"WPA2-PSK AES right", "HomeNet-AES", true, PskSecurity(NetworkSecurity::Wpa2Psk, kCipherAes, "correct horse battery"), LinkPhase::Linked, LinkFailure::None},
-        {"WPA2-PSK AES wrong", "HomeNet-AES", true, PskSecurity(NetworkSecurity::Wpa2Psk, kCipherAes, "correct horse battery!"), LinkPhase::Failed, LinkFailure::WrongKey},
+        {"WPA-PSK TKIP right", "Office-TKIP", true, PskSecurity(NetworkSecurity::WpaPsk, kNetCipherTkip, "tkip-secret-2009"), LinkPhase::Linked, LinkFailure::None},
+        {"WPA-PSK TKIP wrong", "Office-TKIP", true, PskSecurity(NetworkSecurity::WpaPsk, kNetCipherTkip, "tkip-secret-2010"), LinkPhase::Failed, LinkFailure::WrongKey},
+        {"WPA-PSK AES cipher", "Office-TKIP", true, PskSecurity(NetworkSecurity::WpaPsk, kNetCipherAes, "tkip-secret-2009"), LinkPhase::Failed, LinkFailure::SecurityMismatch},
+        {"WPA2 to WPA network", "Office-TKIP", true, PskSecurity(NetworkSecurity::Wpa2Psk, kNetCipherTkip, "tkip-secret-2009"), LinkPhase::Failed, LinkFailure::SecurityMismatch},
+        {"WPA2-PSK AES right", "HomeNet-AES", true, PskSecurity(NetworkSecurity::Wpa2Psk, kNetCipherAes, "correct horse battery"), LinkPhase::Linked, LinkFailure::None},
+        {"WPA2-PSK AES wrong", "HomeNet-AES", true, PskSecurity(NetworkSecurity::Wpa2Psk, kNetCipherAes, "correct horse battery!"), LinkPhase::Failed, LinkFailure::WrongKey},
         {"WPA2-PSK by key", "HomeNet-AES", true, pmkKey, LinkPhase::Linked, LinkFailure::None},
-        {"short passphrase", "HomeNet-AES", true, PskSecurity(NetworkSecurity::Wpa2Psk, kCipherAes, "short"), LinkPhase::Failed, LinkFailure::WrongKey},
+        {"short passphrase", "HomeNet-AES", true, PskSecurity(NetworkSecurity::Wpa2Psk, kNetCipherAes, "short"), LinkPhase::Failed, LinkFailure::WrongKey},
         {"ad hoc join", "LanParty", false, OpenSecurity(), LinkPhase::Linked, LinkFailure::None},
         {"ad hoc name as infrastructure", "LanParty", true, OpenSecurity(), LinkPhase::Failed, LinkFailure::NotFound},
         {"ad hoc new cell", "MyOwnCell", false, OpenSecurity(), LinkPhase::Linked, LinkFailure::None},
-        {"hidden by SSID", "Backroom", true, PskSecurity(NetworkSecurity::Wpa2Psk, kCipherAes, "hidden-but-here"), LinkPhase::Linked, LinkFailure::None},
+        {"hidden by SSID", "Backroom", true, PskSecurity(NetworkSecurity::Wpa2Psk, kNetCipherAes, "hidden-but-here"), LinkPhase::Linked, LinkFailure::None},
         {"802.1X right", "Corp-1X", true, dot1x, LinkPhase::Linked, LinkFailure::None},
         {"802.1X wrong", "Corp-1X", true, dot1xWrong, LinkPhase::Failed, LinkFailure::AuthRejected},
         {"not in range", "Nowhere", true, OpenSecurity(), LinkPhase::Failed, LinkFailure::NotFound},

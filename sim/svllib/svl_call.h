@@ -1,0 +1,47 @@
+// How every SvlLib export runs: take the lock, let the world catch up with time and with
+// other processes, do the work, write one journal line. No export sleeps or calls out
+// while it holds the lock.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "sim/svllib/sim_context.h"
+#include "svllib/svllib.h"
+
+namespace svl {
+
+std::string Int(long value);
+std::string Hex(uint32_t value);
+// Quoted text, at most `limit` bytes read; "null" for a null pointer.
+std::string Text(const char* text, size_t limit = 64);
+std::string Mac(const unsigned char* mac);
+// The MAC as 12 upper-case hexadecimal digits, the text form of SV_GetMacAddressString.
+std::string MacDigits(const MacAddress& mac);
+// An out-parameter: "out", or "null".
+std::string Out(const void* pointer);
+// Argument lists: Args(a, b, c) joins with ", ".
+inline std::string Args() { return {}; }
+template <typename... Rest>
+std::string Args(const std::string& first, const Rest&... rest) {
+    std::string tail = Args(rest...);
+    return tail.empty() ? first : first + ", " + tail;
+}
+
+// Copies text into a caller buffer of `size` bytes, always terminated.
+void CopyOut(char* out, size_t size, const std::string& text);
+// Reads at most `limit` bytes of caller text.
+std::string Bounded(const char* text, size_t limit);
+
+template <typename Body>
+int Run(const char* function, const std::string& arguments, Body body) {
+    SimContext& sim = Sim();
+    std::lock_guard<std::mutex> lock(sim.mutex);
+    sim.world->Update();
+    int result = body(sim, *sim.world);
+    sim.Record(function, arguments, Int(result));
+    return result;
+}
+
+} // namespace svl
