@@ -2,6 +2,7 @@
 #include "current/engine/profile_store.h"
 
 #include "common/profile_value.h"
+#include "current/engine/debug_log.h"
 #include "current/engine/globals.h"
 #include "current/engine/profile_store_keys.h"
 #include "current/engine/registry_profile_key.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <atomic>
 #include <cstring>
 #include <set>
@@ -267,6 +270,27 @@ TEST_F(ProfileStoreTest, SingleValuesUseTheAdapterKeyOrTheFolderKeyInCompanionAp
     const std::vector<ProfileRecord> companionRead = Load();
     ASSERT_EQ(3u, companionRead.size());
     EXPECT_STREQ("companion2", companionRead[2].ProfileName);
+}
+
+TEST_F(ProfileStoreTest, WritingASingleValueIsLogged) {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string log = std::string(temp) + "profile_store_log_" + std::to_string(GetCurrentProcessId());
+    DeleteFileA(log.c_str());
+    std::strcpy(g_logPath, log.c_str());
+    g_logEnabled = 1;
+    WriteProfileSingle("APProfile", true, MakeTable(1, "x")[0]); // no key: not logged
+    WriteProfileTable(nullptr, 0);
+    WriteProfileSingle("APProfile", true, MakeTable(1, "x")[0]);
+    g_logEnabled = 0;
+    std::ifstream file(log);
+    std::stringstream text;
+    text << file.rdbuf();
+    file.close();
+    DeleteFileA(log.c_str());
+    const std::string content = text.str();
+    EXPECT_EQ(1u, std::count(content.begin(), content.end(), '\n')) << content;
+    EXPECT_NE(std::string::npos, content.find(") <<<*** WriteProfile xx 00xx 002 ***>>>\n")) << content;
 }
 
 bool DaclHoldsOnlySystemAndAdministrators(HKEY key, std::string* detail) {
