@@ -1,6 +1,7 @@
 #include "platform/vcl/control.h"
 
 #include "platform/vcl/control_name.h"
+#include "platform/vcl/messages.h"
 #include "platform/vcl/win_control.h"
 #include "platform/vcl/window_classes.h"
 #include "platform/win/window_class.h"
@@ -140,9 +141,28 @@ bool TControl::SetEvent(EventKind kind, TNotifyEvent handler) {
     return true;
 }
 
+void TControl::TrackMouse() {
+    if (m_mouseInside)
+        return;
+    m_mouseInside = true;
+    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
+    TrackMouseEvent(&track);
+    SendMessageA(Handle(), CM_MOUSEENTER, 0, 0);
+}
+
 LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCDESTROY)
+    switch (message) {
+    case WM_MOUSEMOVE:
+        TrackMouse();
+        break;
+    case WM_MOUSELEAVE:
+        m_mouseInside = false;
+        SendMessageA(Handle(), CM_MOUSELEAVE, 0, 0);
+        break;
+    case WM_NCDESTROY:
         DetachControlName(Handle());
+        break;
+    }
     return DefaultHandling(message, wParam, lParam);
 }
 

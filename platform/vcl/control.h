@@ -84,6 +84,11 @@ public:
 
     // A WM_COMMAND notification the parent passes back to the control that sent it.
     virtual void CommandNotification(WORD code) {}
+    // A WM_NOTIFY notification passed back likewise; false leaves it to the parent.
+    virtual bool NotifyNotification(NMHDR& header, LRESULT& result) { return false; }
+    // WM_CTLCOLOR* passed back likewise: the brush for the background, nullptr for the
+    // parent's default. Labels paint their text in the font's colour.
+    virtual HBRUSH ControlColor(HDC dc) { return nullptr; }
 
 protected:
     virtual void CreateParams(TCreateParams& params);
@@ -106,7 +111,10 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) final;
     void ApplyFont();
 
+    void TrackMouse();
+
     TWinControl* m_parent = nullptr;
+    bool m_mouseInside = false;
     int m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     bool m_visible = true;
     bool m_enabled = true;

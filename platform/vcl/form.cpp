@@ -1,15 +1,9 @@
 #include "platform/vcl/form.h"
 
 #include "platform/vcl/application.h"
+#include "platform/vcl/messages.h"
 
 namespace sv::vcl {
-
-namespace {
-
-// Posted to a form by Release; the form deletes itself when it arrives.
-constexpr UINT kReleaseMessage = 0xB000 + 33;
-
-} // namespace
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
     TWinControl::SetVisible(false);
@@ -123,7 +117,7 @@ void TForm::Close() {
 
 void TForm::Release() {
     if (HandleAllocated())
-        PostMessageA(Handle(), kReleaseMessage, 0, 0);
+        PostMessageA(Handle(), CM_RELEASE, 0, 0);
 }
 
 void TForm::CreateParams(TCreateParams& params) {
@@ -166,7 +160,7 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam)
             GuardedCall(OnShow, this);
         break;
-    case kReleaseMessage:
+    case CM_RELEASE:
         Free();
         return 0;
     }

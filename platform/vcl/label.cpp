@@ -14,4 +14,10 @@ void TLabel::CommandNotification(WORD code) {
         Click();
 }
 
+HBRUSH TLabel::ControlColor(HDC dc) {
+    SetTextColor(dc, GetFont().Color);
+    SetBkMode(dc, TRANSPARENT);
+    return GetSysColorBrush(COLOR_BTNFACE);
+}
+
 } // namespace sv::vcl

@@ -11,6 +11,7 @@ public:
     const char* ClassName() const override { return "TLabel"; }
 
     void CommandNotification(WORD code) override;
+    HBRUSH ControlColor(HDC dc) override;
 
 protected:
     void CreateParams(TCreateParams& params) override;

@@ -11,6 +11,7 @@
 #include "platform/vcl/edit.h"
 #include "platform/vcl/form.h"
 #include "platform/vcl/label.h"
+#include "platform/vcl/messages.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/radio_button.h"
 #include "platform/vcl/timer.h"

@@ -30,13 +30,39 @@ void TWinControl::HandleNeeded() {
         control->HandleNeeded();
 }
 
+namespace {
+
+TControl* ControlOf(HWND hwnd) {
+    return sv::win::WindowObject::FromHandleAs<TControl>(hwnd);
+}
+
+} // namespace
+
 LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND && lParam) {
-        HWND child = reinterpret_cast<HWND>(lParam);
-        if (auto* control = sv::win::WindowObject::FromHandleAs<TControl>(child)) {
+    switch (message) {
+    case WM_COMMAND:
+        if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
             control->CommandNotification(HIWORD(wParam));
             return 0;
         }
+        break;
+    case WM_NOTIFY: {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        LRESULT result = 0;
+        TControl* control = header ? ControlOf(header->hwndFrom) : nullptr;
+        if (control && control->NotifyNotification(*header, result))
+            return result;
+        break;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX:
+        if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
+            if (HBRUSH brush = control->ControlColor(reinterpret_cast<HDC>(wParam)))
+                return reinterpret_cast<LRESULT>(brush);
+        }
+        break;
     }
     return TControl::WndProc(message, wParam, lParam);
 }
