@@ -64,6 +64,11 @@ TEST_F(SvlLibProfileDriverTest, DeleteProfileRemovesTheWindowsProfileOfTheSameNa
 }
 
 TEST_F(SvlLibProfileDriverTest, CompanionSsidIsMadeFromTheLibrarysMacText) {
+    static AdapterList adapters;
+    std::memset(&adapters, 0, sizeof adapters);
+    SV_GetAdapterList(&adapters, 0);
+    ASSERT_GE(adapters.AdapterNumber, 1u);
+    SV_SetDefaultAdapterIndex(0);
     char text[kMacAddressTextSize] = {};
     SvlLibProfileDriver().GetMacAddressText(text);
     ASSERT_GE(std::strlen(text), 7u) << text;
