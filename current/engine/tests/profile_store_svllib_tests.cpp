@@ -75,4 +75,18 @@ TEST_F(SvlLibProfileDriverTest, CompanionSsidIsMadeFromTheLibrarysMacText) {
     EXPECT_EQ("Tremo_" + std::string(text) + "_SP", SoftApSsid(text));
 }
 
+TEST_F(SvlLibProfileDriverTest, VirtualWifiProfileComesFromTheHostedNetworkDocument) {
+    ASSERT_EQ(1, SV_ACM_SoftAP_Set_connection("HotspotNet", "hotspot-pass", 12, 0));
+    g_vwifiEnabled = 1;
+    g_classicApMode = 0;
+    g_hostedNetworkProfileName = "HOSTED_NETWORK_PROFILE";
+    ProfileRecord record;
+    std::memset(&record, 0xEF, sizeof record);
+    LoadModeProfile(record);
+    g_vwifiEnabled = 0;
+    EXPECT_STREQ("HotspotNet", record.Ssid); // the rest of the record is the library's matter
+    EXPECT_TRUE(record.Flags.Privacy() && record.Flags.Infrastructure());
+    EXPECT_FALSE(record.Flags.Dot1x());
+}
+
 } // namespace
