@@ -5,15 +5,13 @@
 
 #include "brennic_ids.h"
 
-extern "C" __declspec(dllexport) void GetImgDescription(char** text)
-{
+extern "C" __declspec(dllexport) void GetImgDescription(char** text) {
     // The caller owns a buffer of at least sizeof(BRENNICIMG_MODEL_TEXT) bytes.
     if (text == nullptr || *text == nullptr)
         return;
     std::memcpy(*text, BRENNICIMG_MODEL_TEXT, sizeof(BRENNICIMG_MODEL_TEXT));
 }
 
-BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID)
-{
+BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) {
     return TRUE;
 }

@@ -60,29 +60,37 @@ struct PreviewPage {
     size_t buttonCount;
     const BarCase* bars;
     size_t barCount;
-    int surveyList;  // list view filled with kSurveyRows, 0 for none
+    int surveyList; // list view filled with kSurveyRows, 0 for none
 };
 
 const TextCase kLinkInfoTexts[] = {
-    {IDC_LINKINFO_VALUE_PROFILE, "Office"},        {IDC_LINKINFO_VALUE_SSID, "lab-net"},
-    {IDC_LINKINFO_VALUE_AP_MAC, "02:1A:2B:3C:4D:5E"}, {IDC_LINKINFO_VALUE_NETTYPE, "Infrastructure"},
-    {IDC_LINKINFO_VALUE_TXSPEED, "54 Mbps"},       {IDC_LINKINFO_VALUE_SECURITY, "WPA2-PSK"},
-    {IDC_LINKINFO_VALUE_CHANNEL, "1 (2412 MHz)"},  {IDC_LINKINFO_VALUE_TXRATE, "312 Kbps"},
-    {IDC_LINKINFO_VALUE_RXRATE, "1480 Kbps"},      {IDC_LINKINFO_VALUE_AUTH, "WPA2-PSK"},
-    {IDC_LINKINFO_VALUE_MODE, "802.11g"},          {IDC_LINKINFO_VALUE_TXTOTAL, "18211"},
-    {IDC_LINKINFO_VALUE_RXTOTAL, "40972"},         {IDC_LINKINFO_VALUE_QUALITY, "85%"},
+    {IDC_LINKINFO_VALUE_PROFILE, "Office"},
+    {IDC_LINKINFO_VALUE_SSID, "lab-net"},
+    {IDC_LINKINFO_VALUE_AP_MAC, "02:1A:2B:3C:4D:5E"},
+    {IDC_LINKINFO_VALUE_NETTYPE, "Infrastructure"},
+    {IDC_LINKINFO_VALUE_TXSPEED, "54 Mbps"},
+    {IDC_LINKINFO_VALUE_SECURITY, "WPA2-PSK"},
+    {IDC_LINKINFO_VALUE_CHANNEL, "1 (2412 MHz)"},
+    {IDC_LINKINFO_VALUE_TXRATE, "312 Kbps"},
+    {IDC_LINKINFO_VALUE_RXRATE, "1480 Kbps"},
+    {IDC_LINKINFO_VALUE_AUTH, "WPA2-PSK"},
+    {IDC_LINKINFO_VALUE_MODE, "802.11g"},
+    {IDC_LINKINFO_VALUE_TXTOTAL, "18211"},
+    {IDC_LINKINFO_VALUE_RXTOTAL, "40972"},
+    {IDC_LINKINFO_VALUE_QUALITY, "85%"},
 };
 const int kLinkInfoTitles[] = {IDC_LINKINFO_TITLE, IDC_LINKINFO_STAT_TITLE};
 const ButtonPicture kLinkInfoButtons[] = {{IDC_LINKINFO_TREND_CHART, IDB_SKIN_BTN_TREND_CHART}};
 const BarCase kLinkInfoBars[] = {{IDC_LINKINFO_SIGNAL_BAR, 9}, {IDC_LINKINFO_QUALITY_BAR, 8}};
 
 const TextCase kSurveyTexts[] = {
-    {IDC_SURVEY_VALUE_SSID, "lab-net"},  {IDC_SURVEY_VALUE_BSSID, "02:1A:2B:3C:4D:5E"},
-    {IDC_SURVEY_VALUE_CHANNEL, "1"},     {IDC_SURVEY_VALUE_SECURITY, "WPA2-PSK"},
+    {IDC_SURVEY_VALUE_SSID, "lab-net"}, {IDC_SURVEY_VALUE_BSSID, "02:1A:2B:3C:4D:5E"},
+    {IDC_SURVEY_VALUE_CHANNEL, "1"},    {IDC_SURVEY_VALUE_SECURITY, "WPA2-PSK"},
     {IDC_SURVEY_VALUE_SIGNAL, "92%"},
 };
 const int kSurveyTitles[] = {IDC_SURVEY_TITLE, IDC_SURVEY_INFO_TITLE};
-const ButtonPicture kSurveyButtons[] = {{IDC_SURVEY_RESCAN, IDB_SKIN_BTN_SCAN}, {IDC_SURVEY_CONNECT, IDB_SKIN_BTN_CONNECT}};
+const ButtonPicture kSurveyButtons[] = {{IDC_SURVEY_RESCAN, IDB_SKIN_BTN_SCAN},
+                                        {IDC_SURVEY_CONNECT, IDB_SKIN_BTN_CONNECT}};
 
 const PreviewPage kPages[] = {
     {"Skin preview: Link Info", IDB_SKIN_BACK_LINKINFO, IDD_SKIN_LINKINFO, kLinkInfoTexts,
@@ -98,16 +106,14 @@ HMODULE g_skin;
 struct PageState {
     const PreviewPage* page;
     HBITMAP background;
-    POINT origin;  // the page's place in the window's client area
+    POINT origin; // the page's place in the window's client area
 };
 
-HBITMAP LoadSkinBitmap(int id)
-{
+HBITMAP LoadSkinBitmap(int id) {
     return static_cast<HBITMAP>(LoadImageA(g_skin, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, 0));
 }
 
-void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, int srcX, int srcY, int w, int h)
-{
+void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, int srcX, int srcY, int w, int h) {
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(memory, bitmap);
     BitBlt(dc, x, y, w, h, memory, srcX, srcY, SRCCOPY);
@@ -115,37 +121,34 @@ void DrawBitmap(HDC dc, HBITMAP bitmap, int x, int y, int srcX, int srcY, int w,
     DeleteDC(memory);
 }
 
-RECT ChildRect(HWND page, int id)
-{
+RECT ChildRect(HWND page, int id) {
     RECT rc = {};
     GetWindowRect(GetDlgItem(page, id), &rc);
     MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&rc), 2);
     return rc;
 }
 
-void PaintBars(HWND page, HDC dc, const PreviewPage& p)
-{
+void PaintBars(HWND page, HDC dc, const PreviewPage& p) {
     HBITMAP lit = LoadSkinBitmap(IDB_SKIN_BAR_LIT);
     HBITMAP dark = LoadSkinBitmap(IDB_SKIN_BAR_DARK);
     for (size_t i = 0; i < p.barCount; ++i) {
         RECT rc = ChildRect(page, p.bars[i].id);
         for (int s = 0; s < kBarSegments; ++s)
-            DrawBitmap(dc, s < p.bars[i].lit ? lit : dark, rc.left + s * kBarSegmentStep, rc.top + 2, 0, 0, 9, 9);
+            DrawBitmap(dc, s < p.bars[i].lit ? lit : dark, rc.left + s * kBarSegmentStep, rc.top + 2, 0, 0, 9,
+                       9);
     }
     DeleteObject(lit);
     DeleteObject(dark);
 }
 
-bool IsTitle(const PreviewPage& p, int id)
-{
+bool IsTitle(const PreviewPage& p, int id) {
     for (size_t i = 0; i < p.titleCount; ++i)
         if (p.titles[i] == id)
             return true;
     return false;
 }
 
-void FillSurveyList(HWND list)
-{
+void FillSurveyList(HWND list) {
     HIMAGELIST images = ImageList_Create(SKIN_LIST_IMAGE_WIDTH, 22, ILC_COLOR24 | ILC_MASK, 6, 0);
     HBITMAP strip = LoadSkinBitmap(IDB_SKIN_LIST_IMAGES);
     ImageList_AddMasked(images, strip, kListMask);
@@ -164,8 +167,7 @@ void FillSurveyList(HWND list)
     ListView_SetItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
 }
 
-void AnswerSurveyRow(NMLVDISPINFOA* info)
-{
+void AnswerSurveyRow(NMLVDISPINFOA* info) {
     LVITEMA& item = info->item;
     if (item.iItem < 0 || item.iItem >= static_cast<int>(std::size(kSurveyRows)))
         return;
@@ -178,8 +180,7 @@ void AnswerSurveyRow(NMLVDISPINFOA* info)
         item.iImage = row.image;
 }
 
-INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
-{
+INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* state = reinterpret_cast<PageState*>(GetWindowLongPtrA(page, DWLP_USER));
     switch (message) {
     case WM_INITDIALOG:
@@ -213,19 +214,18 @@ INT_PTR CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 // The button pictures take the place of the template's push buttons.
-void PutButtonPictures(HWND page, const PreviewPage& p)
-{
+void PutButtonPictures(HWND page, const PreviewPage& p) {
     for (size_t i = 0; i < p.buttonCount; ++i) {
         RECT rc = ChildRect(page, p.buttons[i].id);
         ShowWindow(GetDlgItem(page, p.buttons[i].id), SW_HIDE);
-        HWND picture = CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE | SS_BITMAP, rc.left, rc.top, 0, 0,
-                                       page, nullptr, nullptr, nullptr);
-        SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(LoadSkinBitmap(p.buttons[i].bitmap)));
+        HWND picture = CreateWindowExA(0, "Static", "", WS_CHILD | WS_VISIBLE | SS_BITMAP, rc.left, rc.top, 0,
+                                       0, page, nullptr, nullptr, nullptr);
+        SendMessageA(picture, STM_SETIMAGE, IMAGE_BITMAP,
+                     reinterpret_cast<LPARAM>(LoadSkinBitmap(p.buttons[i].bitmap)));
     }
 }
 
-LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
+LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* state = reinterpret_cast<PageState*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
     switch (message) {
     case WM_ERASEBKGND:
@@ -245,14 +245,14 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
-void OpenPreview(const PreviewPage& p, int x, int y)
-{
+void OpenPreview(const PreviewPage& p, int x, int y) {
     auto* state = new PageState{&p, LoadSkinBitmap(p.background), {}};
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
     RECT frame = {0, 0, kClientWidth, kClientHeight};
     AdjustWindowRect(&frame, style, FALSE);
-    HWND window = CreateWindowExA(0, "SkinPreviewFrame", p.caption, style, x, y, frame.right - frame.left,
-                                  frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND window =
+        CreateWindowExA(0, "SkinPreviewFrame", p.caption, style, x, y, frame.right - frame.left,
+                        frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
 
     // The frame placeholder of the skinned main window, 105,58 in dialog units.
@@ -276,10 +276,9 @@ void OpenPreview(const PreviewPage& p, int x, int y)
     UpdateWindow(window);
 }
 
-}  // namespace
+} // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
-{
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
     g_skin = LoadLibraryA(BRENNICIMG_FILE_NAME);

@@ -46,11 +46,11 @@ const int kUnlistedBitmaps[] = {0, 1, 314, 320, 999, 1055, 1099, 1102, 2000};
 enum class Kind { Page, Popup, Main };
 
 struct TemplateCase {
-    int id;              // 0 for the named template
-    const char* name;    // resource name when id is 0
-    int cx, cy;          // dialog units
+    int id;           // 0 for the named template
+    const char* name; // resource name when id is 0
+    int cx, cy;       // dialog units
     Kind kind;
-    int controls;        // ids run from 1000 without gaps
+    int controls; // ids run from 1000 without gaps
     const char* face;
 };
 
@@ -86,70 +86,60 @@ const TemplateCase kTemplates[] = {
     {0, IDD_SKIN_MAIN_UI_II_NAME, 500, 230, Kind::Main, 11, kSkinFace},
 };
 
-LPCSTR TemplateName(const TemplateCase& t)
-{
+LPCSTR TemplateName(const TemplateCase& t) {
     return t.id ? MAKEINTRESOURCEA(t.id) : t.name;
 }
 
-std::string TemplateLabel(const TemplateCase& t)
-{
+std::string TemplateLabel(const TemplateCase& t) {
     return t.id ? std::to_string(t.id) : std::string(t.name);
 }
 
-HMODULE Library()
-{
+HMODULE Library() {
     static HMODULE library = LoadLibraryA(BRENNICIMG_FILE_NAME);
     return library;
 }
 
-INT_PTR CALLBACK TrivialDialogProc(HWND, UINT message, WPARAM, LPARAM)
-{
+INT_PTR CALLBACK TrivialDialogProc(HWND, UINT message, WPARAM, LPARAM) {
     return message == WM_INITDIALOG;
 }
 
 // A plain top-level window to parent the child page templates.
-HWND PageHost()
-{
+HWND PageHost() {
     static HWND host = [] {
         INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&icc);
-        return CreateWindowExA(0, "Static", "skin page host", WS_POPUP, 0, 0, 800, 500, nullptr,
-                               nullptr, GetModuleHandleA(nullptr), nullptr);
+        return CreateWindowExA(0, "Static", "skin page host", WS_POPUP, 0, 0, 800, 500, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
     }();
     return host;
 }
 
 struct Dialog {
     HWND hwnd = nullptr;
-    explicit Dialog(const TemplateCase& t)
-    {
+    explicit Dialog(const TemplateCase& t) {
         HWND parent = t.kind == Kind::Page ? PageHost() : nullptr;
         hwnd = CreateDialogParamA(Library(), TemplateName(t), parent, TrivialDialogProc, 0);
     }
-    ~Dialog()
-    {
+    ~Dialog() {
         if (hwnd)
             DestroyWindow(hwnd);
     }
 };
 
-const TemplateCase& FindTemplate(int id)
-{
+const TemplateCase& FindTemplate(int id) {
     for (const auto& t : kTemplates)
         if (t.id == id)
             return t;
     throw std::runtime_error("no template " + std::to_string(id));
 }
 
-std::string ClassOf(HWND hwnd)
-{
+std::string ClassOf(HWND hwnd) {
     char name[64] = "";
     GetClassNameA(hwnd, name, sizeof(name));
     return name;
 }
 
-LONG StyleOf(HWND hwnd)
-{
+LONG StyleOf(HWND hwnd) {
     return GetWindowLongA(hwnd, GWL_STYLE);
 }
 
@@ -171,8 +161,7 @@ static_assert(offsetof(DialogTemplateExHead, cDlgItems) == 16, "item count offse
 static_assert(offsetof(DialogTemplateExHead, cx) == 22, "cx offset");
 
 // Skips a menu, class or title field: 0, 0xFFFF plus an ordinal, or a zero-ended string.
-const WORD* SkipSzOrOrd(const WORD* p)
-{
+const WORD* SkipSzOrOrd(const WORD* p) {
     if (*p == 0xFFFF)
         return p + 2;
     while (*p)
@@ -197,17 +186,15 @@ struct TemplateHeader {
     DialogTemplateExHead head;
     WORD pointSize;
     std::string face;
-    std::map<int, DWORD> itemStyles;  // as stored, before a control adjusts its own style
+    std::map<int, DWORD> itemStyles; // as stored, before a control adjusts its own style
 };
 
-const WORD* AlignToDword(const BYTE* base, const WORD* p)
-{
+const WORD* AlignToDword(const BYTE* base, const WORD* p) {
     size_t offset = reinterpret_cast<const BYTE*>(p) - base;
     return reinterpret_cast<const WORD*>(base + ((offset + 3) & ~size_t(3)));
 }
 
-bool ReadTemplate(const TemplateCase& t, TemplateHeader& out)
-{
+bool ReadTemplate(const TemplateCase& t, TemplateHeader& out) {
     HRSRC res = FindResourceA(Library(), TemplateName(t), MAKEINTRESOURCEA(5) /* RT_DIALOG */);
     if (!res)
         return false;
@@ -216,9 +203,9 @@ bool ReadTemplate(const TemplateCase& t, TemplateHeader& out)
         return false;
     std::memcpy(&out.head, bytes, sizeof(out.head));
     const WORD* p = reinterpret_cast<const WORD*>(bytes + sizeof(DialogTemplateExHead));
-    p = SkipSzOrOrd(SkipSzOrOrd(SkipSzOrOrd(p)));  // menu, class, title
+    p = SkipSzOrOrd(SkipSzOrOrd(SkipSzOrOrd(p))); // menu, class, title
     out.pointSize = p[0];
-    p += 3;  // point size, weight, italic and charset
+    p += 3; // point size, weight, italic and charset
     out.face.clear();
     for (; *p; ++p)
         out.face += static_cast<char>(*p);
@@ -229,21 +216,19 @@ bool ReadTemplate(const TemplateCase& t, TemplateHeader& out)
         p = AlignToDword(bytes, p);
         std::memcpy(&item, p, sizeof(item));
         out.itemStyles[static_cast<int>(item.id)] = item.style;
-        p = SkipSzOrOrd(SkipSzOrOrd(p + sizeof(item) / sizeof(WORD)));  // class, title
-        p = reinterpret_cast<const WORD*>(reinterpret_cast<const BYTE*>(p + 1) + *p);  // extra data
+        p = SkipSzOrOrd(SkipSzOrOrd(p + sizeof(item) / sizeof(WORD)));                // class, title
+        p = reinterpret_cast<const WORD*>(reinterpret_cast<const BYTE*>(p + 1) + *p); // extra data
     }
     return true;
 }
 
 // ---- Bitmaps ----
 
-TEST(BrennicImgBitmaps, LibraryLoadsByItsFileName)
-{
+TEST(BrennicImgBitmaps, LibraryLoadsByItsFileName) {
     ASSERT_NE(Library(), nullptr) << "LoadLibrary(" BRENNICIMG_FILE_NAME ") failed, error " << GetLastError();
 }
 
-TEST(BrennicImgBitmaps, EveryIdHoldsA24BitUncompressedPictureOfItsSize)
-{
+TEST(BrennicImgBitmaps, EveryIdHoldsA24BitUncompressedPictureOfItsSize) {
     ASSERT_NE(Library(), nullptr);
     EXPECT_EQ(std::size(kBitmaps), 62u);
     for (const auto& c : kBitmaps) {
@@ -268,15 +253,13 @@ TEST(BrennicImgBitmaps, EveryIdHoldsA24BitUncompressedPictureOfItsSize)
     }
 }
 
-BOOL CALLBACK CollectName(HMODULE, LPCSTR, LPSTR name, LONG_PTR param)
-{
+BOOL CALLBACK CollectName(HMODULE, LPCSTR, LPSTR name, LONG_PTR param) {
     auto* ids = reinterpret_cast<std::set<int>*>(param);
     ids->insert(IS_INTRESOURCE(name) ? static_cast<int>(reinterpret_cast<ULONG_PTR>(name)) : -1);
     return TRUE;
 }
 
-TEST(BrennicImgBitmaps, LibraryHoldsNoOtherBitmap)
-{
+TEST(BrennicImgBitmaps, LibraryHoldsNoOtherBitmap) {
     ASSERT_NE(Library(), nullptr);
     std::set<int> stored, expected;
     EnumResourceNamesA(Library(), MAKEINTRESOURCEA(2), CollectName, reinterpret_cast<LONG_PTR>(&stored));
@@ -285,8 +268,7 @@ TEST(BrennicImgBitmaps, LibraryHoldsNoOtherBitmap)
     EXPECT_EQ(stored, expected);
 }
 
-TEST(BrennicImgBitmaps, UnlistedIdsDoNotLoad)
-{
+TEST(BrennicImgBitmaps, UnlistedIdsDoNotLoad) {
     ASSERT_NE(Library(), nullptr);
     for (int id : kUnlistedBitmaps) {
         SCOPED_TRACE("bitmap " + std::to_string(id));
@@ -298,11 +280,10 @@ TEST(BrennicImgBitmaps, UnlistedIdsDoNotLoad)
     }
 }
 
-TEST(BrennicImgBitmaps, BackgroundLoadsAsImageOfItsSize)
-{
+TEST(BrennicImgBitmaps, BackgroundLoadsAsImageOfItsSize) {
     ASSERT_NE(Library(), nullptr);
-    auto bitmap = static_cast<HBITMAP>(
-        LoadImageA(Library(), MAKEINTRESOURCEA(IDB_SKIN_BACK_LINKINFO), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    auto bitmap = static_cast<HBITMAP>(LoadImageA(Library(), MAKEINTRESOURCEA(IDB_SKIN_BACK_LINKINFO),
+                                                  IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     ASSERT_NE(bitmap, nullptr);
     BITMAP bm = {};
     GetObjectA(bitmap, sizeof(bm), &bm);
@@ -314,8 +295,7 @@ TEST(BrennicImgBitmaps, BackgroundLoadsAsImageOfItsSize)
 
 // ---- Dialog templates ----
 
-TEST(BrennicImgTemplates, HeadersGiveSizeKindFontAndControlCount)
-{
+TEST(BrennicImgTemplates, HeadersGiveSizeKindFontAndControlCount) {
     ASSERT_NE(Library(), nullptr);
     for (const auto& t : kTemplates) {
         SCOPED_TRACE("template " + TemplateLabel(t));
@@ -339,8 +319,7 @@ TEST(BrennicImgTemplates, HeadersGiveSizeKindFontAndControlCount)
     }
 }
 
-TEST(BrennicImgTemplates, PageTemplatesAreStoredInGerman)
-{
+TEST(BrennicImgTemplates, PageTemplatesAreStoredInGerman) {
     ASSERT_NE(Library(), nullptr);
     for (const auto& t : kTemplates)
         EXPECT_NE(FindResourceExA(Library(), MAKEINTRESOURCEA(5), TemplateName(t),
@@ -349,8 +328,7 @@ TEST(BrennicImgTemplates, PageTemplatesAreStoredInGerman)
             << "template " << TemplateLabel(t);
 }
 
-TEST(BrennicImgTemplates, EachTemplateCreatesWithItsControlsByTheirIds)
-{
+TEST(BrennicImgTemplates, EachTemplateCreatesWithItsControlsByTheirIds) {
     ASSERT_NE(Library(), nullptr);
     ASSERT_NE(PageHost(), nullptr);
     for (const auto& t : kTemplates) {
@@ -373,13 +351,18 @@ struct ControlCase {
 };
 
 const ControlCase kDropDownLists[] = {
-    {1001, {1000, 1001}},       {1005, {1000, 1001, 1005, 1020}}, {1006, {1000}},
-    {1008, {1000, 1001, 1003}}, {1011, {1000, 1001}},             {1012, {1000}},
-    {1013, {1000, 1004, 1016}}, {1014, {1000, 1001, 1003}},       {1021, {1007, 1009, 1016}},
+    {1001, {1000, 1001}},
+    {1005, {1000, 1001, 1005, 1020}},
+    {1006, {1000}},
+    {1008, {1000, 1001, 1003}},
+    {1011, {1000, 1001}},
+    {1012, {1000}},
+    {1013, {1000, 1004, 1016}},
+    {1014, {1000, 1001, 1003}},
+    {1021, {1007, 1009, 1016}},
 };
 
-TEST(BrennicImgTemplates, DropDownListsArePlainWithVerticalScrollBar)
-{
+TEST(BrennicImgTemplates, DropDownListsArePlainWithVerticalScrollBar) {
     ASSERT_NE(Library(), nullptr);
     for (const auto& c : kDropDownLists) {
         Dialog dialog(FindTemplate(c.dialog));
@@ -406,10 +389,10 @@ struct ListViewCase {
     bool showSelectionAlways;
 };
 
-const ListViewCase kListViews[] = {{1003, 1005, false}, {1017, 1003, false}, {1019, 1000, true}, {1025, 1000, true}};
+const ListViewCase kListViews[] = {
+    {1003, 1005, false}, {1017, 1003, false}, {1019, 1000, true}, {1025, 1000, true}};
 
-TEST(BrennicImgTemplates, ListViewsAreReportOwnerDataSingleSelection)
-{
+TEST(BrennicImgTemplates, ListViewsAreReportOwnerDataSingleSelection) {
     ASSERT_NE(Library(), nullptr);
     for (const auto& c : kListViews) {
         SCOPED_TRACE("template " + std::to_string(c.dialog) + " control " + std::to_string(c.id));
@@ -433,12 +416,13 @@ struct VisibilityCase {
 };
 
 const VisibilityCase kVisibility[] = {
-    {1001, {1000, 1003, 1006, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017}, {1001, 1002, 1004, 1005, 1007}},
+    {1001,
+     {1000, 1003, 1006, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017},
+     {1001, 1002, 1004, 1005, 1007}},
     {1011, {1001, 1006}, {1000, 1002, 1003, 1004, 1005, 1007, 1008, 1009}},
 };
 
-TEST(BrennicImgTemplates, ControlsStartHiddenOrVisibleAsTheirPagesNeed)
-{
+TEST(BrennicImgTemplates, ControlsStartHiddenOrVisibleAsTheirPagesNeed) {
     ASSERT_NE(Library(), nullptr);
     for (const auto& c : kVisibility) {
         Dialog dialog(FindTemplate(c.dialog));
@@ -450,8 +434,7 @@ TEST(BrennicImgTemplates, ControlsStartHiddenOrVisibleAsTheirPagesNeed)
     }
 }
 
-TEST(BrennicImgTemplates, NetworkTypeRadiosFormOneGroupStartingAtInfrastructure)
-{
+TEST(BrennicImgTemplates, NetworkTypeRadiosFormOneGroupStartingAtInfrastructure) {
     ASSERT_NE(Library(), nullptr);
     Dialog dialog(FindTemplate(IDD_SKIN_PROFILE_EDIT));
     ASSERT_NE(dialog.hwnd, nullptr);
@@ -464,16 +447,20 @@ TEST(BrennicImgTemplates, NetworkTypeRadiosFormOneGroupStartingAtInfrastructure)
 }
 
 const ControlCase kBullets[] = {
-    {1000, {1009, 1010, 1011, 1012, 1013, 1014, 1015}}, {1003, {1002, 1003, 1004}},
-    {1004, {1001, 1004, 1007, 1010}},                   {1005, {1008, 1010, 1012, 1013, 1016}},
-    {1006, {1003, 1005}},                               {1008, {1010, 1015, 1016, 1017, 1018}},
-    {1011, {1003, 1005}},                               {1012, {1005}},
-    {1014, {1006, 1008, 1010, 1013}},                   {1016, {1000, 1001, 1008, 1009, 1012}},
+    {1000, {1009, 1010, 1011, 1012, 1013, 1014, 1015}},
+    {1003, {1002, 1003, 1004}},
+    {1004, {1001, 1004, 1007, 1010}},
+    {1005, {1008, 1010, 1012, 1013, 1016}},
+    {1006, {1003, 1005}},
+    {1008, {1010, 1015, 1016, 1017, 1018}},
+    {1011, {1003, 1005}},
+    {1012, {1005}},
+    {1014, {1006, 1008, 1010, 1013}},
+    {1016, {1000, 1001, 1008, 1009, 1012}},
     {1021, {1000, 1001, 1002, 1003}},
 };
 
-TEST(BrennicImgTemplates, BulletStaticsShowBitmap315)
-{
+TEST(BrennicImgTemplates, BulletStaticsShowBitmap315) {
     ASSERT_NE(Library(), nullptr);
     for (const auto& c : kBullets) {
         Dialog dialog(FindTemplate(c.dialog));
@@ -502,16 +489,13 @@ struct PixelSizeCase {
 };
 
 const PixelSizeCase kPixelSizes[] = {
-    {0, 750, 460},     // main window variant, the size of the client's own main window
-    {1000, 597, 318},  // pages fill the frame; the activation picture is 595 x 317
-    {1025, 597, 314},
-    {1002, 537, 318},  // data-rate dialog over its 540 x 317 picture
-    {1009, 540, 318},
-    {1018, 540, 320},
+    {0, 750, 460},                      // main window variant, the size of the client's own main window
+    {1000, 597, 318},                   // pages fill the frame; the activation picture is 595 x 317
+    {1025, 597, 314}, {1002, 537, 318}, // data-rate dialog over its 540 x 317 picture
+    {1009, 540, 318}, {1018, 540, 320},
 };
 
-TEST(BrennicImgTemplates, DialogUnitsGiveTheSkinsPixelSizes)
-{
+TEST(BrennicImgTemplates, DialogUnitsGiveTheSkinsPixelSizes) {
     ASSERT_NE(Library(), nullptr);
     for (const auto& c : kPixelSizes) {
         SCOPED_TRACE("template " + std::to_string(c.dialog));
@@ -524,8 +508,7 @@ TEST(BrennicImgTemplates, DialogUnitsGiveTheSkinsPixelSizes)
     }
 }
 
-TEST(BrennicImgTemplates, MainWindowFramePlaceholderMatchesThePagePanel)
-{
+TEST(BrennicImgTemplates, MainWindowFramePlaceholderMatchesThePagePanel) {
     ASSERT_NE(Library(), nullptr);
     Dialog dialog(FindTemplate(0));
     ASSERT_NE(dialog.hwnd, nullptr);
@@ -534,27 +517,24 @@ TEST(BrennicImgTemplates, MainWindowFramePlaceholderMatchesThePagePanel)
     MapWindowPoints(nullptr, dialog.hwnd, reinterpret_cast<POINT*>(&frame), 2);
     EXPECT_EQ(frame.left, 158);
     EXPECT_EQ(frame.top, 116);
-    EXPECT_EQ(frame.right, 751);  // 395 units round up to 593 pixels, one past the client edge
+    EXPECT_EQ(frame.right, 751); // 395 units round up to 593 pixels, one past the client edge
     EXPECT_EQ(frame.bottom, 434);
 }
 
 // ---- Export ----
 
-GetImgDescriptionFn Export()
-{
+GetImgDescriptionFn Export() {
     FARPROC proc = GetProcAddress(Library(), BRENNICIMG_GET_IMG_DESCRIPTION);
     return reinterpret_cast<GetImgDescriptionFn>(reinterpret_cast<void*>(proc));
 }
 
-TEST(BrennicImgExport, ExportedUndecorated)
-{
+TEST(BrennicImgExport, ExportedUndecorated) {
     ASSERT_NE(Library(), nullptr);
     EXPECT_NE(Export(), nullptr);
     EXPECT_EQ(GetProcAddress(Library(), "_Z17GetImgDescriptionPPc"), nullptr);
 }
 
-TEST(BrennicImgExport, WritesTheModelWithItsTerminatingZero)
-{
+TEST(BrennicImgExport, WritesTheModelWithItsTerminatingZero) {
     ASSERT_NE(Export(), nullptr);
     char buffer[16];
     std::memset(buffer, 0xCC, sizeof(buffer));
@@ -566,8 +546,7 @@ TEST(BrennicImgExport, WritesTheModelWithItsTerminatingZero)
         EXPECT_EQ(static_cast<unsigned char>(buffer[i]), 0xCC) << "byte " << i << " written";
 }
 
-TEST(BrennicImgExport, NullTextPointerChangesNothing)
-{
+TEST(BrennicImgExport, NullTextPointerChangesNothing) {
     ASSERT_NE(Export(), nullptr);
     char* text = nullptr;
     Export()(&text);
@@ -575,4 +554,4 @@ TEST(BrennicImgExport, NullTextPointerChangesNothing)
     Export()(nullptr);
 }
 
-}  // namespace
+} // namespace
