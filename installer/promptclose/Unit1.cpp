@@ -8,7 +8,7 @@ namespace {
 
 constexpr unsigned kSearchIntervalMs = 25;
 
-const FormSpec kForm1 = {"Form1", TFormBorderStyle::bsDialog, 0, 0, 108, 23, {}};
+const FormSpec kForm1 = {"Form1", "Form1", TFormBorderStyle::bsDialog, 0, 0, 108, 23, {}};
 
 const ControlSpec kControls[] = {
     {VCL_FIELD(TForm1, TTimer, Timer1), "", {0, 0, 0, 0}, "", 0, true, kParentFont},

@@ -30,7 +30,18 @@ void TForm::BeforeDestruction() {
     GuardedCall(OnDestroy, this);
 }
 
+std::string TForm::UniqueFormName(const std::string& name) const {
+    // A second form of one class under one owner is named "Form1_1", then "Form1_2" ...
+    if (name.empty() || !Owner)
+        return name;
+    std::string unique = name;
+    for (int i = 1; Owner->FindComponent(unique); ++i)
+        unique = name + "_" + std::to_string(i);
+    return unique;
+}
+
 void TForm::LoadLayout(const FormSpec& form, const ControlSpec* controls, size_t controlCount) {
+    SetName(UniqueFormName(form.name ? form.name : ""));
     m_borderStyle = form.borderStyle;
     SetText(form.caption ? form.caption : "");
     SetFont(form.font);

@@ -28,7 +28,10 @@ enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWind
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
+// The form itself: its name (also on its window, like a control's), caption, border, place
+// and client size, and the font its controls take by default.
 struct FormSpec {
+    const char* name;
     const char* caption;
     TFormBorderStyle borderStyle;
     int left, top;
@@ -123,6 +126,7 @@ protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    std::string UniqueFormName(const std::string& name) const;
     void WireEvent(const char* component, EventKind kind, TNotifyEvent handler);
     void PlaceControl(const ControlSpec& spec);
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 
 using namespace sv::vcl;
@@ -18,6 +19,7 @@ namespace {
 
 constexpr DWORD kThreadWaitMs = 5000;
 constexpr DWORD kProcessWaitMs = 20000;
+constexpr DWORD kPollMs = 10;
 constexpr const char* kPromptClass = "SvPromptCloseTestPrompt";
 constexpr const char* kLimitVariable = "SV_PROMPTCLOSE_LIMIT_SECONDS";
 
@@ -83,7 +85,8 @@ struct ProcessResult {
     ULONGLONG elapsedMs;
 };
 
-ProcessResult RunPromptClose() {
+// Runs promptclose to its end; `whileRunning` is called once it has started.
+ProcessResult RunPromptClose(const std::function<void(HANDLE process)>& whileRunning = {}) {
     std::string commandLine = "\"" + WindowsPath(SV_PROMPTCLOSE_EXE) + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -96,6 +99,8 @@ ProcessResult RunPromptClose() {
     }
     sv::win::UniqueHandle processHandle(process.hProcess);
     sv::win::UniqueHandle threadHandle(process.hThread);
+    if (whileRunning)
+        whileRunning(process.hProcess);
     bool ended = WaitForSingleObject(process.hProcess, kProcessWaitMs) == WAIT_OBJECT_0;
     ULONGLONG elapsed = GetTickCount64() - started;
     DWORD code = 0xdeadbeef;
@@ -199,7 +204,29 @@ TEST(PromptCloseProcess, ClosesThePromptTheTestShows) {
 TEST(PromptCloseProcess, EndsByItselfWhenNoPromptAppears) {
     PromptThread other("Install Adapter 2");
     ScopedEnvironment limit(kLimitVariable, "0");
-    ProcessResult result = RunPromptClose();
+    HWND form = nullptr;
+    std::string formName;
+    HWND application = nullptr;
+    HWND formOwner = nullptr;
+    ProcessResult result = RunPromptClose([&](HANDLE process) {
+        // Its windows as another process sees them, while it looks for the prompt; the name
+        // is attached just after the window is made.
+        ULONGLONG deadline = GetTickCount64() + kThreadWaitMs;
+        auto named = [&] {
+            form = FindWindowA("TForm1", "Form1");
+            formName = ControlName(form);
+            return !formName.empty();
+        };
+        while (!named() && GetTickCount64() < deadline &&
+               WaitForSingleObject(process, kPollMs) == WAIT_TIMEOUT) {
+        }
+        application = FindWindowA("TApplication", "promptclose");
+        formOwner = GetWindow(form, GW_OWNER);
+    });
+    ASSERT_NE(form, nullptr) << "no TForm1 window seen";
+    EXPECT_EQ(formName, "Form1");
+    EXPECT_NE(application, nullptr);
+    EXPECT_EQ(formOwner, application);
     ASSERT_TRUE(result.ended) << "promptclose still running after " << result.elapsedMs << " ms";
     EXPECT_EQ(result.exitCode, 0u);
     EXPECT_GE(result.elapsedMs, 1000u) << "a limit of 0 ends after one whole second";

@@ -15,8 +15,10 @@ using namespace sv::vcl::test;
 TEST(Application, HiddenWindowIsFoundByClassAndTitle) {
     TApplication app;
     EXPECT_EQ(app.Title.Get(), "platform_vcl_tests");
-    app.Title = "SvVclTests application 7";
-    EXPECT_EQ(FindWindowA("TApplication", "SvVclTests application 7"), app.Handle());
+    std::string title = "SvVclTests application " + std::to_string(GetCurrentProcessId());
+    app.Title = title;
+    EXPECT_EQ(FindWindowA("TApplication", title.c_str()), app.Handle());
+    EXPECT_EQ(sv::win::GetWindowTextString(app.Handle()), title);
     EXPECT_EQ(sv::win::GetClassNameString(app.Handle()), "TApplication");
     EXPECT_FALSE(IsWindowVisible(app.Handle()));
 }

@@ -106,6 +106,8 @@ TEST_F(FormTest, FormWindowHasItsClassCaptionOwnerAndClientSize) {
     HWND hwnd = form->Handle();
     EXPECT_EQ(GetClassNameString(hwnd), "TTestForm");
     EXPECT_EQ(GetWindowTextString(hwnd), "Test form");
+    EXPECT_EQ(ControlName(hwnd), "TestForm");
+    EXPECT_EQ(app.FindComponent("TestForm"), form);
     EXPECT_EQ(GetWindow(hwnd, GW_OWNER), app.Handle());
     EXPECT_FALSE(IsWindowVisible(hwnd)) << "a form starts hidden";
     RECT client{};
@@ -128,6 +130,9 @@ TEST_F(FormTest, OnCreateRunsOnceAndOnShowOnEveryShow) {
 TEST_F(FormTest, ClosingASecondFormHidesItAndFreeingRunsOnDestroy) {
     TTestForm* second = nullptr;
     app.CreateForm(second);
+    EXPECT_EQ(form->GetName(), "TestForm");
+    EXPECT_EQ(second->GetName(), "TestForm_1");
+    EXPECT_EQ(ControlName(second->Handle()), "TestForm_1");
     second->Show();
     SendMessageA(second->Handle(), WM_CLOSE, 0, 0);
     EXPECT_FALSE(IsWindowVisible(second->Handle()));
@@ -162,7 +167,7 @@ TEST(FormLayout, ErrorsInTheTablesAreReported) {
         explicit BadParentForm(TComponent* owner) : TForm(owner) {
             static const ControlSpec controls[] = {
                 {"Label1", &CreateComponent<TLabel>, "Missing", {0, 0, 10, 10}, "", 0, true, kParentFont}};
-            LoadLayout({"Bad", TFormBorderStyle::bsSizeable, 0, 0, 100, 100, {}}, controls);
+            LoadLayout({"BadForm", "Bad", TFormBorderStyle::bsSizeable, 0, 0, 100, 100, {}}, controls);
         }
     };
     struct BadEventForm : TForm {
@@ -172,7 +177,8 @@ TEST(FormLayout, ErrorsInTheTablesAreReported) {
                 {"Label1", &CreateComponent<TLabel>, "", {0, 0, 10, 10}, "", 0, true, kParentFont}};
             static const EventSpec<BadEventForm> events[] = {
                 {"Label1", EventKind::OnTimer, &BadEventForm::Handler}};
-            LoadLayout({"Bad", TFormBorderStyle::bsSizeable, 0, 0, 100, 100, {}}, controls, events);
+            LoadLayout({"BadForm", "Bad", TFormBorderStyle::bsSizeable, 0, 0, 100, 100, {}}, controls,
+                       events);
         }
     };
     struct TwiceNamedForm : TForm {
@@ -180,7 +186,7 @@ TEST(FormLayout, ErrorsInTheTablesAreReported) {
             static const ControlSpec controls[] = {
                 {"Label1", &CreateComponent<TLabel>, "", {0, 0, 10, 10}, "", 0, true, kParentFont},
                 {"LABEL1", &CreateComponent<TButton>, "", {0, 0, 10, 10}, "", 0, true, kParentFont}};
-            LoadLayout({"Bad", TFormBorderStyle::bsSizeable, 0, 0, 100, 100, {}}, controls);
+            LoadLayout({"BadForm", "Bad", TFormBorderStyle::bsSizeable, 0, 0, 100, 100, {}}, controls);
         }
     };
     TApplication app;

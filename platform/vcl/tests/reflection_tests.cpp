@@ -11,7 +11,6 @@ using namespace sv::vcl::test;
 
 namespace {
 
-
 class RecordingLabel : public TLabel {
 public:
     using TLabel::TLabel;

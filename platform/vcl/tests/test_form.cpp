@@ -4,8 +4,8 @@ namespace sv::vcl::test {
 
 namespace {
 
-const FormSpec kForm = {"Test form",          TFormBorderStyle::bsDialog, 10, 20,
-                        kTestFormClientWidth, kTestFormClientHeight,      {}};
+const FormSpec kForm = {"TestForm", "Test form",          TFormBorderStyle::bsDialog, 10,
+                        20,         kTestFormClientWidth, kTestFormClientHeight,      {}};
 
 const TFont kBoldArial = {"Arial", -12, true, RGB(255, 255, 255)};
 
