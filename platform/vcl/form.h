@@ -1,9 +1,10 @@
 // TForm: a top-level window (class named after the form's class, owned by the application's
 // window) laid out from a table of controls and wired to its handlers by a table of events.
 //
+//   const FormSpec kForm = {"Form1", "Caption", TFormBorderStyle::bsDialog, 0, 0, 320, 200, {}};
 //   const ControlSpec kControls[] = {
-//       {VCL_FIELD(TForm1, TLabel, Label1), "", {8, 8, 120, 13}, "Ready", 0, true, {}},
-//       {"Message_1", &CreateComponent<TLabel>, "", {0, 0, 0, 0}, "Text", 0, false, {}},
+//       {VCL_FIELD(TForm1, TLabel, Label1), "", {8, 8, 120, 13}, "Ready", 0, true, kParentFont},
+//       {"Message_1", &CreateComponent<TLabel>, "", {0, 0, 0, 0}, "Text", 0, false, kParentFont},
 //   };
 //   const EventSpec<TForm1> kEvents[] = {
 //       {"", EventKind::OnCreate, &TForm1::FormCreate},
