@@ -63,9 +63,9 @@ struct SiteSurveyEntry {
     uint8_t NetworkType; // 1 infrastructure, 0 ad hoc
     char Ssid[kSvSsidSize];
     uint8_t Bssid[6];
-    uint8_t Signal;   // percent
+    uint8_t Signal; // percent
     uint8_t Channel;
-    uint8_t Privacy;  // non-zero: encrypted
+    uint8_t Privacy; // non-zero: encrypted
     uint8_t RateCount;
     uint8_t Rates[kSvSurveyRatesSize]; // 500 kbit/s units, bit 7 = basic rate
     uint32_t SecurityInfo;
@@ -141,7 +141,7 @@ struct WpsCredential {
     uint8_t Reserved1[3];
     uint32_t Authentication;
     uint32_t Encryption;
-    char Key[65];          // passphrase or 64 hex digits
+    char Key[65]; // passphrase or 64 hex digits
     char WepKeyText[4][26];
     uint8_t Reserved2[3];
     uint32_t DefaultKeyIndex;
@@ -297,7 +297,7 @@ static_assert(sizeof(AdHocKeyRecord) == 64);
 
 // One adapter's IP configuration.
 struct IpInfoEntry {
-    char IpAddressText[20];   // empty: no adapter or no address yet; "0.0.0.0": no address
+    char IpAddressText[20]; // empty: no adapter or no address yet; "0.0.0.0": no address
     char GatewayText[20];
     char SubnetMaskText[20];
     char AdapterNameText[260]; // holds the adapter's GUID

@@ -92,16 +92,16 @@ int SV_GetAdapterList(AdapterList* list, int reserved);
 int SV_SetDefaultAdapterIndex(int index);
 int SV_Initialize(int reserved); // 0: failure
 int SV_Stop(void);
-int SV_GetDriverPath(char* path);           // kSvDriverPathSize
-int SV_GetNicGuid(char* guid);              // kSvGuidTextSize
+int SV_GetDriverPath(char* path); // kSvDriverPathSize
+int SV_GetNicGuid(char* guid);    // kSvGuidTextSize
 int SV_IsUnplug(void);
 int SV_IsCardDisabled(void);
-void* SV_OpenClassRegKey(void);             // a registry key the caller closes, or (void*)-1
+void* SV_OpenClassRegKey(void); // a registry key the caller closes, or (void*)-1
 int SV_NicChangeState(const char* guid, int enable);
 int SV_SetNicTcpipAddr(const char* guid, int dhcp, const char* ip, const char* mask, const char* gateway,
                        const char* dns);
 int SV_ReNewIPAddress(void);
-int SV_GetMacAddress(unsigned char* mac);   // first 6 bytes
+int SV_GetMacAddress(unsigned char* mac); // first 6 bytes
 // Writes the MAC as 12 upper-case hexadecimal digits without separators ("00E04C8712A4")
 // into a buffer of kSvMacTextSize; the last two digits are the last byte.
 int SV_GetMacAddressString(char* text);
@@ -172,7 +172,8 @@ int SV_Rescan(void);
 int SV_ACM_LinkSvlProfileNew(ProfileRecord* record, const char* name, const char* ssid, int infrastructure,
                              int apFlag);
 // The classic client's form: only the first kClassicProfileRecordSize bytes are read.
-int SV_ACM_LinkSvlProfileAndSave(ProfileRecord* record, const char* name, const char* ssid, int infrastructure);
+int SV_ACM_LinkSvlProfileAndSave(ProfileRecord* record, const char* name, const char* ssid,
+                                 int infrastructure);
 int SV_ACM_LinkDefaultProfile(void);
 int SV_ACM_Delete_Profile(const char* name);
 int SV_ACM_Delete_AllProfiles(void);

@@ -12,11 +12,13 @@ namespace {
 bool IsDottedAddress(const std::string& text) {
     unsigned a, b, c, d;
     char tail;
-    return std::sscanf(text.c_str(), "%u.%u.%u.%u%c", &a, &b, &c, &d, &tail) == 4 && a < 256 && b < 256 && c < 256 &&
-           d < 256;
+    return std::sscanf(text.c_str(), "%u.%u.%u.%u%c", &a, &b, &c, &d, &tail) == 4 && a < 256 && b < 256 &&
+           c < 256 && d < 256;
 }
 
-bool IsEmptyOrAddress(const std::string& text) { return text.empty() || IsDottedAddress(text); }
+bool IsEmptyOrAddress(const std::string& text) {
+    return text.empty() || IsDottedAddress(text);
+}
 
 } // namespace
 
@@ -32,7 +34,8 @@ int SV_GetAdapterList(AdapterList* list, int reserved) {
 }
 
 int SV_SetDefaultAdapterIndex(int index) {
-    return Run("SV_SetDefaultAdapterIndex", Int(index), [&](SimContext&, World& w) { return w.SelectAdapter(index) ? 1 : 0; });
+    return Run("SV_SetDefaultAdapterIndex", Int(index),
+               [&](SimContext&, World& w) { return w.SelectAdapter(index) ? 1 : 0; });
 }
 
 int SV_Initialize(int reserved) {
@@ -82,8 +85,8 @@ void* SV_OpenClassRegKey(void) {
         if (!w.Selected())
             return 0;
         std::string path = "Software\\SvlSim\\Class\\" + w.Selected()->guid;
-        return RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key,
-                               nullptr) == ERROR_SUCCESS
+        return RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr,
+                               &key, nullptr) == ERROR_SUCCESS
                    ? 1
                    : 0;
     });
@@ -98,21 +101,22 @@ int SV_NicChangeState(const char* guid, int enable) {
 
 int SV_SetNicTcpipAddr(const char* guid, int dhcp, const char* ip, const char* mask, const char* gateway,
                        const char* dns) {
-    return Run("SV_SetNicTcpipAddr", Args(Text(guid), Int(dhcp), Text(ip), Text(mask), Text(gateway), Text(dns)),
-               [&](SimContext&, World& w) {
-                   std::string name = Bounded(guid, kSvGuidTextSize);
-                   bool known = false;
-                   for (size_t i = 0; i < w.AdapterCount(); ++i)
-                       known = known || w.Adapter(i).guid == name || w.Adapter(i).softApGuid == name;
-                   if (!known)
-                       return 0;
-                   IpConfig config{Bounded(ip, 20), Bounded(mask, 20), Bounded(gateway, 20), Bounded(dns, 20)};
-                   if (!dhcp && (!IsDottedAddress(config.address) || !IsEmptyOrAddress(config.mask) ||
-                                 !IsEmptyOrAddress(config.gateway) || !IsEmptyOrAddress(config.dns)))
-                       return 0;
-                   w.SetStaticIp(name, dhcp != 0, config);
-                   return 1;
-               });
+    return Run(
+        "SV_SetNicTcpipAddr", Args(Text(guid), Int(dhcp), Text(ip), Text(mask), Text(gateway), Text(dns)),
+        [&](SimContext&, World& w) {
+            std::string name = Bounded(guid, kSvGuidTextSize);
+            bool known = false;
+            for (size_t i = 0; i < w.AdapterCount(); ++i)
+                known = known || w.Adapter(i).guid == name || w.Adapter(i).softApGuid == name;
+            if (!known)
+                return 0;
+            IpConfig config{Bounded(ip, 20), Bounded(mask, 20), Bounded(gateway, 20), Bounded(dns, 20)};
+            if (!dhcp && (!IsDottedAddress(config.address) || !IsEmptyOrAddress(config.mask) ||
+                          !IsEmptyOrAddress(config.gateway) || !IsEmptyOrAddress(config.dns)))
+                return 0;
+            w.SetStaticIp(name, dhcp != 0, config);
+            return 1;
+        });
 }
 
 int SV_ReNewIPAddress(void) {
@@ -158,11 +162,13 @@ int SV_SaveLog(const char* path) {
 
 // Nothing goes on the air: the simulated driver only notes the request.
 int SV_SendMagicPacket(const unsigned char* mac) {
-    return Run("SV_SendMagicPacket", Mac(mac), [&](SimContext&, World& w) { return mac && w.Ready() ? 1 : 0; });
+    return Run("SV_SendMagicPacket", Mac(mac),
+               [&](SimContext&, World& w) { return mac && w.Ready() ? 1 : 0; });
 }
 
 int SV_ZeroConfigService(void) {
-    return Run("SV_ZeroConfigService", "", [&](SimContext&, World& w) { return w.WorldConfig().zeroConfigService ? 1 : 0; });
+    return Run("SV_ZeroConfigService", "",
+               [&](SimContext&, World& w) { return w.WorldConfig().zeroConfigService ? 1 : 0; });
 }
 
 int SV_IsXPConfig(void) {

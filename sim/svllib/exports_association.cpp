@@ -9,7 +9,9 @@ using namespace svl;
 
 namespace {
 
-bool ValidKeyLength(int length) { return length == 0 || length == 5 || length == 13; }
+bool ValidKeyLength(int length) {
+    return length == 0 || length == 5 || length == 13;
+}
 
 } // namespace
 
@@ -211,7 +213,8 @@ int SV_SetOID(uint32_t oid, void* buffer, int length) {
                    if (static_cast<size_t>(length) < kSvAdHocKeyRecordOffset + sizeof(AdHocKeyRecord))
                        return 0;
                    AdHocKeyRecord record;
-                   std::memcpy(&record, static_cast<const unsigned char*>(buffer) + kSvAdHocKeyRecordOffset, sizeof record);
+                   std::memcpy(&record, static_cast<const unsigned char*>(buffer) + kSvAdHocKeyRecordOffset,
+                               sizeof record);
                    if (record.KeyLength != 32)
                        return 0;
                    DriverSecurity& d = w.Driver();
@@ -221,13 +224,15 @@ int SV_SetOID(uint32_t oid, void* buffer, int length) {
                });
 }
 
-int SV_PasswordHash(const char* passphrase, int passphraseLength, const char* ssid, int ssidLength, unsigned char* psk) {
-    return Run("SV_PasswordHash", Args(kRedacted, Int(passphraseLength), Text(ssid, 33), Int(ssidLength), Out(psk)),
+int SV_PasswordHash(const char* passphrase, int passphraseLength, const char* ssid, int ssidLength,
+                    unsigned char* psk) {
+    return Run("SV_PasswordHash",
+               Args(kRedacted, Int(passphraseLength), Text(ssid, 33), Int(ssidLength), Out(psk)),
                [&](SimContext&, World&) {
                    if (!passphrase || !ssid || !psk)
                        return 0;
-                   return DerivePskFromPassphrase(passphrase, passphraseLength, reinterpret_cast<const uint8_t*>(ssid),
-                                                  ssidLength, psk);
+                   return DerivePskFromPassphrase(passphrase, passphraseLength,
+                                                  reinterpret_cast<const uint8_t*>(ssid), ssidLength, psk);
                });
 }
 

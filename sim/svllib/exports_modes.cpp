@@ -40,7 +40,8 @@ int SV_AP_GetIsAPMode(void) {
 }
 
 int SV_AP_IsSupported(void) {
-    return Run("SV_AP_IsSupported", "", [&](SimContext&, World& w) { return w.Selected() && w.Selected()->apSupported ? 1 : 0; });
+    return Run("SV_AP_IsSupported", "",
+               [&](SimContext&, World& w) { return w.Selected() && w.Selected()->apSupported ? 1 : 0; });
 }
 
 int SV_AP_SwitchToAPMode(void) {
@@ -76,13 +77,15 @@ int SV_AP_SetPassphrase(const void* data, int length) {
     });
 }
 
-int SV_AP_GetStationList(unsigned char* buffer, int size, StationListEntry** first, int* recordSize, uint64_t* now) {
+int SV_AP_GetStationList(unsigned char* buffer, int size, StationListEntry** first, int* recordSize,
+                         uint64_t* now) {
     return Run("SV_AP_GetStationList", Args(Out(buffer), Int(size), Out(first), Out(recordSize), Out(now)),
                [&](SimContext&, World& w) {
                    if (!buffer || size < 0 || !first || !recordSize || !now || !w.Ready())
                        return 0;
                    std::vector<StationListEntry> stations = w.Stations();
-                   size_t fit = std::min(stations.size(), static_cast<size_t>(size) / sizeof(StationListEntry));
+                   size_t fit =
+                       std::min(stations.size(), static_cast<size_t>(size) / sizeof(StationListEntry));
                    std::memset(buffer, 0, static_cast<size_t>(size));
                    std::memcpy(buffer, stations.data(), fit * sizeof(StationListEntry));
                    *first = reinterpret_cast<StationListEntry*>(buffer);
@@ -97,7 +100,8 @@ int SV_GetLiveTime(void) {
 }
 
 int SV_Set_Filter_Type(int type) {
-    return Run("SV_Set_Filter_Type", Int(type), [&](SimContext&, World& w) { return SetInRange(w, type, 0, 2, w.Settings().filterType); });
+    return Run("SV_Set_Filter_Type", Int(type),
+               [&](SimContext&, World& w) { return SetInRange(w, type, 0, 2, w.Settings().filterType); });
 }
 
 int SV_SetFILTER_STA_ADDRESS(unsigned char (*macs)[6], int count) {
@@ -147,15 +151,19 @@ int SV_GetMeshMode(void) {
 }
 
 int SV_SetMeshMode(int mode) {
-    return Run("SV_SetMeshMode", Int(mode), [&](SimContext&, World& w) { return w.Ready() && w.SetMeshMode(mode) ? 1 : 0; });
+    return Run("SV_SetMeshMode", Int(mode),
+               [&](SimContext&, World& w) { return w.Ready() && w.SetMeshMode(mode) ? 1 : 0; });
 }
 
 int SV_GetBeaconInterval(void) {
-    return Run("SV_GetBeaconInterval", "", [&](SimContext&, World& w) { return w.Settings().beaconInterval; });
+    return Run("SV_GetBeaconInterval", "",
+               [&](SimContext&, World& w) { return w.Settings().beaconInterval; });
 }
 
 int SV_SetBeaconInterval(int interval) {
-    return Run("SV_SetBeaconInterval", Int(interval), [&](SimContext&, World& w) { return SetInRange(w, interval, 20, 1000, w.Settings().beaconInterval); });
+    return Run("SV_SetBeaconInterval", Int(interval), [&](SimContext&, World& w) {
+        return SetInRange(w, interval, 20, 1000, w.Settings().beaconInterval);
+    });
 }
 
 int SV_GetDTIMPeriod(void) {
@@ -163,7 +171,8 @@ int SV_GetDTIMPeriod(void) {
 }
 
 int SV_SetDTIMPeriod(int period) {
-    return Run("SV_SetDTIMPeriod", Int(period), [&](SimContext&, World& w) { return SetInRange(w, period, 1, 255, w.Settings().dtimPeriod); });
+    return Run("SV_SetDTIMPeriod", Int(period),
+               [&](SimContext&, World& w) { return SetInRange(w, period, 1, 255, w.Settings().dtimPeriod); });
 }
 
 int SV_GetPowerSaveMode(void) {
@@ -171,32 +180,35 @@ int SV_GetPowerSaveMode(void) {
 }
 
 int SV_SetPowerSaveMode(int mode) {
-    return Run("SV_SetPowerSaveMode", Int(mode), [&](SimContext&, World& w) { return SetInRange(w, mode, 0, 2, w.Settings().powerSave); });
+    return Run("SV_SetPowerSaveMode", Int(mode),
+               [&](SimContext&, World& w) { return SetInRange(w, mode, 0, 2, w.Settings().powerSave); });
 }
 
 int SV_GetRates(int* autoRate, int* rate1, int* rate2, int* rate5_5, int* rate11) {
-    return Run("SV_GetRates", Args(Out(autoRate), Out(rate1), Out(rate2), Out(rate5_5), Out(rate11)), [&](SimContext&, World& w) {
-        if (!autoRate || !rate1 || !rate2 || !rate5_5 || !rate11)
-            return 0;
-        const std::array<int, 5>& r = w.Settings().rates;
-        *autoRate = r[0];
-        *rate1 = r[1];
-        *rate2 = r[2];
-        *rate5_5 = r[3];
-        *rate11 = r[4];
-        return 1;
-    });
+    return Run("SV_GetRates", Args(Out(autoRate), Out(rate1), Out(rate2), Out(rate5_5), Out(rate11)),
+               [&](SimContext&, World& w) {
+                   if (!autoRate || !rate1 || !rate2 || !rate5_5 || !rate11)
+                       return 0;
+                   const std::array<int, 5>& r = w.Settings().rates;
+                   *autoRate = r[0];
+                   *rate1 = r[1];
+                   *rate2 = r[2];
+                   *rate5_5 = r[3];
+                   *rate11 = r[4];
+                   return 1;
+               });
 }
 
 int SV_SetRates(int autoRate, int rate1, int rate2, int rate5_5, int rate11) {
-    return Run("SV_SetRates", Args(Int(autoRate), Int(rate1), Int(rate2), Int(rate5_5), Int(rate11)), [&](SimContext&, World& w) {
-        const std::array<int, 5> rates{autoRate, rate1, rate2, rate5_5, rate11};
-        for (int r : rates)
-            if (r < 0 || r > 2)
-                return 0;
-        w.Settings().rates = rates;
-        return w.Ready() ? 1 : 0;
-    });
+    return Run("SV_SetRates", Args(Int(autoRate), Int(rate1), Int(rate2), Int(rate5_5), Int(rate11)),
+               [&](SimContext&, World& w) {
+                   const std::array<int, 5> rates{autoRate, rate1, rate2, rate5_5, rate11};
+                   for (int r : rates)
+                       if (r < 0 || r > 2)
+                           return 0;
+                   w.Settings().rates = rates;
+                   return w.Ready() ? 1 : 0;
+               });
 }
 
 int SV_GetPreambleMode(void) {
@@ -204,14 +216,16 @@ int SV_GetPreambleMode(void) {
 }
 
 int SV_SetPreambleMode(int mode) {
-    return Run("SV_SetPreambleMode", Int(mode), [&](SimContext&, World& w) { return SetInRange(w, mode, 0, 2, w.Settings().preamble); });
+    return Run("SV_SetPreambleMode", Int(mode),
+               [&](SimContext&, World& w) { return SetInRange(w, mode, 0, 2, w.Settings().preamble); });
 }
 
 // One export serves both versions of the library: the classic client passes only the
 // first three band flags, so the others are not read then.
 int SV_EnableWirelessMode(int a, int b, int g, int n24, int n5) {
     bool classic = Sim().classic;
-    std::string args = classic ? Args(Int(a), Int(b), Int(g)) : Args(Int(a), Int(b), Int(g), Int(n24), Int(n5));
+    std::string args =
+        classic ? Args(Int(a), Int(b), Int(g)) : Args(Int(a), Int(b), Int(g), Int(n24), Int(n5));
     return Run("SV_EnableWirelessMode", args, [&](SimContext& sim, World& w) {
         if (!w.Selected())
             return 0;
@@ -239,7 +253,9 @@ int SV_GetWirelessMode(void) {
 }
 
 int SV_SetWirelessMode(int mode) {
-    return Run("SV_SetWirelessMode", Int(mode), [&](SimContext&, World& w) { return SetInRange(w, mode, 0, 0xFFFF, w.Settings().wirelessMode); });
+    return Run("SV_SetWirelessMode", Int(mode), [&](SimContext&, World& w) {
+        return SetInRange(w, mode, 0, 0xFFFF, w.Settings().wirelessMode);
+    });
 }
 
 int SV_SetAdhocDefaultWirelessMode(int mode) {
@@ -253,11 +269,13 @@ int SV_GetTurboMode(void) {
 }
 
 int SV_SetTurboMode(int mode) {
-    return Run("SV_SetTurboMode", Int(mode), [&](SimContext&, World& w) { return SetInRange(w, mode, 0, 2, w.Settings().turbo); });
+    return Run("SV_SetTurboMode", Int(mode),
+               [&](SimContext&, World& w) { return SetInRange(w, mode, 0, 2, w.Settings().turbo); });
 }
 
 int SV_GetFragmentationThreshold(void) {
-    return Run("SV_GetFragmentationThreshold", "", [&](SimContext&, World& w) { return w.Settings().fragmentation; });
+    return Run("SV_GetFragmentationThreshold", "",
+               [&](SimContext&, World& w) { return w.Settings().fragmentation; });
 }
 
 int SV_SetFragmentationThreshold(int threshold) {
@@ -271,11 +289,13 @@ int SV_GetRTSThreshold(void) {
 }
 
 int SV_SetRTSThreshold(int threshold) {
-    return Run("SV_SetRTSThreshold", Int(threshold), [&](SimContext&, World& w) { return SetInRange(w, threshold, 0, 2347, w.Settings().rts); });
+    return Run("SV_SetRTSThreshold", Int(threshold),
+               [&](SimContext&, World& w) { return SetInRange(w, threshold, 0, 2347, w.Settings().rts); });
 }
 
 int SV_SetChannelPlan(int plan) {
-    return Run("SV_SetChannelPlan", Int(plan), [&](SimContext&, World& w) { return SetInRange(w, plan, 0, 6, w.Settings().channelPlan); });
+    return Run("SV_SetChannelPlan", Int(plan),
+               [&](SimContext&, World& w) { return SetInRange(w, plan, 0, 6, w.Settings().channelPlan); });
 }
 
 int SV_GetIsXlink(void) {
@@ -310,11 +330,13 @@ int SV_Set_WMM_QoS_APSD(int qos, int apsd) {
 }
 
 int SV_CCX_GetTpower(void) {
-    return Run("SV_CCX_GetTpower", "", [&](SimContext&, World& w) { return 20 * w.Settings().txPowerPercent / 100; });
+    return Run("SV_CCX_GetTpower", "",
+               [&](SimContext&, World& w) { return 20 * w.Settings().txPowerPercent / 100; });
 }
 
 int SV_CCX_GetTxPowerPercentage(void) {
-    return Run("SV_CCX_GetTxPowerPercentage", "", [&](SimContext&, World& w) { return w.Settings().txPowerPercent; });
+    return Run("SV_CCX_GetTxPowerPercentage", "",
+               [&](SimContext&, World& w) { return w.Settings().txPowerPercent; });
 }
 
 int SV_CCX_SetTxPowerPercentage(int percent) {

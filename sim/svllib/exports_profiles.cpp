@@ -32,17 +32,20 @@ int LinkProfile(World& w, const ProfileRecord& record, const char* name, const c
 
 extern "C" {
 
-int SV_ACM_LinkSvlProfileNew(ProfileRecord* record, const char* name, const char* ssid, int infrastructure, int apFlag) {
-    return Run("SV_ACM_LinkSvlProfileNew",
-               Args(Out(record), Text(name, kSvSsidSize), Text(ssid, kSvSsidSize), Int(infrastructure), Int(apFlag)),
-               [&](SimContext&, World& w) {
-                   if (!record)
-                       return 0;
-                   return LinkProfile(w, *record, name, ssid, infrastructure, apFlag != 0, kProfileRecordSize);
-               });
+int SV_ACM_LinkSvlProfileNew(ProfileRecord* record, const char* name, const char* ssid, int infrastructure,
+                             int apFlag) {
+    return Run(
+        "SV_ACM_LinkSvlProfileNew",
+        Args(Out(record), Text(name, kSvSsidSize), Text(ssid, kSvSsidSize), Int(infrastructure), Int(apFlag)),
+        [&](SimContext&, World& w) {
+            if (!record)
+                return 0;
+            return LinkProfile(w, *record, name, ssid, infrastructure, apFlag != 0, kProfileRecordSize);
+        });
 }
 
-int SV_ACM_LinkSvlProfileAndSave(ProfileRecord* record, const char* name, const char* ssid, int infrastructure) {
+int SV_ACM_LinkSvlProfileAndSave(ProfileRecord* record, const char* name, const char* ssid,
+                                 int infrastructure) {
     return Run("SV_ACM_LinkSvlProfileAndSave",
                Args(Out(record), Text(name, kSvSsidSize), Text(ssid, kSvSsidSize), Int(infrastructure)),
                [&](SimContext&, World& w) {
@@ -50,7 +53,8 @@ int SV_ACM_LinkSvlProfileAndSave(ProfileRecord* record, const char* name, const 
                        return 0;
                    ProfileRecord classic{}; // only the classic client's bytes are read
                    std::memcpy(&classic, record, kClassicProfileRecordSize);
-                   return LinkProfile(w, classic, name, ssid, infrastructure, false, kClassicProfileRecordSize);
+                   return LinkProfile(w, classic, name, ssid, infrastructure, false,
+                                      kClassicProfileRecordSize);
                });
 }
 
@@ -107,7 +111,8 @@ int SV_ACM_SoftAP_Enable(int allow) {
 }
 
 int SV_ACM_SoftAP_IsEnable(void) {
-    return Run("SV_ACM_SoftAP_IsEnable", "", [&](SimContext&, World& w) { return w.SoftApAllowed() ? 1 : 0; });
+    return Run("SV_ACM_SoftAP_IsEnable", "",
+               [&](SimContext&, World& w) { return w.SoftApAllowed() ? 1 : 0; });
 }
 
 int SV_ACM_SoftAP_GetStatus(void) {
@@ -129,11 +134,14 @@ int SV_ACM_SoftAP_Stop(void) {
     });
 }
 
-int SV_ACM_SoftAP_Set_connection(const char* ssid, const char* passphrase, int passphraseLength, int isHex64) {
-    return Run("SV_ACM_SoftAP_Set_connection", Args(Text(ssid, kSvSsidSize), kRedacted, Int(passphraseLength), Int(isHex64)),
+int SV_ACM_SoftAP_Set_connection(const char* ssid, const char* passphrase, int passphraseLength,
+                                 int isHex64) {
+    return Run("SV_ACM_SoftAP_Set_connection",
+               Args(Text(ssid, kSvSsidSize), kRedacted, Int(passphraseLength), Int(isHex64)),
                [&](SimContext&, World& w) {
                    std::string name = Bounded(ssid, kSvSsidSize);
-                   bool keyOk = passphrase && (isHex64 ? passphraseLength == 64 : passphraseLength >= 8 && passphraseLength <= 63);
+                   bool keyOk = passphrase && (isHex64 ? passphraseLength == 64
+                                                       : passphraseLength >= 8 && passphraseLength <= 63);
                    if (name.empty() || name.size() > kNameLimit || !keyOk)
                        return 0;
                    w.SetSoftApConnection(name, Bounded(passphrase, static_cast<size_t>(passphraseLength)));
@@ -141,12 +149,14 @@ int SV_ACM_SoftAP_Set_connection(const char* ssid, const char* passphrase, int p
                });
 }
 
-int SV_ACM_SoftAP_Query_connection(char* ssid, int* stationCount, int* maxStations, int* channel, int* authentication,
-                                   int* encryption) {
+int SV_ACM_SoftAP_Query_connection(char* ssid, int* stationCount, int* maxStations, int* channel,
+                                   int* authentication, int* encryption) {
     return Run("SV_ACM_SoftAP_Query_connection",
-               Args(Out(ssid), Out(stationCount), Out(maxStations), Out(channel), Out(authentication), Out(encryption)),
+               Args(Out(ssid), Out(stationCount), Out(maxStations), Out(channel), Out(authentication),
+                    Out(encryption)),
                [&](SimContext&, World& w) {
-                   if (!ssid || !stationCount || !maxStations || !channel || !authentication || !encryption || !w.Ready())
+                   if (!ssid || !stationCount || !maxStations || !channel || !authentication || !encryption ||
+                       !w.Ready())
                        return 0;
                    CopyOut(ssid, kSvSoftApSsidSize, w.SoftApSsid());
                    *stationCount = static_cast<int>(w.Stations().size());

@@ -9,7 +9,8 @@ using namespace svl;
 
 namespace {
 
-void FillIpEntry(IpInfoEntry& e, const IpConfig& ip, const std::string& guid, const std::string& description) {
+void FillIpEntry(IpInfoEntry& e, const IpConfig& ip, const std::string& guid,
+                 const std::string& description) {
     CopyOut(e.IpAddressText, sizeof e.IpAddressText, ip.address);
     CopyOut(e.GatewayText, sizeof e.GatewayText, ip.gateway);
     CopyOut(e.SubnetMaskText, sizeof e.SubnetMaskText, ip.mask);
@@ -45,7 +46,9 @@ void SvSim_ClearJournal(void) {
     sim.journal.Clear();
 }
 
-void SvSim_Reset(void) { ResetSim(); }
+void SvSim_Reset(void) {
+    ResetSim();
+}
 
 int SvSim_ScenarioError(char* out, int size) {
     SimContext& sim = Sim();

@@ -11,17 +11,40 @@ namespace {
 void SecurityCodes(const LinkSecurity& s, int& encryption, int& authentication) {
     bool aes = (s.cipher & kNetCipherAes) != 0;
     switch (s.kind) {
-    case NetworkSecurity::Open: encryption = kSvEncryptNone; authentication = kSvAuthOpen; break;
-    case NetworkSecurity::Wep: encryption = kSvEncryptWep; authentication = s.sharedKeyAuth ? kSvAuthShared : kSvAuthOpen; break;
-    case NetworkSecurity::WepDot1x: encryption = kSvEncryptWep; authentication = kSvAuthOpen; break;
-    case NetworkSecurity::WpaPsk: encryption = aes ? kSvEncryptAes : kSvEncryptTkip; authentication = kSvAuthWpaPsk; break;
-    case NetworkSecurity::Wpa: encryption = aes ? kSvEncryptAes : kSvEncryptTkip; authentication = kSvAuthWpa; break;
-    case NetworkSecurity::Wpa2Psk: encryption = aes ? kSvEncryptAes : kSvEncryptTkip; authentication = kSvAuthWpa2Psk; break;
-    case NetworkSecurity::Wpa2: encryption = aes ? kSvEncryptAes : kSvEncryptTkip; authentication = kSvAuthWpa2PskTkip; break;
+    case NetworkSecurity::Open:
+        encryption = kSvEncryptNone;
+        authentication = kSvAuthOpen;
+        break;
+    case NetworkSecurity::Wep:
+        encryption = kSvEncryptWep;
+        authentication = s.sharedKeyAuth ? kSvAuthShared : kSvAuthOpen;
+        break;
+    case NetworkSecurity::WepDot1x:
+        encryption = kSvEncryptWep;
+        authentication = kSvAuthOpen;
+        break;
+    case NetworkSecurity::WpaPsk:
+        encryption = aes ? kSvEncryptAes : kSvEncryptTkip;
+        authentication = kSvAuthWpaPsk;
+        break;
+    case NetworkSecurity::Wpa:
+        encryption = aes ? kSvEncryptAes : kSvEncryptTkip;
+        authentication = kSvAuthWpa;
+        break;
+    case NetworkSecurity::Wpa2Psk:
+        encryption = aes ? kSvEncryptAes : kSvEncryptTkip;
+        authentication = kSvAuthWpa2Psk;
+        break;
+    case NetworkSecurity::Wpa2:
+        encryption = aes ? kSvEncryptAes : kSvEncryptTkip;
+        authentication = kSvAuthWpa2PskTkip;
+        break;
     }
 }
 
-int Quality(int signal) { return signal > 0 ? std::min(100, signal + 10) : 0; }
+int Quality(int signal) {
+    return signal > 0 ? std::min(100, signal + 10) : 0;
+}
 
 bool LinkIsN(World& w) {
     auto network = w.LinkedNetwork();
@@ -33,35 +56,36 @@ bool LinkIsN(World& w) {
 extern "C" {
 
 int SV_GetStatusLinkInfo(int* state, int* type, char* ssid, unsigned char* bssid) {
-    return Run("SV_GetStatusLinkInfo", Args(Out(state), Out(type), Out(ssid), Out(bssid)), [&](SimContext&, World& w) {
-        if (!state || !type || !ssid || !bssid)
-            return 0;
-        std::memset(bssid, 0, 6);
-        ssid[0] = '\0';
-        if (w.SelectedGone()) {
-            *state = kSvLinkAdapterGone;
-            *type = 0;
-            return 1;
-        }
-        if (w.ApMode() && w.AccessPointRunning()) {
-            *state = kSvLinkAssociated;
-            *type = 1;
-            CopyOut(ssid, kSvSsidSize, w.AccessPointSsid());
-            std::memcpy(bssid, w.Selected()->mac.data(), 6);
-            return 1;
-        }
-        const LinkRequest& request = w.CurrentRequest();
-        *type = request.infrastructure ? 1 : 0;
-        if (!w.Linked()) {
-            *state = kSvLinkChecking;
-            return 1;
-        }
-        *state = request.infrastructure ? kSvLinkAssociated : kSvLinkAdHoc;
-        CopyOut(ssid, kSvSsidSize, request.ssid);
-        MacAddress current = w.CurrentBssid();
-        std::memcpy(bssid, current.data(), 6);
-        return 1;
-    });
+    return Run("SV_GetStatusLinkInfo", Args(Out(state), Out(type), Out(ssid), Out(bssid)),
+               [&](SimContext&, World& w) {
+                   if (!state || !type || !ssid || !bssid)
+                       return 0;
+                   std::memset(bssid, 0, 6);
+                   ssid[0] = '\0';
+                   if (w.SelectedGone()) {
+                       *state = kSvLinkAdapterGone;
+                       *type = 0;
+                       return 1;
+                   }
+                   if (w.ApMode() && w.AccessPointRunning()) {
+                       *state = kSvLinkAssociated;
+                       *type = 1;
+                       CopyOut(ssid, kSvSsidSize, w.AccessPointSsid());
+                       std::memcpy(bssid, w.Selected()->mac.data(), 6);
+                       return 1;
+                   }
+                   const LinkRequest& request = w.CurrentRequest();
+                   *type = request.infrastructure ? 1 : 0;
+                   if (!w.Linked()) {
+                       *state = kSvLinkChecking;
+                       return 1;
+                   }
+                   *state = request.infrastructure ? kSvLinkAssociated : kSvLinkAdHoc;
+                   CopyOut(ssid, kSvSsidSize, request.ssid);
+                   MacAddress current = w.CurrentBssid();
+                   std::memcpy(bssid, current.data(), 6);
+                   return 1;
+               });
 }
 
 int SV_GetStatusMediaStatus(void) {
@@ -95,20 +119,23 @@ int SV_GetStatusSignalInfoMIMO(uint32_t* signal, uint32_t* quality) {
 }
 
 int SV_GetStatusSecurityInfo(int* encryption, int* authentication) {
-    return Run("SV_GetStatusSecurityInfo", Args(Out(encryption), Out(authentication)), [&](SimContext&, World& w) {
-        if (!encryption || !authentication || !w.Ready())
-            return 0;
-        SecurityCodes(w.CurrentRequest().security, *encryption, *authentication);
-        return 1;
-    });
+    return Run("SV_GetStatusSecurityInfo", Args(Out(encryption), Out(authentication)),
+               [&](SimContext&, World& w) {
+                   if (!encryption || !authentication || !w.Ready())
+                       return 0;
+                   SecurityCodes(w.CurrentRequest().security, *encryption, *authentication);
+                   return 1;
+               });
 }
 
 int SV_GetStatusDynamicRate(void) {
-    return Run("SV_GetStatusDynamicRate", "", [&](SimContext&, World& w) { return w.Ready() ? w.LinkRate() : 0; });
+    return Run("SV_GetStatusDynamicRate", "",
+               [&](SimContext&, World& w) { return w.Ready() ? w.LinkRate() : 0; });
 }
 
 int SV_GetStatus_11N_Txrate(void) {
-    return Run("SV_GetStatus_11N_Txrate", "", [&](SimContext&, World& w) { return w.Ready() ? w.LinkRate() : 0; });
+    return Run("SV_GetStatus_11N_Txrate", "",
+               [&](SimContext&, World& w) { return w.Ready() ? w.LinkRate() : 0; });
 }
 
 int SV_GetStatus_11N_Rxrate(void) {
@@ -118,7 +145,8 @@ int SV_GetStatus_11N_Rxrate(void) {
 }
 
 int SV_GetInitial_11N_Txrate(void) {
-    return Run("SV_GetInitial_11N_Txrate", "", [&](SimContext&, World& w) { return w.Ready() && LinkIsN(w) ? 3000000 : w.LinkRate(); });
+    return Run("SV_GetInitial_11N_Txrate", "",
+               [&](SimContext&, World& w) { return w.Ready() && LinkIsN(w) ? 3000000 : w.LinkRate(); });
 }
 
 int SV_Get_11N_Retry_Count(void) {
@@ -148,13 +176,14 @@ int SV_GetStatusDriverInfo(char* text, int* upTime) {
 }
 
 int SV_GetStatusPerformanceInfo(int* shortRadioHeader, char* text) {
-    return Run("SV_GetStatusPerformanceInfo", Args(Out(shortRadioHeader), Out(text)), [&](SimContext&, World& w) {
-        if (!shortRadioHeader || !text || !w.Ready())
-            return 0;
-        *shortRadioHeader = w.Settings().preamble == 2 ? 1 : 0;
-        CopyOut(text, kSvPerformanceTextSize, *shortRadioHeader ? "Short Radio Header" : "");
-        return 1;
-    });
+    return Run("SV_GetStatusPerformanceInfo", Args(Out(shortRadioHeader), Out(text)),
+               [&](SimContext&, World& w) {
+                   if (!shortRadioHeader || !text || !w.Ready())
+                       return 0;
+                   *shortRadioHeader = w.Settings().preamble == 2 ? 1 : 0;
+                   CopyOut(text, kSvPerformanceTextSize, *shortRadioHeader ? "Short Radio Header" : "");
+                   return 1;
+               });
 }
 
 int SV_GetStatusPowerMode(void) {
@@ -175,11 +204,13 @@ int SV_GetStatusAPIP(unsigned char* ip) {
 }
 
 int SV_GetStatusWEPKeyMisMatch(void) {
-    return Run("SV_GetStatusWEPKeyMisMatch", "", [&](SimContext&, World& w) { return w.WepKeyMismatch() ? 1 : 0; });
+    return Run("SV_GetStatusWEPKeyMisMatch", "",
+               [&](SimContext&, World& w) { return w.WepKeyMismatch() ? 1 : 0; });
 }
 
 int SV_GetStatusHardwareRadioOff(void) {
-    return Run("SV_GetStatusHardwareRadioOff", "", [&](SimContext&, World& w) { return w.HardwareRadioOff() ? 1 : 0; });
+    return Run("SV_GetStatusHardwareRadioOff", "",
+               [&](SimContext&, World& w) { return w.HardwareRadioOff() ? 1 : 0; });
 }
 
 int SV_GetIsRadioOff(void) {
@@ -234,7 +265,8 @@ int SV_GetChannelList(unsigned char* channels) {
 }
 
 int SV_GetAUTOChannel(void) {
-    return Run("SV_GetAUTOChannel", "", [&](SimContext&, World& w) { return w.Settings().autoChannel ? 1 : 0; });
+    return Run("SV_GetAUTOChannel", "",
+               [&](SimContext&, World& w) { return w.Settings().autoChannel ? 1 : 0; });
 }
 
 } // extern "C"

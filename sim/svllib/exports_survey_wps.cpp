@@ -49,9 +49,10 @@ int SV_SiteSurvey_WS2(SvSurveyEntry* table, int reserved) {
 }
 
 int SV_AutoCfgScan(SvSurveyEntry* table, int reserved, const char* filterSsid) {
-    return Run("SV_AutoCfgScan", Args(Out(table), Int(reserved), Text(filterSsid, kSvSsidSize)), [&](SimContext& sim, World& w) {
-        return Survey(sim, w, table, kSvAutoCfgTableEntries, Bounded(filterSsid, kSvSsidSize - 1));
-    });
+    return Run("SV_AutoCfgScan", Args(Out(table), Int(reserved), Text(filterSsid, kSvSsidSize)),
+               [&](SimContext& sim, World& w) {
+                   return Survey(sim, w, table, kSvAutoCfgTableEntries, Bounded(filterSsid, kSvSsidSize - 1));
+               });
 }
 
 int SV_WS2_init(const char* ssid, const unsigned char* bssid) {
@@ -87,23 +88,25 @@ int SV_GetPIN_WS2(char* pin) {
 }
 
 int SV_WPS(const char* pin) {
-    return Run("SV_WPS", kRedacted, [&](SimContext&, World& w) { return pin && w.WpsStart(Bounded(pin, 8)) ? 1 : 0; });
+    return Run("SV_WPS", kRedacted,
+               [&](SimContext&, World& w) { return pin && w.WpsStart(Bounded(pin, 8)) ? 1 : 0; });
 }
 
 char SV_WSC_Connect(WpsCredential* credential, int* state, char* apName) {
-    return static_cast<char>(Run("SV_WSC_Connect", Args(Out(credential), Out(state), Out(apName)), [&](SimContext&, World& w) {
-        WpsResult r = w.WpsPoll();
-        if (r.done) {
-            if (credential)
-                *credential = r.credential;
-            return 1;
-        }
-        if (state)
-            *state = r.state;
-        if (apName)
-            CopyOut(apName, kSvSsidSize, r.apName);
-        return 0;
-    }));
+    return static_cast<char>(
+        Run("SV_WSC_Connect", Args(Out(credential), Out(state), Out(apName)), [&](SimContext&, World& w) {
+            WpsResult r = w.WpsPoll();
+            if (r.done) {
+                if (credential)
+                    *credential = r.credential;
+                return 1;
+            }
+            if (state)
+                *state = r.state;
+            if (apName)
+                CopyOut(apName, kSvSsidSize, r.apName);
+            return 0;
+        }));
 }
 
 int SV_WS2_stop(void) {
@@ -114,7 +117,8 @@ int SV_WS2_stop(void) {
 }
 
 char SV_Check_Session_Overlap(void) {
-    return static_cast<char>(Run("SV_Check_Session_Overlap", "", [&](SimContext&, World& w) { return w.WpsOverlap() ? 1 : 0; }));
+    return static_cast<char>(
+        Run("SV_Check_Session_Overlap", "", [&](SimContext&, World& w) { return w.WpsOverlap() ? 1 : 0; }));
 }
 
 int SV_GEN_PIN(char* pin) {
@@ -127,7 +131,8 @@ int SV_GEN_PIN(char* pin) {
 }
 
 int SV_VERIFY_PIN(const char* pin) {
-    return Run("SV_VERIFY_PIN", kRedacted, [&](SimContext&, World&) { return pin && WpsPinValid(Bounded(pin, 9)) ? 1 : 0; });
+    return Run("SV_VERIFY_PIN", kRedacted,
+               [&](SimContext&, World&) { return pin && WpsPinValid(Bounded(pin, 9)) ? 1 : 0; });
 }
 
 int SV_WPSAPSurvey(WpsApEntry* table) {
@@ -149,9 +154,8 @@ int SV_WPSAPSurvey(WpsApEntry* table) {
 }
 
 int SV_WPS_External_Registrar(const char* pin) {
-    return Run("SV_WPS_External_Registrar", kRedacted, [&](SimContext&, World& w) {
-        return pin && w.WpsStart(Bounded(pin, 8)) ? 1 : 0;
-    });
+    return Run("SV_WPS_External_Registrar", kRedacted,
+               [&](SimContext&, World& w) { return pin && w.WpsStart(Bounded(pin, 8)) ? 1 : 0; });
 }
 
 int SV_WPS_External_Registrar_Add_New_Device(const char* pin) {
@@ -162,12 +166,15 @@ int SV_WPS_External_Registrar_Add_New_Device(const char* pin) {
 
 int SV_WPS_Registrar_APConfig(WpsCredential credential) {
     std::string ssid = Bounded(credential.Ssid, sizeof credential.Ssid);
-    return Run("SV_WPS_Registrar_APConfig", Args(Text(ssid.c_str()), Hex(credential.Authentication), Hex(credential.Encryption), kRedacted),
-               [&](SimContext&, World& w) { return !ssid.empty() && w.WpsStart("") ? 1 : 0; });
+    return Run(
+        "SV_WPS_Registrar_APConfig",
+        Args(Text(ssid.c_str()), Hex(credential.Authentication), Hex(credential.Encryption), kRedacted),
+        [&](SimContext&, World& w) { return !ssid.empty() && w.WpsStart("") ? 1 : 0; });
 }
 
 int SV_Get_HW_PBCStatus(void) {
-    return Run("SV_Get_HW_PBCStatus", "", [&](SimContext&, World& w) { return w.HardwareButtonPressed() ? 1 : 0; });
+    return Run("SV_Get_HW_PBCStatus", "",
+               [&](SimContext&, World& w) { return w.HardwareButtonPressed() ? 1 : 0; });
 }
 
 int SV_Set_HW_PBCStatus(void) {

@@ -40,7 +40,9 @@ void Build(SimContext& sim) {
 
 } // namespace
 
-uint64_t SteadyClock::NowMs() const { return GetTickCount64(); }
+uint64_t SteadyClock::NowMs() const {
+    return GetTickCount64();
+}
 
 void SimContext::Record(const char* function, const std::string& arguments, const std::string& result) {
     journal.Add(function, arguments, result);
@@ -68,4 +70,6 @@ void ResetSim() {
     Build(sim);
 }
 
-void SetSimModule(void* module) { g_module = module; }
+void SetSimModule(void* module) {
+    g_module = module;
+}

@@ -4,7 +4,9 @@
 
 namespace svl {
 
-std::string Int(long value) { return std::to_string(value); }
+std::string Int(long value) {
+    return std::to_string(value);
+}
 
 std::string Hex(uint32_t value) {
     char text[16];
@@ -34,7 +36,9 @@ std::string MacDigits(const MacAddress& mac) {
     return digits;
 }
 
-std::string Out(const void* pointer) { return pointer ? "out" : "null"; }
+std::string Out(const void* pointer) {
+    return pointer ? "out" : "null";
+}
 
 void CopyOut(char* out, size_t size, const std::string& text) {
     size_t n = text.size() < size - 1 ? text.size() : size - 1;
@@ -42,6 +46,8 @@ void CopyOut(char* out, size_t size, const std::string& text) {
     out[n] = '\0';
 }
 
-std::string Bounded(const char* text, size_t limit) { return text ? std::string(text, strnlen(text, limit)) : ""; }
+std::string Bounded(const char* text, size_t limit) {
+    return text ? std::string(text, strnlen(text, limit)) : "";
+}
 
 } // namespace svl

@@ -22,9 +22,10 @@ std::string MacDigits(const MacAddress& mac);
 // An out-parameter: "out", or "null".
 std::string Out(const void* pointer);
 // Argument lists: Args(a, b, c) joins with ", ".
-inline std::string Args() { return {}; }
-template <typename... Rest>
-std::string Args(const std::string& first, const Rest&... rest) {
+inline std::string Args() {
+    return {};
+}
+template <typename... Rest> std::string Args(const std::string& first, const Rest&... rest) {
     std::string tail = Args(rest...);
     return tail.empty() ? first : first + ", " + tail;
 }
@@ -34,8 +35,7 @@ void CopyOut(char* out, size_t size, const std::string& text);
 // Reads at most `limit` bytes of caller text.
 std::string Bounded(const char* text, size_t limit);
 
-template <typename Body>
-int Run(const char* function, const std::string& arguments, Body body) {
+template <typename Body> int Run(const char* function, const std::string& arguments, Body body) {
     SimContext& sim = Sim();
     std::lock_guard<std::mutex> lock(sim.mutex);
     sim.world->Update();

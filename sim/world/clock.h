@@ -18,4 +18,3 @@ public:
 private:
     uint64_t now_ = 1000;
 };
-

@@ -10,16 +10,21 @@ namespace {
 constexpr uint16_t kAutomaticChannel = 99;
 constexpr uint16_t kKeyIndexFromSurvey = 0xFFFF;
 
-std::string BoundedText(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
+std::string BoundedText(const char* text, size_t size) {
+    return std::string(text, strnlen(text, size));
+}
 
 // The classic client records key lengths as typed (10 or 26 hexadecimal digits).
 size_t WepKeyBytes(uint16_t length) {
     switch (length) {
     case 5:
-    case 10: return 5;
+    case 10:
+        return 5;
     case 13:
-    case 26: return 13;
-    default: return 0;
+    case 26:
+        return 13;
+    default:
+        return 0;
     }
 }
 
@@ -48,7 +53,8 @@ LinkRequest LinkRequestFromProfile(const ProfileRecord& r) {
     request.infrastructure = r.Flags.Infrastructure();
     LinkSecurity& s = request.security;
     if (r.Flags.Dot1x()) {
-        static const NetworkSecurity kKinds[] = {NetworkSecurity::Wpa, NetworkSecurity::Wpa2, NetworkSecurity::WepDot1x};
+        static const NetworkSecurity kKinds[] = {NetworkSecurity::Wpa, NetworkSecurity::Wpa2,
+                                                 NetworkSecurity::WepDot1x};
         uint32_t kind = r.Flags.Dot1xKind();
         s.kind = kind < 3 ? kKinds[kind] : NetworkSecurity::Wpa;
         s.cipher = CipherOf(r.Flags.Cipher());
@@ -64,7 +70,8 @@ LinkRequest LinkRequestFromProfile(const ProfileRecord& r) {
     if (auth <= 1) {
         s.kind = NetworkSecurity::Wep;
         s.sharedKeyAuth = auth == 1;
-        s.defaultKey = r.DefaultKeyIndex == kKeyIndexFromSurvey || r.DefaultKeyIndex > 3 ? 0 : r.DefaultKeyIndex;
+        s.defaultKey =
+            r.DefaultKeyIndex == kKeyIndexFromSurvey || r.DefaultKeyIndex > 3 ? 0 : r.DefaultKeyIndex;
         for (int k = 0; k < 4; ++k) {
             size_t bytes = WepKeyBytes(r.WepKeyLength[k]);
             s.wepKeys[k].assign(r.WepKey[k], r.WepKey[k] + bytes);

@@ -48,7 +48,8 @@ std::optional<WlanProfile> Decode(const std::string& key, const std::string& val
         return std::nullopt;
     profile.infrastructure = value.substr(0, first) == "1";
     std::vector<uint8_t> ssid;
-    if (!FromHex(value.substr(first + 1, second - first - 1), ssid) || !FromHex(value.substr(second + 1), profile.record))
+    if (!FromHex(value.substr(first + 1, second - first - 1), ssid) ||
+        !FromHex(value.substr(second + 1), profile.record))
         return std::nullopt;
     profile.ssid.assign(ssid.begin(), ssid.end());
     return profile;
@@ -58,8 +59,8 @@ std::optional<WlanProfile> Decode(const std::string& key, const std::string& val
 
 void ProfileStore::Put(const WlanProfile& profile) {
     std::string value = std::string(profile.infrastructure ? "1" : "0") + "," +
-                        Hex(reinterpret_cast<const uint8_t*>(profile.ssid.data()), profile.ssid.size()) + "," +
-                        Hex(profile.record.data(), profile.record.size());
+                        Hex(reinterpret_cast<const uint8_t*>(profile.ssid.data()), profile.ssid.size()) +
+                        "," + Hex(profile.record.data(), profile.record.size());
     shared_.Set(KeyOf(profile.name), value);
 }
 

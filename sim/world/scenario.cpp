@@ -52,7 +52,8 @@ bool ParseHex(const std::string& text, std::vector<uint8_t>& out) {
         return false;
     out.clear();
     for (size_t i = 0; i < text.size(); i += 2) {
-        if (!std::isxdigit(static_cast<unsigned char>(text[i])) || !std::isxdigit(static_cast<unsigned char>(text[i + 1])))
+        if (!std::isxdigit(static_cast<unsigned char>(text[i])) ||
+            !std::isxdigit(static_cast<unsigned char>(text[i + 1])))
             return false;
         out.push_back(static_cast<uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16)));
     }
@@ -65,20 +66,33 @@ bool ParseModes(const std::string& text, unsigned& out) {
     std::string item;
     while (std::getline(list, item, ',')) {
         item = Lower(Trim(item));
-        if (item == "b") out |= kModeB;
-        else if (item == "g") out |= kModeG;
-        else if (item == "a") out |= kModeA;
-        else if (item == "n24") out |= kModeN24;
-        else if (item == "n5") out |= kModeN5;
-        else return false;
+        if (item == "b")
+            out |= kModeB;
+        else if (item == "g")
+            out |= kModeG;
+        else if (item == "a")
+            out |= kModeA;
+        else if (item == "n24")
+            out |= kModeN24;
+        else if (item == "n5")
+            out |= kModeN5;
+        else
+            return false;
     }
     return out != 0;
 }
 
 bool ParseSecurity(const std::string& text, NetworkSecurity& out) {
-    static const struct { const char* name; NetworkSecurity value; } kNames[] = {
-        {"open", NetworkSecurity::Open},     {"wep", NetworkSecurity::Wep},   {"wpa-psk", NetworkSecurity::WpaPsk},
-        {"wpa2-psk", NetworkSecurity::Wpa2Psk}, {"wpa", NetworkSecurity::Wpa}, {"wpa2", NetworkSecurity::Wpa2},
+    static const struct {
+        const char* name;
+        NetworkSecurity value;
+    } kNames[] = {
+        {"open", NetworkSecurity::Open},
+        {"wep", NetworkSecurity::Wep},
+        {"wpa-psk", NetworkSecurity::WpaPsk},
+        {"wpa2-psk", NetworkSecurity::Wpa2Psk},
+        {"wpa", NetworkSecurity::Wpa},
+        {"wpa2", NetworkSecurity::Wpa2},
         {"wep-8021x", NetworkSecurity::WepDot1x},
     };
     for (const auto& n : kNames)
@@ -91,27 +105,40 @@ bool ParseSecurity(const std::string& text, NetworkSecurity& out) {
 
 bool ParseCipher(const std::string& text, unsigned& out) {
     std::string v = Lower(text);
-    if (v == "none") out = 0;
-    else if (v == "wep") out = kNetCipherWep40 | kNetCipherWep104;
-    else if (v == "tkip") out = kNetCipherTkip;
-    else if (v == "aes") out = kNetCipherAes;
-    else if (v == "tkip+aes") out = kNetCipherTkip | kNetCipherAes;
-    else return false;
+    if (v == "none")
+        out = 0;
+    else if (v == "wep")
+        out = kNetCipherWep40 | kNetCipherWep104;
+    else if (v == "tkip")
+        out = kNetCipherTkip;
+    else if (v == "aes")
+        out = kNetCipherAes;
+    else if (v == "tkip+aes")
+        out = kNetCipherTkip | kNetCipherAes;
+    else
+        return false;
     return true;
 }
 
 bool ParseWps(const std::string& text, WpsMode& out) {
     std::string v = Lower(text);
-    if (v == "none") out = WpsMode::None;
-    else if (v == "idle") out = WpsMode::Idle;
-    else if (v == "pbc") out = WpsMode::PushButton;
-    else if (v == "pin") out = WpsMode::Pin;
-    else return false;
+    if (v == "none")
+        out = WpsMode::None;
+    else if (v == "idle")
+        out = WpsMode::Idle;
+    else if (v == "pbc")
+        out = WpsMode::PushButton;
+    else if (v == "pin")
+        out = WpsMode::Pin;
+    else
+        return false;
     return true;
 }
 
 // Text fields are bounded by the records they end up in.
-bool TextFits(const std::string& value, size_t limit) { return value.size() <= limit; }
+bool TextFits(const std::string& value, size_t limit) {
+    return value.size() <= limit;
+}
 
 enum class SectionKind { None, World, Adapter, Network, Station, Ics };
 
@@ -160,7 +187,8 @@ private:
         } else if (kind == "network") {
             kind_ = SectionKind::Network;
             scenario_.networks.emplace_back();
-            scenario_.networks.back().label = name.substr(name.find('.') == std::string::npos ? name.size() : name.find('.') + 1);
+            scenario_.networks.back().label =
+                name.substr(name.find('.') == std::string::npos ? name.size() : name.find('.') + 1);
         } else if (kind == "station") {
             kind_ = SectionKind::Station;
             scenario_.stations.emplace_back();
@@ -181,96 +209,185 @@ private:
         std::string value = Trim(entry.substr(eq + 1));
         bool ok = false;
         switch (kind_) {
-        case SectionKind::None: return "key outside a section";
-        case SectionKind::World: ok = WorldKey(key, value); break;
-        case SectionKind::Adapter: ok = AdapterKey(scenario_.adapters.back(), key, value); break;
-        case SectionKind::Network: ok = NetworkKey(scenario_.networks.back(), key, value); break;
-        case SectionKind::Station: ok = StationKey(scenario_.stations.back(), key, value); break;
-        case SectionKind::Ics: ok = IcsKey(scenario_.icsConnections.back(), key, value); break;
+        case SectionKind::None:
+            return "key outside a section";
+        case SectionKind::World:
+            ok = WorldKey(key, value);
+            break;
+        case SectionKind::Adapter:
+            ok = AdapterKey(scenario_.adapters.back(), key, value);
+            break;
+        case SectionKind::Network:
+            ok = NetworkKey(scenario_.networks.back(), key, value);
+            break;
+        case SectionKind::Station:
+            ok = StationKey(scenario_.stations.back(), key, value);
+            break;
+        case SectionKind::Ics:
+            ok = IcsKey(scenario_.icsConnections.back(), key, value);
+            break;
         }
         return ok ? std::string() : "bad value for '" + key + "': '" + value + "'";
     }
 
     bool WorldKey(const std::string& key, const std::string& value) {
         WorldSettings& w = scenario_.world;
-        if (key == "link_up_delay_ms") return ParseInt(value, 0, 600000, w.linkUpDelayMs);
-        if (key == "wps_polls") return ParseInt(value, 1, 1000, w.wpsPolls);
-        if (key == "zero_config_service") return ParseBool(value, w.zeroConfigService);
-        if (key == "xp_config") return ParseBool(value, w.xpConfig);
-        if (key == "softap_supported") return ParseBool(value, w.softApSupported);
-        if (key == "wps_device_pin") { w.wpsDevicePin = value; return value.size() == 8 || value.size() == 4; }
+        if (key == "link_up_delay_ms")
+            return ParseInt(value, 0, 600000, w.linkUpDelayMs);
+        if (key == "wps_polls")
+            return ParseInt(value, 1, 1000, w.wpsPolls);
+        if (key == "zero_config_service")
+            return ParseBool(value, w.zeroConfigService);
+        if (key == "xp_config")
+            return ParseBool(value, w.xpConfig);
+        if (key == "softap_supported")
+            return ParseBool(value, w.softApSupported);
+        if (key == "wps_device_pin") {
+            w.wpsDevicePin = value;
+            return value.size() == 8 || value.size() == 4;
+        }
         return false;
     }
 
     bool AdapterKey(AdapterSpec& a, const std::string& key, const std::string& value) {
-        if (key == "description") { a.description = value; return TextFits(value, 199); }
-        if (key == "guid") { a.guid = value; return TextFits(value, 49); }
-        if (key == "driver_name") { a.driverName = value; return TextFits(value, 49); }
-        if (key == "driver_path") { a.driverPath = value; return TextFits(value, 299); }
-        if (key == "mac") return ParseMac(value, a.mac);
-        if (key == "disabled") return ParseBool(value, a.disabled);
-        if (key == "unplugged") return ParseBool(value, a.unplugged);
-        if (key == "modes") return ParseModes(value, a.modes);
-        if (key == "chip") { a.chip = value; return TextFits(value, 63); }
-        if (key == "driver_version") { a.driverVersion = value; return TextFits(value, 63); }
-        if (key == "softap_guid") { a.softApGuid = value; return TextFits(value, 49); }
-        if (key == "softap_mac") return ParseMac(value, a.softApMac);
-        if (key == "ap_supported") return ParseBool(value, a.apSupported);
+        if (key == "description") {
+            a.description = value;
+            return TextFits(value, 199);
+        }
+        if (key == "guid") {
+            a.guid = value;
+            return TextFits(value, 49);
+        }
+        if (key == "driver_name") {
+            a.driverName = value;
+            return TextFits(value, 49);
+        }
+        if (key == "driver_path") {
+            a.driverPath = value;
+            return TextFits(value, 299);
+        }
+        if (key == "mac")
+            return ParseMac(value, a.mac);
+        if (key == "disabled")
+            return ParseBool(value, a.disabled);
+        if (key == "unplugged")
+            return ParseBool(value, a.unplugged);
+        if (key == "modes")
+            return ParseModes(value, a.modes);
+        if (key == "chip") {
+            a.chip = value;
+            return TextFits(value, 63);
+        }
+        if (key == "driver_version") {
+            a.driverVersion = value;
+            return TextFits(value, 63);
+        }
+        if (key == "softap_guid") {
+            a.softApGuid = value;
+            return TextFits(value, 49);
+        }
+        if (key == "softap_mac")
+            return ParseMac(value, a.softApMac);
+        if (key == "ap_supported")
+            return ParseBool(value, a.apSupported);
         return false;
     }
 
     bool NetworkKey(NetworkSpec& n, const std::string& key, const std::string& value) {
-        if (key == "ssid") { n.ssid = value; return TextFits(value, 32); }
-        if (key == "bssid") return ParseMac(value, n.bssid);
-        if (key == "channel") return ParseInt(value, 1, 196, n.channel);
-        if (key == "mode") return ParseModes(value, n.mode);
-        if (key == "signal") return ParseInt(value, 0, 100, n.signal);
+        if (key == "ssid") {
+            n.ssid = value;
+            return TextFits(value, 32);
+        }
+        if (key == "bssid")
+            return ParseMac(value, n.bssid);
+        if (key == "channel")
+            return ParseInt(value, 1, 196, n.channel);
+        if (key == "mode")
+            return ParseModes(value, n.mode);
+        if (key == "signal")
+            return ParseInt(value, 0, 100, n.signal);
         if (key == "type") {
-            if (Lower(value) == "infra") n.infrastructure = true;
-            else if (Lower(value) == "adhoc") n.infrastructure = false;
-            else return false;
+            if (Lower(value) == "infra")
+                n.infrastructure = true;
+            else if (Lower(value) == "adhoc")
+                n.infrastructure = false;
+            else
+                return false;
             return true;
         }
-        if (key == "security") return ParseSecurity(value, n.security);
-        if (key == "cipher") return ParseCipher(value, n.cipher);
+        if (key == "security")
+            return ParseSecurity(value, n.security);
+        if (key == "cipher")
+            return ParseCipher(value, n.cipher);
         if (key.size() == 8 && key.compare(0, 7, "wep_key") == 0 && key[7] >= '1' && key[7] <= '4') {
             std::vector<uint8_t>& k = n.wepKeys[key[7] - '1'];
             return ParseHex(value, k) && (k.size() == 5 || k.size() == 13);
         }
         if (key == "default_key") {
             int index = 0;
-            if (!ParseInt(value, 1, 4, index)) return false;
+            if (!ParseInt(value, 1, 4, index))
+                return false;
             n.defaultKey = index - 1;
             return true;
         }
-        if (key == "passphrase") { n.passphrase = value; return value.size() >= 8 && value.size() <= 64; }
-        if (key == "eap_identity") { n.eapIdentity = value; return TextFits(value, 49); }
-        if (key == "eap_password") { n.eapPassword = value; return TextFits(value, 99); }
-        if (key == "hidden") return ParseBool(value, n.hidden);
-        if (key == "wps") return ParseWps(value, n.wps);
-        if (key == "wps_pin") { n.wpsPin = value; return value.size() == 8 || value.size() == 4; }
-        if (key == "subnet") { n.subnet = value; return TextFits(value, 11); }
-        if (key == "in_range") return ParseBool(value, n.inRange);
+        if (key == "passphrase") {
+            n.passphrase = value;
+            return value.size() >= 8 && value.size() <= 64;
+        }
+        if (key == "eap_identity") {
+            n.eapIdentity = value;
+            return TextFits(value, 49);
+        }
+        if (key == "eap_password") {
+            n.eapPassword = value;
+            return TextFits(value, 99);
+        }
+        if (key == "hidden")
+            return ParseBool(value, n.hidden);
+        if (key == "wps")
+            return ParseWps(value, n.wps);
+        if (key == "wps_pin") {
+            n.wpsPin = value;
+            return value.size() == 8 || value.size() == 4;
+        }
+        if (key == "subnet") {
+            n.subnet = value;
+            return TextFits(value, 11);
+        }
+        if (key == "in_range")
+            return ParseBool(value, n.inRange);
         return false;
     }
 
     bool StationKey(StationSpec& s, const std::string& key, const std::string& value) {
-        if (key == "mac") return ParseMac(value, s.mac);
-        if (key == "aid") return ParseInt(value, 1, 2007, s.aid);
+        if (key == "mac")
+            return ParseMac(value, s.mac);
+        if (key == "aid")
+            return ParseInt(value, 1, 2007, s.aid);
         return false;
     }
 
     bool IcsKey(IcsSpec& c, const std::string& key, const std::string& value) {
         int number = 0;
-        if (key == "name") { c.name = value; return TextFits(value, 127); }
-        if (key == "device") { c.device = value; return TextFits(value, 127); }
+        if (key == "name") {
+            c.name = value;
+            return TextFits(value, 127);
+        }
+        if (key == "device") {
+            c.device = value;
+            return TextFits(value, 127);
+        }
         if (key == "characteristics") {
             char* end = nullptr;
             unsigned long bits = std::strtoul(value.c_str(), &end, 0);
             c.characteristics = static_cast<uint32_t>(bits);
             return !value.empty() && *end == '\0';
         }
-        if (key == "status") { bool ok = ParseInt(value, 0, 10, number); c.status = static_cast<uint32_t>(number); return ok; }
+        if (key == "status") {
+            bool ok = ParseInt(value, 0, 10, number);
+            c.status = static_cast<uint32_t>(number);
+            return ok;
+        }
         return false;
     }
 

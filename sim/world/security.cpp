@@ -5,12 +5,18 @@
 
 const char* LinkFailureName(LinkFailure failure) {
     switch (failure) {
-    case LinkFailure::None: return "none";
-    case LinkFailure::NotFound: return "not found";
-    case LinkFailure::SecurityMismatch: return "security mismatch";
-    case LinkFailure::WepKeyMismatch: return "WEP key mismatch";
-    case LinkFailure::WrongKey: return "wrong key";
-    case LinkFailure::AuthRejected: return "authentication rejected";
+    case LinkFailure::None:
+        return "none";
+    case LinkFailure::NotFound:
+        return "not found";
+    case LinkFailure::SecurityMismatch:
+        return "security mismatch";
+    case LinkFailure::WepKeyMismatch:
+        return "WEP key mismatch";
+    case LinkFailure::WrongKey:
+        return "wrong key";
+    case LinkFailure::AuthRejected:
+        return "authentication rejected";
     }
     return "?";
 }
@@ -29,7 +35,9 @@ std::array<uint8_t, 32> NetworkPsk(const NetworkSpec& network) {
 
 namespace {
 
-bool IsPsk(NetworkSecurity kind) { return kind == NetworkSecurity::WpaPsk || kind == NetworkSecurity::Wpa2Psk; }
+bool IsPsk(NetworkSecurity kind) {
+    return kind == NetworkSecurity::WpaPsk || kind == NetworkSecurity::Wpa2Psk;
+}
 bool IsDot1x(NetworkSecurity kind) {
     return kind == NetworkSecurity::Wpa || kind == NetworkSecurity::Wpa2 || kind == NetworkSecurity::WepDot1x;
 }

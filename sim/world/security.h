@@ -16,7 +16,7 @@ struct LinkSecurity {
     int defaultKey = 0;
     std::string passphrase; // PSK kinds: a passphrase ...
     std::array<uint8_t, 32> pmk{};
-    bool hasPmk = false;    // ... or the key itself
+    bool hasPmk = false; // ... or the key itself
     std::string eapIdentity;
     std::string eapPassword;
 };
@@ -31,11 +31,11 @@ struct LinkRequest {
 
 enum class LinkFailure {
     None,
-    NotFound,          // no network of that name in range
-    SecurityMismatch,  // the network uses another kind of security
-    WepKeyMismatch,    // WEP with a key the network does not have
-    WrongKey,          // pre-shared key handshake failed
-    AuthRejected,      // 802.1X credentials refused
+    NotFound,         // no network of that name in range
+    SecurityMismatch, // the network uses another kind of security
+    WepKeyMismatch,   // WEP with a key the network does not have
+    WrongKey,         // pre-shared key handshake failed
+    AuthRejected,     // 802.1X credentials refused
 };
 
 const char* LinkFailureName(LinkFailure failure);

@@ -19,7 +19,9 @@ std::string OneLine(const std::string& text) {
 
 } // namespace
 
-SharedState::SharedState(std::string path) : path_(std::move(path)) { Refresh(); }
+SharedState::SharedState(std::string path) : path_(std::move(path)) {
+    Refresh();
+}
 
 void SharedState::Refresh() {
     if (path_.empty())
@@ -114,8 +116,8 @@ void SharedState::Set(const std::string& rawKey, const std::string& rawValue) {
 
 std::map<std::string, std::string> SharedState::WithPrefix(const std::string& prefix) const {
     std::map<std::string, std::string> out;
-    for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.compare(0, prefix.size(), prefix) == 0;
-         ++it)
+    for (auto it = values_.lower_bound(prefix);
+         it != values_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it)
         out.insert(*it);
     return out;
 }

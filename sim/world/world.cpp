@@ -14,30 +14,41 @@ const uint8_t kRatesB[] = {0x82, 0x84, 0x8B, 0x96};
 const uint8_t kRatesOfdm[] = {0x0C, 0x12, 0x18, 0x24, 0x30, 0x48, 0x60, 0x6C};
 
 const uint8_t kChannels24[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-const uint8_t kChannels5[] = {36, 40, 44, 48, 52, 56, 60, 64, 100, 104, 108, 112, 116, 120, 124, 128, 132, 136, 140, 149, 153, 157, 161, 165};
+const uint8_t kChannels5[] = {36,  40,  44,  48,  52,  56,  60,  64,  100, 104, 108, 112,
+                              116, 120, 124, 128, 132, 136, 140, 149, 153, 157, 161, 165};
 
 // Channel plans: the highest 2.4 GHz channel allowed, and whether 5 GHz is allowed.
 struct ChannelPlan {
     int last24;
     bool band5;
 };
-const ChannelPlan kPlans[] = {{11, true}, {11, true}, {13, true}, {13, false}, {13, true}, {14, false}, {14, true}};
+const ChannelPlan kPlans[] = {{11, true}, {11, true},  {13, true}, {13, false},
+                              {13, true}, {14, false}, {14, true}};
 
 SvBand BandOf(unsigned mode) {
-    if (mode & kModeN5) return kSvBandN5;
-    if (mode & kModeN24) return kSvBandN24;
-    if (mode & kModeA) return kSvBandA;
-    if (mode & kModeG) return kSvBandG;
+    if (mode & kModeN5)
+        return kSvBandN5;
+    if (mode & kModeN24)
+        return kSvBandN24;
+    if (mode & kModeA)
+        return kSvBandA;
+    if (mode & kModeG)
+        return kSvBandG;
     return kSvBandB;
 }
 
 unsigned KeyMgmtBits(NetworkSecurity security) {
     switch (security) {
-    case NetworkSecurity::WpaPsk: return kSvKeyMgmtWpaPsk;
-    case NetworkSecurity::Wpa2Psk: return kSvKeyMgmtWpa2Psk;
-    case NetworkSecurity::Wpa: return kSvKeyMgmtWpa;
-    case NetworkSecurity::Wpa2: return kSvKeyMgmtWpa2;
-    default: return 0;
+    case NetworkSecurity::WpaPsk:
+        return kSvKeyMgmtWpaPsk;
+    case NetworkSecurity::Wpa2Psk:
+        return kSvKeyMgmtWpa2Psk;
+    case NetworkSecurity::Wpa:
+        return kSvKeyMgmtWpa;
+    case NetworkSecurity::Wpa2:
+        return kSvKeyMgmtWpa2;
+    default:
+        return 0;
     }
 }
 
@@ -49,8 +60,10 @@ void CopyText(char* out, size_t size, const std::string& text) {
 
 // The link rate of a network in 100 bit/s units.
 int RateOf(unsigned mode) {
-    if (mode & (kModeN24 | kModeN5)) return 1500000;
-    if (mode & (kModeG | kModeA)) return 540000;
+    if (mode & (kModeN24 | kModeN5))
+        return 1500000;
+    if (mode & (kModeG | kModeA))
+        return 540000;
     return 110000;
 }
 
@@ -121,7 +134,9 @@ void World::Stop() {
     initialized_ = false;
 }
 
-bool World::Ready() const { return initialized_ && !SelectedGone(); }
+bool World::Ready() const {
+    return initialized_ && !SelectedGone();
+}
 
 bool World::SetAdapterEnabled(const std::string& guid, bool enable) {
     for (size_t i = 0; i < AdapterCount(); ++i) {
@@ -145,7 +160,9 @@ void World::SetUnplugged(bool unplugged) {
 
 // ---- radio ----
 
-bool World::HardwareRadioOff() const { return shared_.GetBool("radio.hardware_off", false); }
+bool World::HardwareRadioOff() const {
+    return shared_.GetBool("radio.hardware_off", false);
+}
 
 void World::SetSoftwareRadioOff(bool off) {
     softwareRadioOff_ = off;
@@ -168,7 +185,8 @@ int World::Signal(size_t network) const {
 }
 
 WpsMode World::NetworkWps(size_t network) const {
-    long mode = shared_.GetInt(NetworkKey(network, "wps"), static_cast<long>(scenario_.networks[network].wps));
+    long mode =
+        shared_.GetInt(NetworkKey(network, "wps"), static_cast<long>(scenario_.networks[network].wps));
     return mode >= 0 && mode <= static_cast<long>(WpsMode::Pin) ? static_cast<WpsMode>(mode) : WpsMode::None;
 }
 
@@ -209,7 +227,8 @@ void World::FillSurveyEntry(const NetworkSpec& n, int signal, SiteSurveyEntry& e
             e.Rates[count++] = r;
     if (n.mode & (kModeG | kModeA | kModeN24 | kModeN5))
         for (uint8_t r : kRatesOfdm)
-            e.Rates[count++] = (n.mode & (kModeA | kModeN5)) && (r == 0x0C || r == 0x18 || r == 0x30) ? r | 0x80 : r;
+            e.Rates[count++] =
+                (n.mode & (kModeA | kModeN5)) && (r == 0x0C || r == 0x18 || r == 0x30) ? r | 0x80 : r;
     e.RateCount = static_cast<uint8_t>(count);
     unsigned cipher = n.cipher;
     if (n.security == NetworkSecurity::Wep || n.security == NetworkSecurity::WepDot1x)
@@ -325,7 +344,9 @@ void World::Update() {
     }
 }
 
-std::optional<size_t> World::LinkedNetwork() const { return Linked() ? target_ : std::nullopt; }
+std::optional<size_t> World::LinkedNetwork() const {
+    return Linked() ? target_ : std::nullopt;
+}
 
 MacAddress World::CurrentBssid() const {
     if (target_ && Linked())
@@ -366,10 +387,16 @@ LinkSecurity World::DriverLinkSecurity() const {
         s.sharedKeyAuth = d.authMode == 1;
         break;
     case 3:
-    case 6: s.kind = NetworkSecurity::WpaPsk; break;
+    case 6:
+        s.kind = NetworkSecurity::WpaPsk;
+        break;
     case 4:
-    case 7: s.kind = NetworkSecurity::Wpa2Psk; break;
-    default: s.kind = NetworkSecurity::Wpa; break;
+    case 7:
+        s.kind = NetworkSecurity::Wpa2Psk;
+        break;
+    default:
+        s.kind = NetworkSecurity::Wpa;
+        break;
     }
     s.cipher = d.encryption == 6 ? kNetCipherAes : kNetCipherTkip;
     s.wepKeys = d.wepKeys;
@@ -432,7 +459,9 @@ bool World::SetMeshMode(int mode) {
     return true;
 }
 
-bool World::SoftApAllowed() const { return shared_.GetBool("softap.allowed", false); }
+bool World::SoftApAllowed() const {
+    return shared_.GetBool("softap.allowed", false);
+}
 
 void World::SetSoftApAllowed(bool allow) {
     shared_.SetInt("softap.allowed", allow ? 1 : 0);
@@ -491,7 +520,8 @@ IpConfig World::Ip() const {
         ip.gateway = subnet + ".1";
         ip.dns = subnet + ".1";
     } else if (Linked()) { // ad hoc cells have no DHCP server: automatic private address
-        ip.address = "169.254." + std::to_string(Selected()->mac[4]) + "." + std::to_string(Selected()->mac[5] | 1);
+        ip.address =
+            "169.254." + std::to_string(Selected()->mac[4]) + "." + std::to_string(Selected()->mac[5] | 1);
         ip.mask = "255.255.0.0";
     } else {
         ip.address = "0.0.0.0";
@@ -517,7 +547,9 @@ void World::SetStaticIp(const std::string& guid, bool dhcp, const IpConfig& conf
     shared_.Set(base + "dns", dhcp ? "" : config.dns);
 }
 
-void World::RenewIp() { ++leaseSerial_; }
+void World::RenewIp() {
+    ++leaseSerial_;
+}
 
 // ---- Wi-Fi Protected Setup ----
 
@@ -593,9 +625,15 @@ WpsResult World::WpsPoll() {
     WpsCredential& c = r.credential;
     CopyText(c.Ssid, sizeof c.Ssid, n.ssid);
     switch (n.security) {
-    case NetworkSecurity::WpaPsk: c.Authentication = kWpsAuthWpaPsk; break;
-    case NetworkSecurity::Wpa2Psk: c.Authentication = kWpsAuthWpa2Psk; break;
-    default: c.Authentication = kWpsAuthOpen; break;
+    case NetworkSecurity::WpaPsk:
+        c.Authentication = kWpsAuthWpaPsk;
+        break;
+    case NetworkSecurity::Wpa2Psk:
+        c.Authentication = kWpsAuthWpa2Psk;
+        break;
+    default:
+        c.Authentication = kWpsAuthOpen;
+        break;
     }
     if (n.security == NetworkSecurity::Wep) {
         c.Encryption = kWpsEncryptWep;
@@ -625,13 +663,20 @@ void World::WpsStop() {
     wpsPolls_ = 0;
 }
 
-bool World::WpsOverlap() const { return wpsActive_ && wpsMethod_ == 2 && PushButtonAps().size() > 1; }
+bool World::WpsOverlap() const {
+    return wpsActive_ && wpsMethod_ == 2 && PushButtonAps().size() > 1;
+}
 
 std::string World::NewDevicePin() {
-    devicePin_ = WpsPinFromSeed(static_cast<unsigned>(Selected() ? Selected()->mac[5] : 0) * 100003u + ++pinSerial_ * 7919u);
+    devicePin_ = WpsPinFromSeed(static_cast<unsigned>(Selected() ? Selected()->mac[5] : 0) * 100003u +
+                                ++pinSerial_ * 7919u);
     return devicePin_;
 }
 
-bool World::HardwareButtonPressed() const { return shared_.GetBool("wps.hw_button", false); }
+bool World::HardwareButtonPressed() const {
+    return shared_.GetBool("wps.hw_button", false);
+}
 
-void World::SetHardwareButton(bool pressed) { shared_.SetInt("wps.hw_button", pressed ? 1 : 0); }
+void World::SetHardwareButton(bool pressed) {
+    shared_.SetInt("wps.hw_button", pressed ? 1 : 0);
+}

@@ -162,7 +162,10 @@ public:
     bool SoftApStarted() const { return softApStarted_; }
     bool StartSoftAp();
     void StopSoftAp() { softApStarted_ = false; }
-    void SetSoftApConnection(const std::string& ssid, const std::string& key) { softApSsid_ = ssid; softApKey_ = key; }
+    void SetSoftApConnection(const std::string& ssid, const std::string& key) {
+        softApSsid_ = ssid;
+        softApKey_ = key;
+    }
     const std::string& SoftApSsid() const { return softApSsid_; }
     bool SoftApKeyIsSet() const { return !softApKey_.empty(); }
     // Stations associated with the access point or the SoftAP.

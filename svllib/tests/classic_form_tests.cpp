@@ -4,4 +4,6 @@
 
 static_assert(sizeof(SvSurveyEntry) == 320);
 
-size_t ClassicSurveyEntrySize() { return sizeof(SvSurveyEntry); }
+size_t ClassicSurveyEntrySize() {
+    return sizeof(SvSurveyEntry);
+}

@@ -44,4 +44,6 @@ std::string SimDll::Journal() const {
     return text;
 }
 
-bool SimDll::Control(const char* command) const { return SIM_FN(*this, SvSim_Control)(command) == 1; }
+bool SimDll::Control(const char* command) const {
+    return SIM_FN(*this, SvSim_Control)(command) == 1;
+}

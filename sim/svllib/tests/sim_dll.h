@@ -16,8 +16,7 @@ public:
     explicit SimDll(const char* testName);
     ~SimDll();
 
-    template <typename F>
-    F Get(const char* name) const {
+    template <typename F> F Get(const char* name) const {
         return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module_, name)));
     }
     HMODULE Module() const { return module_; }

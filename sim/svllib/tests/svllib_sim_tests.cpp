@@ -163,7 +163,10 @@ TEST_F(SvlLib, AcmProfilesLinkStoreAndShowTheWepMismatch) {
 }
 
 TEST_F(SvlLib, SurveyWritesEntriesOfTheClientsSize) {
-    struct Case { const char* client; size_t stride; };
+    struct Case {
+        const char* client;
+        size_t stride;
+    };
     const Case kCases[] = {{"current", 324}, {"classic", 320}};
     for (const Case& c : kCases) {
         SetEnvironmentVariableA("SV_SIM_CLIENT", c.client);

@@ -53,7 +53,12 @@ TEST(ProfileLink, RecordsLinkLikeTheirNetworks) {
     home.passphrase = "correct horse battery";
     std::array<uint8_t, 32> psk = NetworkPsk(home);
     std::memcpy(byKey.Pmk, psk.data(), 32);
-    struct Case { const char* name; ProfileRecord record; bool linked; LinkFailure failure; };
+    struct Case {
+        const char* name;
+        ProfileRecord record;
+        bool linked;
+        LinkFailure failure;
+    };
     const Case kCases[] = {
         {"open", Record("CafeFree", true), true, LinkFailure::None},
         {"ad hoc", Record("LanParty", false), true, LinkFailure::None},

@@ -11,11 +11,20 @@ TEST(Scenario, DefaultNeighbourhoodHasEveryKindOfNetwork) {
     EXPECT_EQ("{6B1F2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D}", s.adapters[0].guid);
     EXPECT_EQ("00:E0:4C:81:92:A4", MacText(s.adapters[0].mac));
     ASSERT_EQ(7u, s.networks.size());
-    struct Expect { const char* ssid; NetworkSecurity security; bool infra; bool hidden; int channel; };
+    struct Expect {
+        const char* ssid;
+        NetworkSecurity security;
+        bool infra;
+        bool hidden;
+        int channel;
+    };
     const Expect kExpected[] = {
-        {"CafeFree", NetworkSecurity::Open, true, false, 1},     {"OldHome", NetworkSecurity::Wep, true, false, 6},
-        {"Office-TKIP", NetworkSecurity::WpaPsk, true, false, 11}, {"HomeNet-AES", NetworkSecurity::Wpa2Psk, true, false, 36},
-        {"LanParty", NetworkSecurity::Open, false, false, 3},    {"Backroom", NetworkSecurity::Wpa2Psk, true, true, 44},
+        {"CafeFree", NetworkSecurity::Open, true, false, 1},
+        {"OldHome", NetworkSecurity::Wep, true, false, 6},
+        {"Office-TKIP", NetworkSecurity::WpaPsk, true, false, 11},
+        {"HomeNet-AES", NetworkSecurity::Wpa2Psk, true, false, 36},
+        {"LanParty", NetworkSecurity::Open, false, false, 3},
+        {"Backroom", NetworkSecurity::Wpa2Psk, true, true, 44},
         {"Corp-1X", NetworkSecurity::Wpa2, true, false, 149},
     };
     for (size_t i = 0; i < std::size(kExpected); ++i) {
@@ -43,7 +52,8 @@ TEST(Scenario, MalformedTextNamesFileAndLine) {
         {"[planet]\n", "t.ini:1: unknown section [planet]"},
         {"[world\n", "t.ini:1: section header without ']'"},
         {"[network.n]\nssid = x\nnonsense\n", "t.ini:3: expected key = value"},
-        {"[network.n]\nssid = 123456789012345678901234567890123\n", "t.ini:2: bad value for 'ssid': '123456789012345678901234567890123'"},
+        {"[network.n]\nssid = 123456789012345678901234567890123\n",
+         "t.ini:2: bad value for 'ssid': '123456789012345678901234567890123'"},
         {"[network.n]\nssid = n\nwep_key1 = 12345\n", "t.ini:3: bad value for 'wep_key1': '12345'"},
         {"[network.n]\nsecurity = wpa2-psk\n", "t.ini: network 'n' has no ssid"},
         {"[network.n]\nssid = n\nsecurity = wpa2-psk\n", "t.ini: network 'n' needs a passphrase"},

@@ -30,7 +30,9 @@ void WorldFixture::LinkAndWait(const LinkRequest& request) {
     world->Update();
 }
 
-LinkSecurity OpenSecurity() { return LinkSecurity{}; }
+LinkSecurity OpenSecurity() {
+    return LinkSecurity{};
+}
 
 LinkSecurity WepSecurity(int index, const std::string& hexKey) {
     LinkSecurity s;

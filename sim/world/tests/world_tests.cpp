@@ -37,7 +37,16 @@ TEST(World, SurveyEntriesInRecordLayout) {
     f.Open();
     std::vector<size_t> visible = f.world->Visible();
     ASSERT_EQ(7u, visible.size());
-    struct Expect { size_t index; const char* ssid; uint8_t type; uint8_t privacy; uint32_t cipher; uint32_t keyMgmt; uint32_t band; uint8_t wps; };
+    struct Expect {
+        size_t index;
+        const char* ssid;
+        uint8_t type;
+        uint8_t privacy;
+        uint32_t cipher;
+        uint32_t keyMgmt;
+        uint32_t band;
+        uint8_t wps;
+    };
     const Expect kExpected[] = {
         {0, "CafeFree", 1, 0, 0, 0, kSvBandG, 0},
         {1, "OldHome", 1, 1, kSvCipherWep40, 0, kSvBandG, 0},
@@ -85,7 +94,11 @@ TEST(World, CountersGrowWhileLinkedAndResetOnRelink) {
 }
 
 TEST(World, RadioSwitchesDropTheLinkAndSilenceTheSurvey) {
-    struct Case { const char* off; const char* on; bool software; };
+    struct Case {
+        const char* off;
+        const char* on;
+        bool software;
+    };
     const Case kCases[] = {{"hw-radio off", "hw-radio on", false}, {"", "", true}};
     for (const Case& c : kCases) {
         WorldFixture f;
@@ -128,8 +141,14 @@ TEST(World, ControlChannelChangesTheWorld) {
     EXPECT_FALSE(f.world->Linked());
     ASSERT_EQ("", f.world->Control("replug"));
     EXPECT_TRUE(f.world->Initialize());
-    const char* const kBad[] = {"", "fly", "signal CafeFree 101", "signal Nowhere 5", "range CafeFree sideways",
-                                "wps CafeFree maybe", "advance -5", "disable {nope}"};
+    const char* const kBad[] = {"",
+                                "fly",
+                                "signal CafeFree 101",
+                                "signal Nowhere 5",
+                                "range CafeFree sideways",
+                                "wps CafeFree maybe",
+                                "advance -5",
+                                "disable {nope}"};
     for (const char* command : kBad)
         EXPECT_NE("", f.world->Control(command)) << command;
 }

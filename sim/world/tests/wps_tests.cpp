@@ -6,9 +6,12 @@
 namespace {
 
 TEST(WpsPin, Checksums) {
-    struct Case { const char* pin; bool valid; };
+    struct Case {
+        const char* pin;
+        bool valid;
+    };
     const Case kCases[] = {
-        {"12345670", true}, {"12345671", false}, {"49226874", true}, {"00000000", true},
+        {"12345670", true}, {"12345671", false},  {"49226874", true},  {"00000000", true},
         {"1234", true},     {"123456789", false}, {"1234567a", false}, {"", false},
     };
     for (const Case& c : kCases)
@@ -73,7 +76,15 @@ TEST(Wps, TwoPushButtonApsOverlap) {
 TEST(Wps, PinSessions) {
     // apPin: the PIN the access point's registrar holds (for method 1, the device's PIN the
     // user typed into it).
-    struct Case { const char* name; int method; const char* apMode; const char* apPin; const char* pin; bool start; bool done; };
+    struct Case {
+        const char* name;
+        int method;
+        const char* apMode;
+        const char* apPin;
+        const char* pin;
+        bool start;
+        bool done;
+    };
     const Case kCases[] = {
         {"device PIN entered at the AP", 1, "pin", "12345670", "", true, true},
         {"device PIN not entered", 1, "pin", "49226874", "", true, false},

@@ -1,0 +1,133 @@
+// SvlICS.dll over the simulated world: the network connections come from the scenario,
+// the shared pair lives in the shared state. CheckICS is exported by name, the others by
+// ordinal (svllib/svlics.def).
+#include <windows.h>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+#include "sim/env/sim_env.h"
+#include "sim/svllib/sim_exports.h"
+#include "sim/world/ics.h"
+#include "svllib/svlics.h"
+
+namespace {
+
+HMODULE g_module = nullptr;
+
+struct IcsContext {
+    std::mutex lock;
+    std::unique_ptr<SharedState> shared;
+    std::unique_ptr<IcsService> service;
+};
+
+// Opened on first use and rebuilt when the state file changes name (tests move it).
+IcsContext& Ics() {
+    static IcsContext context;
+    std::string path = SimStateFile();
+    if (!context.shared || context.shared->Path() != path) {
+        context.shared = std::make_unique<SharedState>(path);
+        ScenarioResult loaded = LoadScenarioFile(SimScenarioPath(g_module));
+        context.service = std::make_unique<IcsService>(
+            loaded.ok ? loaded.scenario.icsConnections : std::vector<IcsSpec>{}, *context.shared);
+    }
+    context.shared->Refresh();
+    return context;
+}
+
+std::string Bounded(const char* text, size_t limit) {
+    return text ? std::string(text, strnlen(text, limit)) : "";
+}
+
+void Copy(char* out, size_t size, const std::string& text) {
+    size_t n = text.size() < size - 1 ? text.size() : size - 1;
+    std::memcpy(out, text.data(), n);
+    out[n] = '\0';
+}
+
+int Journal(const char* function, const std::string& arguments, int result) {
+    SvSim_JournalAdd(function, arguments.c_str(), std::to_string(result).c_str());
+    return result;
+}
+
+std::string Quoted(const char* text, size_t limit) {
+    return text ? "\"" + Bounded(text, limit) + "\"" : "null";
+}
+
+} // namespace
+
+extern "C" {
+
+int CheckICS(void) {
+    return Journal("CheckICS", "", 1);
+}
+
+int EnumICSConnections(const char* privateConnection, IcsConnectionEntry* table, int* count, int uiType) {
+    std::string arguments =
+        Quoted(privateConnection, kIcsPrivateNameSize) + ", out, out, " + std::to_string(uiType);
+    if (!privateConnection || !table || !count)
+        return Journal("EnumICSConnections", arguments, 0);
+    IcsContext& ics = Ics();
+    std::lock_guard<std::mutex> lock(ics.lock);
+    std::vector<IcsConnectionEntry> list =
+        ics.service->Enumerate(Bounded(privateConnection, kIcsPrivateNameSize));
+    for (size_t i = 0; i < list.size(); ++i)
+        table[i] = list[i];
+    *count = static_cast<int>(list.size());
+    return Journal("EnumICSConnections", arguments, 1);
+}
+
+int SetICSSharing(int enable, const char* privateConnection, const char* publicConnection) {
+    std::string arguments = std::to_string(enable) + ", " + Quoted(privateConnection, kIcsPrivateNameSize) +
+                            ", " + Quoted(publicConnection, kIcsPublicNameSize);
+    IcsContext& ics = Ics();
+    std::lock_guard<std::mutex> lock(ics.lock);
+    bool ok = privateConnection && publicConnection &&
+              ics.service->SetSharing(enable != 0, Bounded(privateConnection, kIcsPrivateNameSize),
+                                      Bounded(publicConnection, kIcsPublicNameSize));
+    return Journal("SetICSSharing", arguments, ok ? 1 : 0);
+}
+
+int GetICSSharing(int* enabled, char* privateConnection, char* publicConnection) {
+    if (!enabled || !privateConnection || !publicConnection)
+        return Journal("GetICSSharing", "out, out, out", 0);
+    IcsContext& ics = Ics();
+    std::lock_guard<std::mutex> lock(ics.lock);
+    IcsPair pair = ics.service->Sharing();
+    *enabled = pair.enabled ? 1 : 0;
+    Copy(privateConnection, kIcsPrivateNameSize, pair.privateConnection);
+    Copy(publicConnection, kIcsPublicNameSize, pair.publicConnection);
+    return Journal("GetICSSharing", "out, out, out", 1);
+}
+
+int GetICSDefaultPublic(char* publicConnection, int size) {
+    if (!publicConnection || size <= 0)
+        return Journal("GetICSDefaultPublic", "out, " + std::to_string(size), 0);
+    IcsContext& ics = Ics();
+    std::lock_guard<std::mutex> lock(ics.lock);
+    Copy(publicConnection, static_cast<size_t>(size), ics.service->DefaultPublic());
+    return Journal("GetICSDefaultPublic", "out, " + std::to_string(size), 1);
+}
+
+int SetICSPublic(const char* publicConnection) {
+    IcsContext& ics = Ics();
+    std::lock_guard<std::mutex> lock(ics.lock);
+    ics.service->SetPublic(Bounded(publicConnection, kIcsPublicNameSize));
+    return Journal("SetICSPublic", Quoted(publicConnection, kIcsPublicNameSize), 1);
+}
+
+int DisableICS(void) {
+    IcsContext& ics = Ics();
+    std::lock_guard<std::mutex> lock(ics.lock);
+    ics.service->DisableAll();
+    return Journal("DisableICS", "", 1);
+}
+
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+    if (reason == DLL_PROCESS_ATTACH)
+        g_module = instance;
+    return TRUE;
+}
+
+} // extern "C"
