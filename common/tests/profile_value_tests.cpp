@@ -475,6 +475,24 @@ TEST(ProfileTable, ConcurrentWritersAndReadersSeeWholeTables) {
     EXPECT_FALSE(mixed);
 }
 
+TEST(ProfileTable, ClassicTablesUseTheShorterValue) {
+    FakeProfileKey key;
+    std::vector<ProfileRecord> table = MakeTable(3, "c");
+    for (ProfileRecord& record : table) {
+        record.ValidateServerCertificate = 1;
+        SetProfileText(record.MeshId, "current only");
+    }
+    ASSERT_TRUE(WriteProfileTable(key, ProfileFormat::Classic, table.data(), 3));
+    EXPECT_EQ(1054u, key.values["Profile0"].size());
+    std::vector<ProfileRecord> read(kMaxProfiles);
+    ASSERT_EQ(3, ReadProfileTable(key, ProfileFormat::Classic, read.data(), kMaxProfiles));
+    EXPECT_STREQ("c2", read[2].ProfileName);
+    EXPECT_EQ(1, read[2].ValidateServerCertificate) << "bytes 1044-1047 are inside the classic value";
+    EXPECT_STREQ("", read[2].MeshId) << "the classic value ends before the mesh id";
+    EXPECT_EQ(0, ReadProfileTable(key, ProfileFormat::Current, read.data(), kMaxProfiles))
+        << "a classic value is too short for the current client";
+}
+
 TEST(ProfileTable, MissingAndOversizedValuesEndTheTable) {
     FakeProfileKey key;
     const std::vector<ProfileRecord> table = MakeTable(3, "t");
