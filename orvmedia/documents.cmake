@@ -1,6 +1,7 @@
 # The WLAN profile and EAP documents (portable, both trees) and the user certificate list
 # (Win32, CryptoAPI; Windows tree only). Included by orvmedia/CMakeLists.txt.
 sv_portable_library(sv_orv_documents SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/connect_flow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/connect_request.cpp
     ${CMAKE_CURRENT_LIST_DIR}/eap_document.cpp
     ${CMAKE_CURRENT_LIST_DIR}/link_request.cpp
@@ -18,6 +19,7 @@ sv_add_test(orvmedia_documents_tests
         ${CMAKE_CURRENT_LIST_DIR}/tests/profile_document_tests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/eap_document_tests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/link_request_tests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/tests/connect_flow_tests.cpp
     LIBS sv_orv_documents sv_orv_document_reader)
 
 if(SV_WINDOWS)
@@ -30,4 +32,21 @@ if(SV_WINDOWS)
     sv_add_test(orvmedia_cert_list_tests WINDOWS_ONLY SERIAL
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/cert_list_tests.cpp
         LIBS sv_orv_certificates advapi32)
+endif()
+
+if(SV_WINDOWS)
+    # The 802.1X link, connect and profile exports; linked into OrvMedia.dll, whose library
+    # part supplies the session and the OID channel they use.
+    add_library(sv_orv_connect STATIC
+        ${CMAKE_CURRENT_LIST_DIR}/connect_exports.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/profile_exports.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/wlan_connect_service.cpp)
+    target_include_directories(sv_orv_connect PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(sv_orv_connect PUBLIC sv_orv_documents sv_orv_certificates wlanapi user32)
+
+    # Serial: it adds a certificate to the prefix's one "MY" store.
+    sv_add_test(orvmedia_connect_exports_tests WINDOWS_ONLY SERIAL
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/connect_exports_tests.cpp
+        LIBS sv_orv_documents crypt32 advapi32)
+    add_dependencies(orvmedia_connect_exports_tests OrvMedia)
 endif()

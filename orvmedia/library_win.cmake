@@ -29,7 +29,7 @@ file(CONFIGURE OUTPUT ${orvmedia_def} CONTENT "${orvmedia_def_text}")
 add_library(OrvMedia SHARED ${CMAKE_CURRENT_LIST_DIR}/dll_main.cpp ${orvmedia_def})
 target_link_libraries(OrvMedia PRIVATE orvmedia_win)
 # The document builder and certificate list of the other half of the library, when present.
-foreach(part IN ITEMS sv_orv_documents sv_orv_certificates)
+foreach(part IN ITEMS sv_orv_connect sv_orv_documents sv_orv_certificates)
     if(TARGET ${part})
         target_link_libraries(OrvMedia PRIVATE ${part})
     endif()
