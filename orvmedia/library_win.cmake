@@ -44,3 +44,12 @@ add_dependencies(orvmedia_guard_tests OrvMedia)
 sv_add_test(orvmedia_oid_tests WINDOWS_ONLY
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/oid_channel_win_tests.cpp
     LIBS orvmedia_win sv_platform_win)
+
+if(TARGET sim_wlanapi)
+    sv_add_test(orvmedia_wlan_tests WINDOWS_ONLY NO_GTEST_MAIN
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/library_wlan_tests.cpp
+        LIBS sv_platform_win sim_wlanapi)
+    target_include_directories(orvmedia_wlan_tests PRIVATE ${CMAKE_SOURCE_DIR})
+    add_dependencies(orvmedia_wlan_tests OrvMedia)
+    sim_wlanapi_use(orvmedia_wlan_tests ${CMAKE_CURRENT_LIST_DIR}/tests/scenarios/two_adapters.ini)
+endif()

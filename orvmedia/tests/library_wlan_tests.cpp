@@ -1,0 +1,445 @@
+// OrvMedia.dll loaded by name and driven against the Native Wifi stand-in and a scenario
+// with two adapters and known BSSes.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "orvmedia/tests/orvmedia_loader.h"
+#include "orvmedia/wlan_compat.h"
+#include "platform/win/message_loop.h"
+#include "sim/wlanapi/control_api.h"
+
+namespace {
+
+constexpr char kAdapter[] = "T-914v3 Wireless PCI Adapter";
+constexpr char kSecond[] = "Second Wireless Adapter";
+constexpr int kPoison = static_cast<int>(0xdeadbeef);
+constexpr DWORD kWaitMs = 5000;
+
+struct Posted {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    bool operator==(const Posted& o) const { return message == o.message && wParam == o.wParam && lParam == o.lParam; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Posted& p) {
+    return out << std::hex << "{0x" << p.message << ", " << p.wParam << ", " << p.lParam << "}" << std::dec;
+}
+
+std::vector<Posted>* g_posted = nullptr;
+
+LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message >= WM_USER + 1 && message <= WM_USER + 12 && g_posted != nullptr) {
+        g_posted->push_back({message, wParam, lParam});
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND CreateRecordingWindow() {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = RecordingProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "OrvMediaTestSink";
+    RegisterClassA(&wc);
+    return CreateWindowA("OrvMediaTestSink", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+}
+
+uint32_t U32(const unsigned char* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+struct Record {
+    const unsigned char* bytes;
+    std::string ssid;
+};
+
+std::vector<Record> Records(const std::vector<unsigned char>& list) {
+    std::vector<Record> records;
+    size_t offset = 4;
+    for (uint32_t i = 0; i < U32(list.data()); ++i) {
+        const unsigned char* r = list.data() + offset;
+        records.push_back({r, std::string(reinterpret_cast<const char*>(r + 16), U32(r + 12))});
+        offset += U32(r);
+    }
+    return records;
+}
+
+class OrvMediaWlan : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dll_ = new OrvMediaDll();
+        dll_->Load();
+        window_ = CreateRecordingWindow();
+    }
+
+    void SetUp() override {
+        ASSERT_NE(nullptr, dll_->module);
+        ASSERT_NE(nullptr, window_);
+        char out[4096];
+        // A new session closes the old handle, so nothing of an earlier test arrives later.
+        ASSERT_EQ(2, dll_->EnumInterface(out));
+        ASSERT_EQ(0, dll_->SelectInterface(kAdapter, window_));
+        g_posted = &posted_;
+        sv::win::PumpPendingMessages();
+        posted_.clear();
+    }
+
+    void TearDown() override {
+        Control("hw-radio on");
+        dll_->SetRadioState(1);
+        HANDLE h = nullptr;
+        DWORD version = 0;
+        if (WlanOpenHandle(2, nullptr, &version, &h) == 0) {
+            WlanDisconnect(h, &Guid(), nullptr);
+            WlanCloseHandle(h, nullptr);
+        }
+        g_posted = nullptr;
+    }
+
+    static void Control(const char* command) {
+        char error[256] = {};
+        ASSERT_EQ(0, SimWlanControl(command, error, sizeof error)) << command << ": " << error;
+    }
+
+    static const GUID& Guid() {
+        static GUID guid = [] {
+            GUID g{};
+            HANDLE h = nullptr;
+            DWORD version = 0;
+            WLAN_INTERFACE_INFO_LIST* list = nullptr;
+            if (WlanOpenHandle(2, nullptr, &version, &h) == 0 && WlanEnumInterfaces(h, nullptr, &list) == 0) {
+                g = list->InterfaceInfo[0].InterfaceGuid;
+                WlanFreeMemory(list);
+            }
+            WlanCloseHandle(h, nullptr);
+            return g;
+        }();
+        return guid;
+    }
+
+    bool WaitFor(size_t count) {
+        return sv::win::PumpUntil([&] { return posted_.size() >= count; }, kWaitMs);
+    }
+
+    // Connects through the service with a temporary or stored profile and waits for the end.
+    void ConnectDiscovery(const char* ssid, DOT11_BSS_TYPE type) {
+        HANDLE h = nullptr;
+        DWORD version = 0;
+        ASSERT_EQ(0u, WlanOpenHandle(2, nullptr, &version, &h));
+        DOT11_SSID s{};
+        s.uSSIDLength = static_cast<ULONG>(std::strlen(ssid));
+        std::memcpy(s.ucSSID, ssid, s.uSSIDLength);
+        WLAN_CONNECTION_PARAMETERS p{};
+        p.wlanConnectionMode = wlan_connection_mode_discovery_unsecure;
+        p.pDot11Ssid = &s;
+        p.dot11BssType = type;
+        ASSERT_EQ(0u, WlanConnect(h, &Guid(), &p, nullptr));
+        WlanCloseHandle(h, nullptr);
+    }
+
+    static OrvMediaDll* dll_;
+    static HWND window_;
+    std::vector<Posted> posted_;
+};
+
+OrvMediaDll* OrvMediaWlan::dll_ = nullptr;
+HWND OrvMediaWlan::window_ = nullptr;
+
+TEST_F(OrvMediaWlan, EnumerationWritesEveryDescriptionNulSeparated) {
+    char out[4096];
+    std::memset(out, 0x5A, sizeof out);
+    ASSERT_EQ(2, dll_->EnumInterface(out));
+    const std::string expected = std::string(kAdapter) + '\0' + kSecond + '\0';
+    EXPECT_EQ(expected, std::string(out, expected.size()));
+    EXPECT_EQ(0x5A, out[expected.size()]);
+    EXPECT_EQ(0, dll_->IsAutoConfigRunning());
+    EXPECT_EQ(0, dll_->SelectInterface(kAdapter, window_));
+    EXPECT_EQ(1, dll_->IsAutoConfigRunning());
+}
+
+TEST_F(OrvMediaWlan, SelectionIsCaseSensitive) {
+    char out[4096];
+    ASSERT_EQ(2, dll_->EnumInterface(out));
+    EXPECT_EQ(0, dll_->SelectInterface("t-914v3 wireless pci adapter", window_));
+    int connected = kPoison;
+    EXPECT_EQ(static_cast<int>(ERROR_INVALID_PARAMETER), dll_->IsConnect(&connected))
+        << "nothing selected: the zero GUID goes to the service";
+    EXPECT_EQ(0, connected);
+    EXPECT_EQ(0, dll_->SelectInterface(kAdapter, window_));
+    connected = kPoison;
+    EXPECT_EQ(0, dll_->IsConnect(&connected));
+    EXPECT_EQ(0, connected);
+}
+
+TEST_F(OrvMediaWlan, ScanListLayout) {
+    std::vector<unsigned char> list(65536, 0xEE);
+    ASSERT_EQ(0, dll_->GetScanBssidList(list.data()));
+    const std::vector<Record> records = Records(list);
+    ASSERT_EQ(5u, records.size());
+    int twins = 0;
+    for (const Record& r : records) {
+        const uint32_t length = U32(r.bytes);
+        const uint32_t ieLength = U32(r.bytes + 112);
+        EXPECT_EQ(116 + ieLength, length) << r.ssid;
+        EXPECT_EQ(0, r.bytes[116]) << r.ssid << ": the IEs begin with the SSID element";
+        EXPECT_EQ(r.ssid.size(), r.bytes[117]) << r.ssid;
+        if (r.ssid == "Twin") {
+            ++twins;
+            EXPECT_EQ(1u, U32(r.bytes + 48)) << "privacy";
+            EXPECT_EQ(3u, U32(r.bytes + 56)) << "802.11g";
+            EXPECT_EQ(1u, U32(r.bytes + 92)) << "infrastructure";
+            const unsigned char rates[16] = {0x82, 0x84, 0x8B, 0x96, 0x0C, 0x12, 0x18, 0x24, 0x30, 0x48, 0x60, 0x6C};
+            EXPECT_EQ(0, std::memcmp(r.bytes + 96, rates, 16));
+            EXPECT_EQ(48, r.bytes[116 + 6]) << "RSN element after the SSID";
+        } else if (r.ssid == "HtFive") {
+            EXPECT_EQ(2u, U32(r.bytes + 56));
+            EXPECT_EQ(5180000u, U32(r.bytes + 72));
+            EXPECT_EQ(0u, U32(r.bytes + 48));
+        } else if (r.ssid == "HtTwo") {
+            EXPECT_EQ(3u, U32(r.bytes + 56));
+            EXPECT_EQ(2437000u, U32(r.bytes + 72));
+        } else if (r.ssid == "LanParty") {
+            EXPECT_EQ(0u, U32(r.bytes + 92)) << "independent";
+        }
+    }
+    EXPECT_EQ(2, twins) << "two access points with one SSID";
+    EXPECT_EQ(records[0].bytes + U32(records[0].bytes), records[1].bytes) << "records placed back to back";
+}
+
+TEST_F(OrvMediaWlan, NetworkWithAStoredProfileGivesItsRecordsOnce) {
+    HANDLE h = nullptr;
+    DWORD version = 0;
+    ASSERT_EQ(0u, WlanOpenHandle(2, nullptr, &version, &h));
+    const wchar_t* profile =
+        L"<?xml version=\"1.0\"?><WLANProfile xmlns=\"http://www.microsoft.com/networking/WLAN/profile/v1\">"
+        L"<name>HtTwoProfile</name><SSIDConfig><SSID><name>HtTwo</name></SSID></SSIDConfig>"
+        L"<connectionType>ESS</connectionType><connectionMode>manual</connectionMode><MSM><security>"
+        L"<authEncryption><authentication>open</authentication><encryption>none</encryption>"
+        L"<useOneX>false</useOneX></authEncryption></security></MSM></WLANProfile>";
+    DWORD reason = 0xdeadbeef;
+    ASSERT_EQ(0u, WlanSetProfile(h, &Guid(), 0, profile, nullptr, TRUE, nullptr, &reason));
+    WLAN_AVAILABLE_NETWORK_LIST* networks = nullptr;
+    ASSERT_EQ(0u, WlanGetAvailableNetworkList(h, &Guid(), 0, nullptr, &networks));
+    int listed = 0;
+    for (DWORD i = 0; i < networks->dwNumberOfItems; ++i) {
+        listed += networks->Network[i].dot11Ssid.uSSIDLength == 5 &&
+                  std::memcmp(networks->Network[i].dot11Ssid.ucSSID, "HtTwo", 5) == 0;
+    }
+    WlanFreeMemory(networks);
+    EXPECT_EQ(2, listed) << "the service lists it with and without its profile";
+
+    std::vector<unsigned char> list(65536);
+    ASSERT_EQ(0, dll_->GetScanBssidList(list.data()));
+    int records = 0;
+    for (const Record& r : Records(list)) {
+        records += r.ssid == "HtTwo";
+    }
+    EXPECT_EQ(1, records);
+    EXPECT_EQ(0u, WlanDeleteProfile(h, &Guid(), L"HtTwoProfile", nullptr));
+    WlanCloseHandle(h, nullptr);
+}
+
+TEST_F(OrvMediaWlan, RadioOnAndOff) {
+    int on = kPoison;
+    EXPECT_EQ(0, dll_->GetRadioState(&on));
+    EXPECT_EQ(1, on);
+    EXPECT_EQ(0, dll_->SetRadioState(0));
+    EXPECT_EQ(0, dll_->GetRadioState(&on));
+    EXPECT_EQ(0, on);
+    EXPECT_EQ(1, dll_->SetRadioState(0)) << "already off";
+    EXPECT_EQ(0, dll_->SetRadioState(1));
+    EXPECT_EQ(0, dll_->GetRadioState(&on));
+    EXPECT_EQ(1, on);
+
+    Control("hw-radio off");
+    EXPECT_EQ(-1, dll_->SetRadioState(1));
+    EXPECT_EQ(0, dll_->GetRadioState(&on));
+    EXPECT_EQ(0, on);
+    Control("hw-radio on");
+}
+
+TEST_F(OrvMediaWlan, RadioChangesArriveAsMessages) {
+    ASSERT_EQ(0, dll_->SetRadioState(0));
+    ASSERT_TRUE(WaitFor(2)) << posted_.size();
+    ASSERT_EQ(0, dll_->SetRadioState(1));
+    ASSERT_TRUE(WaitFor(4)) << posted_.size();
+    const std::vector<Posted> expected = {{0x409, 0, 0}, {0x409, 0, 0}, {0x408, 0, 0}, {0x408, 0, 0}};
+    EXPECT_EQ(expected, posted_);
+}
+
+TEST_F(OrvMediaWlan, EventsOfTheSelectedInterfaceBecomeMessages) {
+    GUID other = Guid();
+    other.Data1 ^= 0xFFFF;
+    auto connection = [](DWORD mode, DWORD reason, DOT11_BSS_TYPE type) {
+        WLAN_CONNECTION_NOTIFICATION_DATA d{};
+        d.wlanConnectionMode = static_cast<WLAN_CONNECTION_MODE>(mode);
+        d.wlanReasonCode = reason;
+        d.dot11BssType = type;
+        return d;
+    };
+    const WLAN_CONNECTION_NOTIFICATION_DATA profileOk = connection(0, 0, dot11_BSS_type_infrastructure);
+    const WLAN_CONNECTION_NOTIFICATION_DATA discoveryOk = connection(2, 0, dot11_BSS_type_infrastructure);
+    const WLAN_CONNECTION_NOTIFICATION_DATA adhocFail = connection(0, 0x28002, dot11_BSS_type_independent);
+    const WLAN_CONNECTION_NOTIFICATION_DATA infraFail = connection(0, 0x28002, dot11_BSS_type_infrastructure);
+    WLAN_PHY_RADIO_STATE radioOn{0, dot11_radio_state_on, dot11_radio_state_on};
+    WLAN_PHY_RADIO_STATE radioOff{0, dot11_radio_state_off, dot11_radio_state_on};
+    struct Inject {
+        DWORD source;
+        DWORD code;
+        const GUID* guid;
+        const void* data;
+        DWORD size;
+    };
+    const DWORD acm = WLAN_NOTIFICATION_SOURCE_ACM;
+    const DWORD msm = WLAN_NOTIFICATION_SOURCE_MSM;
+    const DWORD cs = sizeof(WLAN_CONNECTION_NOTIFICATION_DATA);
+    const Inject injects[] = {
+        {acm, 7, nullptr, nullptr, 0},            {acm, 8, nullptr, nullptr, 0},
+        {acm, 9, nullptr, &profileOk, cs},        {acm, 9, nullptr, &discoveryOk, cs},
+        {acm, 10, nullptr, &profileOk, cs},       {acm, 10, nullptr, &discoveryOk, cs},
+        {acm, 10, nullptr, &adhocFail, cs},       {acm, 10, nullptr, &infraFail, cs},
+        {acm, 11, nullptr, &infraFail, cs},       {acm, 13, &other, nullptr, 0},
+        {acm, 21, nullptr, &profileOk, cs},       {msm, 6, nullptr, nullptr, 0},
+        {msm, 7, nullptr, &radioOn, 12},          {msm, 7, nullptr, &radioOff, 12},
+        {msm, 8, nullptr, nullptr, 0},            {acm, 21, &other, &profileOk, cs},
+        {msm, 6, &other, nullptr, 0},             {acm, 7, &other, nullptr, 0},
+        {acm, 20, nullptr, &profileOk, cs},       {acm, 4, nullptr, nullptr, 0},
+    };
+    for (const Inject& i : injects) {
+        SimWlanInject(i.source, i.code, i.guid, i.data, i.size);
+    }
+    const std::vector<Posted> expected = {
+        {0x404, 0, 0}, {0x406, 0, 0}, {0x40C, 0, 0}, {0x401, 1, 0}, {0x401, 0, 0}, {0x40A, 1, 0},
+        {0x40B, 0, 0}, {0x403, 0, 0}, {0x405, 0, 0}, {0x402, 0, 0}, {0x408, 0, 0}, {0x409, 0, 0},
+    };
+    ASSERT_TRUE(WaitFor(expected.size())) << posted_.size();
+    // A last scan completion marks the end: nothing else may come before it.
+    SimWlanInject(acm, 7, nullptr, nullptr, 0);
+    ASSERT_TRUE(WaitFor(expected.size() + 1));
+    std::vector<Posted> all = expected;
+    all.push_back({0x404, 0, 0});
+    EXPECT_EQ(all, posted_);
+}
+
+TEST_F(OrvMediaWlan, RegisteredWindowsGetTheirMessagesWithWParamZero) {
+    HWND second = CreateRecordingWindow();
+    ASSERT_EQ(0, dll_->RegisterMessage(second, 0x404));
+    WLAN_CONNECTION_NOTIFICATION_DATA ok{};
+    SimWlanInject(WLAN_NOTIFICATION_SOURCE_ACM, 10, nullptr, &ok, sizeof ok);
+    SimWlanInject(WLAN_NOTIFICATION_SOURCE_ACM, 7, nullptr, nullptr, 0);
+    ASSERT_TRUE(WaitFor(3)) << posted_.size();
+    const std::vector<Posted> expected = {{0x401, 1, 0}, {0x404, 0, 0}, {0x404, 0, 0}};
+    EXPECT_EQ(expected, posted_);
+    EXPECT_EQ(0, dll_->UnRegisterMessage(second, 0x404));
+    EXPECT_EQ(-1, dll_->UnRegisterMessage(second, 0x404));
+    DestroyWindow(second);
+}
+
+TEST_F(OrvMediaWlan, ConnectSequencesThroughTheService) {
+    ConnectDiscovery("HtFive", dot11_BSS_type_infrastructure);
+    ASSERT_TRUE(WaitFor(1)) << posted_.size();
+    ASSERT_TRUE(sv::win::PumpUntil([&] {
+        int c = 0;
+        dll_->IsConnect(&c);
+        return c == 1 && !posted_.empty() && posted_.back().message == 0x401;
+    }, kWaitMs));
+    EXPECT_EQ((std::vector<Posted>{{0x401, 0, 0}}), posted_) << "discovery: no 0x40C, wParam 0";
+
+    posted_.clear();
+    SimWlanFailNextConnect(0x28002);
+    ConnectDiscovery("HtTwo", dot11_BSS_type_infrastructure);
+    ASSERT_TRUE(WaitFor(2)) << posted_.size();
+    SimWlanInject(WLAN_NOTIFICATION_SOURCE_ACM, 7, nullptr, nullptr, 0);
+    ASSERT_TRUE(WaitFor(3)) << posted_.size();
+    EXPECT_EQ((std::vector<Posted>{{0x405, 0, 0}, {0x40B, 0, 0}, {0x404, 0, 0}}), posted_)
+        << "the old link ends first, then the attempt fails; no 0x40A for an infrastructure network";
+}
+
+TEST_F(OrvMediaWlan, LinkInfoWhileConnectedAndUntouchedWhileNot) {
+    std::vector<uint32_t> record(28, 0xdeadbeef);
+    EXPECT_FALSE(dll_->LinkInfoList(record.data()));
+    for (uint32_t w : record) {
+        ASSERT_EQ(0xdeadbeefu, w);
+    }
+    SimWlanSetValue("rssi", "-60");
+    ConnectDiscovery("HtFive", dot11_BSS_type_infrastructure);
+    ASSERT_TRUE(sv::win::PumpUntil([&] {
+        int c = 0;
+        dll_->IsConnect(&c);
+        return c == 1;
+    }, kWaitMs));
+    const int before = SimWlanIhvInputs(nullptr, 0);
+    ASSERT_TRUE(dll_->LinkInfoList(record.data()));
+    EXPECT_EQ(6u, record[0]);
+    EXPECT_EQ(0, std::memcmp(&record[1], "HtFive", 6));
+    const unsigned char bssid[6] = {0x00, 0x14, 0x6C, 0x20, 0x00, 0x03};
+    EXPECT_EQ(0, std::memcmp(&record[9], bssid, 6));
+    EXPECT_EQ(1u, record[11]);
+    EXPECT_EQ(1u, record[13]) << "no cipher";
+    EXPECT_EQ(36u, record[14]);
+    EXPECT_EQ(0u, record[20]) << "open";
+    EXPECT_EQ(76u, record[25]);
+    EXPECT_EQ(static_cast<uint32_t>(-60), record[26]);
+    EXPECT_EQ(90u, record[27]);
+    EXPECT_EQ(0xdeadbeefu, record[15]) << "words not named stay";
+    unsigned char input[4] = {};
+    EXPECT_EQ(before + 1, SimWlanIhvInputs(input, sizeof input));
+    EXPECT_EQ(0xFF0C0009u, U32(input));
+
+    int out = kPoison;
+    EXPECT_EQ(0, dll_->GetAssociateNetworkType(&out));
+    EXPECT_EQ(1, out);
+    EXPECT_EQ(0, dll_->GetCurrChannel(&out));
+    EXPECT_EQ(36, out);
+    unsigned char ssid[36];
+    EXPECT_EQ(0, dll_->GetAssociateAttriSSID(ssid));
+    EXPECT_EQ(6u, U32(ssid));
+    std::vector<unsigned char> stats(16, 0);
+    EXPECT_TRUE(dll_->StatsticsList(stats.data()));
+    void* pointer = nullptr;
+    std::memcpy(&pointer, stats.data() + 8, sizeof pointer);
+    EXPECT_NE(nullptr, pointer);
+    SimWlanSetValue("rssi", "");
+}
+
+TEST_F(OrvMediaWlan, StatisticsRefreshFailureIsReported) {
+    std::vector<unsigned char> record(16, 0);
+    EXPECT_FALSE(dll_->StatsticsList(record.data())) << "not connected: nothing refreshed";
+}
+
+TEST_F(OrvMediaWlan, AdhocWpa2AesSupport) {
+    EXPECT_EQ(1, dll_->IsAdhocSupportWPA2AES());
+    SimWlanSetValue("adhoc_wpa2_aes", "0");
+    EXPECT_EQ(0, dll_->IsAdhocSupportWPA2AES());
+    SimWlanSetValue("adhoc_wpa2_aes", "");
+}
+
+TEST_F(OrvMediaWlan, ReselectingWhileNotificationsArriveIsSafe) {
+    for (int round = 0; round < 50; ++round) {
+        SimWlanInject(WLAN_NOTIFICATION_SOURCE_ACM, 7, nullptr, nullptr, 0);
+        ASSERT_EQ(0, dll_->SelectInterface(kAdapter, window_));
+    }
+    char out[4096];
+    for (int round = 0; round < 10; ++round) {
+        SimWlanInject(WLAN_NOTIFICATION_SOURCE_ACM, 7, nullptr, nullptr, 0);
+        ASSERT_EQ(2, dll_->EnumInterface(out));
+        ASSERT_EQ(0, dll_->SelectInterface(kAdapter, window_));
+    }
+    sv::win::PumpPendingMessages();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A fresh shared state for the stand-in of this test program.
+    char folder[MAX_PATH] = {};
+    if (GetEnvironmentVariableA("SV_SIM_STATE", folder, MAX_PATH) > 0) {
+        CreateDirectoryA(folder, nullptr);
+        DeleteFileA((std::string(folder) + "\\state.log").c_str());
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
