@@ -36,10 +36,15 @@ foreach(part IN ITEMS sv_orv_connect sv_orv_documents sv_orv_certificates)
 endforeach()
 set_target_properties(OrvMedia PROPERTIES OUTPUT_NAME OrvMedia)
 
-sv_add_test(orvmedia_guard_tests WINDOWS_ONLY
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/library_guard_tests.cpp)
-target_include_directories(orvmedia_guard_tests PRIVATE ${CMAKE_SOURCE_DIR})
-add_dependencies(orvmedia_guard_tests OrvMedia)
+# The guard results, against Wine's own Native Wifi (no interface) and against the
+# stand-in with its service stopped.
+foreach(test IN ITEMS orvmedia_guard_tests orvmedia_stopped_service_tests)
+    sv_add_test(${test} WINDOWS_ONLY
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/library_guard_tests.cpp)
+    target_include_directories(${test} PRIVATE ${CMAKE_SOURCE_DIR})
+    add_dependencies(${test} OrvMedia)
+endforeach()
+set_property(TEST orvmedia_guard_tests APPEND PROPERTY ENVIRONMENT "SV_WINE_EXTRA_OVERRIDES=wlanapi=b")
 
 sv_add_test(orvmedia_oid_tests WINDOWS_ONLY
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/oid_channel_win_tests.cpp
@@ -52,4 +57,6 @@ if(TARGET sim_wlanapi)
     target_include_directories(orvmedia_wlan_tests PRIVATE ${CMAKE_SOURCE_DIR})
     add_dependencies(orvmedia_wlan_tests OrvMedia)
     sim_wlanapi_use(orvmedia_wlan_tests ${CMAKE_CURRENT_LIST_DIR}/tests/scenarios/two_adapters.ini)
+    sim_wlanapi_use(orvmedia_stopped_service_tests ${CMAKE_CURRENT_LIST_DIR}/tests/scenarios/two_adapters.ini)
+    set_property(TEST orvmedia_stopped_service_tests APPEND PROPERTY ENVIRONMENT "SV_SIM_WLAN_SERVICE=stopped")
 endif()

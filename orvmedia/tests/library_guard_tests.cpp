@@ -1,5 +1,6 @@
-// OrvMedia.dll against Wine's own Native Wifi, which reports no interface: every export
-// called too early returns its guard result, and enumeration finds nothing.
+// OrvMedia.dll where the WLAN service gives no interface (Wine's own Native Wifi, or the
+// stand-in with its service stopped): every export called too early returns its guard
+// result, and enumeration finds nothing.
 #include <cstring>
 
 #include "orvmedia/tests/orvmedia_loader.h"
