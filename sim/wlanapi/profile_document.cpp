@@ -240,7 +240,7 @@ std::optional<LinkSecurity> SecurityOfProfile(const WlanProfileDocument& p, cons
     } else {
         s.kind = NetworkSecurity::Wpa2;
     }
-    s.cipher = p.encryption == "TKIP" ? kCipherTkip : (p.encryption == "AES" ? kCipherAes : 0);
+    s.cipher = p.encryption == "TKIP" ? kNetCipherTkip : (p.encryption == "AES" ? kNetCipherAes : 0);
     if (p.encryption == "WEP" && !p.keyMaterial.empty()) {
         const size_t n = p.keyMaterial.size();
         s.defaultKey = p.keyIndex;

@@ -6,10 +6,8 @@ add_library(sim_wlanapi SHARED
     wlanapi_exports.cpp
     control_exports.cpp
     wlanapi.def)
-target_link_libraries(sim_wlanapi PRIVATE sim_wlanapi_core)
+target_link_libraries(sim_wlanapi PRIVATE sim_wlanapi_core sim_env)
 target_include_directories(sim_wlanapi PRIVATE ${CMAKE_SOURCE_DIR})
-target_compile_definitions(sim_wlanapi PRIVATE
-    SV_SIM_SOURCE_SCENARIO="${CMAKE_SOURCE_DIR}/sim/scenarios/default.ini")
 set_target_properties(sim_wlanapi PROPERTIES
     OUTPUT_NAME wlanapi
     RUNTIME_OUTPUT_DIRECTORY ${SV_TEST_OUTPUT_DIRECTORY})

@@ -3,62 +3,25 @@
 #include <chrono>
 #include <cstring>
 
+#include "sim/env/sim_env.h"
+
 namespace {
 
 constexpr char kOrderKey[] = "wlanapi.order";
 constexpr char kXmlPrefix[] = "wlanapi.xml.";
 constexpr char kUserPrefix[] = "wlanapi.user.";
-constexpr DWORD kMaxEnvText = 1024;
 
 class SteadyClock : public Clock {
 public:
     uint64_t NowMs() const override { return GetTickCount64(); }
 };
 
-std::optional<std::string> Env(const char* name) {
-    char buffer[kMaxEnvText];
-    const DWORD length = GetEnvironmentVariableA(name, buffer, kMaxEnvText);
-    if (length == 0 || length >= kMaxEnvText) {
-        return std::nullopt;
-    }
-    return std::string(buffer, length);
-}
-
-std::string ModuleFolder() {
+// The stand-in's own module, where a scenario beside it is looked for.
+void* OwnModule() {
     HMODULE module = nullptr;
     GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCSTR>(&Env), &module);
-    char path[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameA(module, path, MAX_PATH);
-    std::string folder(path, length < MAX_PATH ? length : 0);
-    return folder.substr(0, folder.find_last_of("\\/") + 1);
-}
-
-std::string ScenarioPath() {
-    if (auto path = Env("SV_SIM_SCENARIO")) {
-        return *path;
-    }
-    const std::string beside = ModuleFolder() + "scenarios\\default.ini";
-    if (GetFileAttributesA(beside.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        return beside;
-    }
-    return std::string("Z:") + SV_SIM_SOURCE_SCENARIO;
-}
-
-std::string StateFile() {
-    std::string folder;
-    if (auto configured = Env("SV_SIM_STATE")) {
-        folder = *configured;
-    } else {
-        char temp[MAX_PATH] = {};
-        const DWORD length = GetTempPathA(MAX_PATH, temp);
-        folder = std::string(temp, length < MAX_PATH ? length : 0) + "SvlSim";
-    }
-    CreateDirectoryA(folder.c_str(), nullptr);
-    if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') {
-        folder += '\\';
-    }
-    return folder + "state.log";
+                       reinterpret_cast<LPCSTR>(&OwnModule), &module);
+    return module;
 }
 
 std::string Hex(const std::string& bytes) {
@@ -218,17 +181,18 @@ StandInService& StandInService::Get() {
 
 StandInService::StandInService() {
     clock_ = std::make_unique<SteadyClock>();
-    shared_ = std::make_unique<SharedState>(StateFile());
-    stopped_ = Env("SV_SIM_WLAN_SERVICE").value_or("") == "stopped";
-    ScenarioResult scenario = LoadScenarioFile(ScenarioPath());
+    shared_ = std::make_unique<SharedState>(SimStateFile());
+    stopped_ = SimEnv("SV_SIM_WLAN_SERVICE").value_or("") == "stopped";
+    const std::string scenarioPath = SimScenarioPath(OwnModule());
+    ScenarioResult scenario = LoadScenarioFile(scenarioPath);
     if (!scenario.ok) {
-        journal_.Add("LoadScenario", ScenarioPath(), scenario.error);
+        journal_.Add("LoadScenario", scenarioPath, scenario.error);
     }
     world_ = std::make_unique<World>(scenario.ok ? scenario.scenario : Scenario{}, *clock_, *shared_);
     if (world_->SelectAdapter(0)) {
         world_->Initialize();
     }
-    if (auto delay = Env("SV_SIM_LINK_DELAY_MS")) {
+    if (auto delay = SimEnv("SV_SIM_LINK_DELAY_MS")) {
         world_->Control("link-delay " + *delay);
     }
     timerThread_ = std::thread([this] { TimerThread(); });

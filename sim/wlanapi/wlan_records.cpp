@@ -64,7 +64,7 @@ DOT11_CIPHER_ALGORITHM CipherOf(const NetworkSpec& n) {
     if (n.security == NetworkSecurity::Wep || n.security == NetworkSecurity::WepDot1x) {
         return DOT11_CIPHER_ALGO_WEP;
     }
-    return (n.cipher & kCipherAes) != 0 ? DOT11_CIPHER_ALGO_CCMP : DOT11_CIPHER_ALGO_TKIP;
+    return (n.cipher & kNetCipherAes) != 0 ? DOT11_CIPHER_ALGO_CCMP : DOT11_CIPHER_ALGO_TKIP;
 }
 
 int RssiOf(int signal) { return signal / 2 - 100; }
@@ -95,7 +95,7 @@ std::vector<uint8_t> IesOf(const NetworkSpec& n) {
         return ies;
     }
     const uint8_t* oui = wpa ? kWpaOui : kRsnOui;
-    const uint8_t cipher = (n.cipher & kCipherAes) != 0 ? 4 : 2;
+    const uint8_t cipher = (n.cipher & kNetCipherAes) != 0 ? 4 : 2;
     const uint8_t akm = (n.security == NetworkSecurity::Wpa || n.security == NetworkSecurity::Wpa2) ? 1 : 2;
     std::vector<uint8_t> body;
     if (wpa) {

@@ -107,7 +107,7 @@ DOT11_CIPHER_ALGORITHM CipherOfSecurity(const LinkSecurity& s) {
     if (s.kind == NetworkSecurity::Wep || s.kind == NetworkSecurity::WepDot1x) {
         return DOT11_CIPHER_ALGO_WEP;
     }
-    return s.cipher == kCipherAes ? DOT11_CIPHER_ALGO_CCMP : DOT11_CIPHER_ALGO_TKIP;
+    return s.cipher == kNetCipherAes ? DOT11_CIPHER_ALGO_CCMP : DOT11_CIPHER_ALGO_TKIP;
 }
 
 // Deletes a profile by exact name from the world's store and the stand-in's documents.

@@ -152,7 +152,7 @@ TEST(ProfileDocument, UserDataAndMatchingAgainstANetwork) {
     ASSERT_TRUE(profile.ok) << profile.error;
     NetworkSpec network;
     network.security = NetworkSecurity::Wpa2;
-    network.cipher = kCipherAes;
+    network.cipher = kNetCipherAes;
     network.eapIdentity = "alice";
     network.eapPassword = "s&cret";
     EXPECT_EQ(LinkFailure::None, CheckSecurity(network, *SecurityOfProfile(profile.profile, &data.data)));
@@ -160,7 +160,7 @@ TEST(ProfileDocument, UserDataAndMatchingAgainstANetwork) {
 
     NetworkSpec psk;
     psk.security = NetworkSecurity::Wpa2Psk;
-    psk.cipher = kCipherAes;
+    psk.cipher = kNetCipherAes;
     psk.passphrase = "correct horse battery";
     const auto good = ParseWlanProfile(Profile(Auth("WPA2PSK", "AES") + Key("passPhrase", "correct horse battery")));
     const auto bad = ParseWlanProfile(Profile(Auth("WPA2PSK", "AES") + Key("passPhrase", "wrong horse battery")));
