@@ -1,0 +1,262 @@
+// The 802.1X link, connect and profile exports through OrvMedia.dll, loaded by name as the
+// clients load it, against the Native Wifi stand-in and a scenario with two 802.1X networks.
+#include "orvmedia/tests/test_certificates.h"
+#include "platform/win/message_loop.h"
+#include "sim/wlanapi/control_api.h"
+
+#include <windows.h>
+#include <wlanapi.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr char kAdapter[] = "T-914v3 Wireless PCI Adapter";
+constexpr DWORD kWaitMs = 5000;
+constexpr UINT kConnected = WM_USER + 1;
+constexpr UINT kConnectFailed = WM_USER + 10;
+constexpr UINT kAttemptFailed = WM_USER + 11;
+
+struct Posted {
+    UINT message;
+    WPARAM wParam;
+};
+
+std::vector<Posted>* g_posted = nullptr;
+
+LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message >= WM_USER + 1 && message <= WM_USER + 12 && g_posted != nullptr) {
+        g_posted->push_back({message, wParam});
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND CreateRecordingWindow() {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = RecordingProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "OrvDocsLinkSink";
+    RegisterClassA(&wc);
+    return CreateWindowA("OrvDocsLinkSink", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+}
+
+struct Library {
+    HMODULE module = nullptr;
+    int (*EnumInterface)(char*) = nullptr;
+    int (*SelectInterface)(const char*, HWND) = nullptr;
+    int (*Link)(int, int, int, int, const char*, const char*, int, const char*, const char*) = nullptr;
+    int (*Connect)(int, void*, int) = nullptr;
+    int (*DeleteAllProfiles)() = nullptr;
+    int (*DeleteWZCProfile)(const char*) = nullptr;
+    int (*SetWZCProfile)(const char*) = nullptr;
+    int (*IsWindowsProfileExistBySSID)(const char*) = nullptr;
+    int (*GetWZCCurrentProfileName)(char*) = nullptr;
+    int (*InitCertList)(char*) = nullptr;
+
+    template <typename F> void Bind(F& f, const char* name) {
+        f = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+        ASSERT_NE(nullptr, reinterpret_cast<void*>(f)) << name;
+    }
+    void Load() {
+        module = LoadLibraryA("OrvMedia.dll");
+        ASSERT_NE(nullptr, module) << "LoadLibrary error " << GetLastError();
+        Bind(EnumInterface, "OrvEnumInterface");
+        Bind(SelectInterface, "OrvSelectInterface");
+        Bind(Link, "OrvLink802_1xProfile");
+        Bind(Connect, "OrvConnect");
+        Bind(DeleteAllProfiles, "OrvDeleteAllProfiles");
+        Bind(DeleteWZCProfile, "OrvDeleteWZCProfile");
+        Bind(SetWZCProfile, "OrvSetWZCProfile");
+        Bind(IsWindowsProfileExistBySSID, "OrvIsWindowsProfileExistBySSID");
+        Bind(GetWZCCurrentProfileName, "OrvGetWZCCurrentProfileName");
+        Bind(InitCertList, "OrvInitCertList");
+    }
+};
+
+std::string UserData(const char* profile) {
+    std::vector<char> text(16384, '\0');
+    if (SimWlanUserData(profile, text.data(), static_cast<DWORD>(text.size())) < 0) {
+        return "<none>";
+    }
+    return text.data();
+}
+
+std::string HexOf(const std::vector<uint8_t>& bytes) {
+    static const char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (uint8_t b : bytes) {
+        hex += kDigits[b >> 4];
+        hex += kDigits[b & 15];
+    }
+    return hex;
+}
+
+class LinkWlanTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        lib_ = new Library();
+        lib_->Load();
+        window_ = CreateRecordingWindow();
+    }
+
+    void SetUp() override {
+        ASSERT_NE(nullptr, lib_->module);
+        char out[4096];
+        ASSERT_EQ(1, lib_->EnumInterface(out));
+        ASSERT_EQ(0, lib_->SelectInterface(kAdapter, window_));
+        lib_->DeleteAllProfiles();
+        g_posted = &posted_;
+        sv::win::PumpPendingMessages();
+        posted_.clear();
+    }
+
+    void TearDown() override {
+        lib_->DeleteAllProfiles();
+        g_posted = nullptr;
+    }
+
+    // Waits until `message` arrives (true) or the wait ends.
+    bool WaitFor(UINT message) {
+        return sv::win::PumpUntil(
+            [&] {
+                for (const Posted& p : posted_) {
+                    if (p.message == message) {
+                        return true;
+                    }
+                }
+                return false;
+            },
+            kWaitMs);
+    }
+
+    bool Saw(UINT message) const {
+        for (const Posted& p : posted_) {
+            if (p.message == message) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The interface's profiles in order, with their flags (0: all users).
+    std::vector<std::pair<std::wstring, DWORD>> Profiles() {
+        std::vector<std::pair<std::wstring, DWORD>> profiles;
+        HANDLE h = nullptr;
+        DWORD version = 0;
+        WLAN_INTERFACE_INFO_LIST* interfaces = nullptr;
+        if (WlanOpenHandle(2, nullptr, &version, &h) != 0 ||
+            WlanEnumInterfaces(h, nullptr, &interfaces) != 0) {
+            return profiles;
+        }
+        const GUID guid = interfaces->InterfaceInfo[0].InterfaceGuid;
+        WlanFreeMemory(interfaces);
+        WLAN_PROFILE_INFO_LIST* list = nullptr;
+        if (WlanGetProfileList(h, &guid, nullptr, &list) == 0) {
+            for (DWORD i = 0; i < list->dwNumberOfItems; ++i) {
+                profiles.emplace_back(list->ProfileInfo[i].strProfileName, list->ProfileInfo[i].dwFlags);
+            }
+            WlanFreeMemory(list);
+        }
+        WlanCloseHandle(h, nullptr);
+        return profiles;
+    }
+
+    static Library* lib_;
+    static HWND window_;
+    std::vector<Posted> posted_;
+};
+
+Library* LinkWlanTest::lib_ = nullptr;
+HWND LinkWlanTest::window_ = nullptr;
+
+TEST_F(LinkWlanTest, PeapMsChapV2LinkStoresForAllUsersFirstAttachesUserDataAndConnects) {
+    ASSERT_EQ(0, lib_->SetWZCProfile("<?xml version=\"1.0\"?><WLANProfile xmlns=\"http://www.microsoft.com/"
+                                     "networking/WLAN/profile/v1\"><name>Older</name><SSIDConfig><SSID><name>"
+                                     "TlsNet</name></SSID></SSIDConfig><connectionType>ESS</connectionType>"
+                                     "<MSM><security><authEncryption><authentication>open</authentication>"
+                                     "<encryption>none</encryption><useOneX>false</useOneX></authEncryption>"
+                                     "</security></MSM></WLANProfile>"));
+    EXPECT_EQ(0, lib_->Link(0, 1, 1, 1, "alice", "s3cret!", 0, "Corp Profile", "CorpNet"));
+    ASSERT_TRUE(WaitFor(kConnected)) << "no connected message";
+    EXPECT_FALSE(Saw(kAttemptFailed));
+    for (const Posted& p : posted_) {
+        if (p.message == kConnected) {
+            EXPECT_EQ(1u, p.wParam) << "profile mode";
+        }
+    }
+    const auto profiles = Profiles();
+    ASSERT_EQ(2u, profiles.size());
+    EXPECT_EQ(L"Corp Profile", profiles[0].first) << "moved to position 0";
+    EXPECT_EQ(0u, profiles[0].second) << "stored for all users";
+    const std::string user = UserData("Corp Profile");
+    EXPECT_NE(std::string::npos, user.find("alice")) << user;
+    EXPECT_EQ(1, lib_->IsWindowsProfileExistBySSID("Corp Profile"));
+    EXPECT_EQ(0, lib_->IsWindowsProfileExistBySSID("CorpNet")) << "names are compared, not SSIDs";
+    char name[256] = {};
+    EXPECT_EQ(0, lib_->GetWZCCurrentProfileName(name));
+    EXPECT_STREQ("Corp Profile", name);
+}
+
+TEST_F(LinkWlanTest, RejectedCredentialsGiveTheAttemptFailedMessage) {
+    EXPECT_EQ(0, lib_->Link(0, 1, 1, 1, "alice", "wrong", 0, "Corp Profile", "CorpNet"));
+    ASSERT_TRUE(WaitFor(kAttemptFailed)) << "no attempt-failed message";
+    sv::win::PumpUntil([] { return false; }, 100);
+    EXPECT_FALSE(Saw(kConnected));
+}
+
+TEST_F(LinkWlanTest, EapTlsCarriesTheChosenCertificatesThumbprintAndNoneOutsideTheList) {
+    test_certs::TestCert cert = test_certs::AddSelfSigned("OrvDocs Link Cert", 2035, nullptr);
+    ASSERT_TRUE(cert.added);
+    std::vector<char> slots(64 * 128, '\0');
+    const int count = lib_->InitCertList(slots.data());
+    int index = -1;
+    for (int i = 0; i < count; ++i) {
+        if (std::string(&slots[128 * i]).find("OrvDocs Link Cert") != std::string::npos) {
+            index = i;
+        }
+    }
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(0, lib_->Link(1, 0, 0, 1, "alice", "", index, "Tls Profile", "TlsNet"));
+    ASSERT_TRUE(WaitFor(kConnected));
+    EXPECT_NE(std::string::npos,
+              UserData("Tls Profile").find("<eapTls:UserCert>" + HexOf(cert.thumbprint) + "<"))
+        << UserData("Tls Profile");
+
+    EXPECT_EQ(0, lib_->Link(1, 0, 0, 1, "alice", "", count + 5, "Tls Outside", "TlsNet"));
+    EXPECT_NE(std::string::npos, UserData("Tls Outside").find("<eapTls:UserCert></eapTls:UserCert>"))
+        << UserData("Tls Outside");
+    test_certs::Remove(cert);
+}
+
+TEST_F(LinkWlanTest, ConnectRequestWithoutSsidIsRefusedWithAConnectFailedMessage) {
+    std::vector<uint8_t> request(2476, 0);
+    request[48] = 1; // infrastructure
+    EXPECT_EQ(static_cast<int>(ERROR_INVALID_PARAMETER), lib_->Connect(0, request.data(), 0));
+    ASSERT_TRUE(WaitFor(kConnectFailed));
+    EXPECT_EQ(0u, posted_.back().wParam);
+    EXPECT_TRUE(Profiles().empty());
+}
+
+TEST_F(LinkWlanTest, ProfilesAreDeletedByAnsiName) {
+    EXPECT_EQ(0, lib_->Link(0, 1, 1, 1, "alice", "s3cret!", 0, "Corp Profile", "CorpNet"));
+    ASSERT_TRUE(WaitFor(kConnected));
+    EXPECT_EQ(0, lib_->DeleteWZCProfile("Corp Profile"));
+    EXPECT_EQ(0, lib_->IsWindowsProfileExistBySSID("Corp Profile"));
+    EXPECT_NE(0, lib_->DeleteWZCProfile("Corp Profile"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    char folder[MAX_PATH] = {};
+    if (GetEnvironmentVariableA("SV_SIM_STATE", folder, MAX_PATH) > 0) {
+        CreateDirectoryA(folder, nullptr);
+        DeleteFileA((std::string(folder) + "\\state.log").c_str());
+    }
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
