@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -48,7 +49,8 @@ void Refresh(AdapterList& list) {
 extern "C" {
 
 int ShowDevice6400(void* tree, void* parent) {
-    static AdapterList list; // large; the calls come from the window thread
+    auto holder = std::make_unique<AdapterList>();
+    AdapterList& list = *holder;
     Refresh(list);
     HWND window = static_cast<HWND>(tree);
     int inserted = 0;

@@ -35,6 +35,7 @@ void Build(SimContext& sim) {
     sim.world = std::make_unique<World>(std::move(scenario), sim.clock, *sim.shared);
     sim.journal.Clear();
     sim.debugReady = false;
+    sim.watchedGuid.clear();
     sim.zeroConfigOwns = sim.world->WorldConfig().xpConfig;
 }
 
@@ -53,6 +54,17 @@ void SimContext::Record(const char* function, const std::string& arguments, cons
         std::fwrite(line.data(), 1, line.size(), file);
         std::fclose(file);
     }
+}
+
+void SimContext::WatchAdapter() {
+    const AdapterSpec* adapter = world->Selected();
+    if (!adapter)
+        return;
+    bool gone = world->SelectedGone();
+    if (adapter->guid == watchedGuid && gone != watchedGone)
+        pendingChanges.push_back({adapter->guid, !gone});
+    watchedGuid = adapter->guid;
+    watchedGone = gone;
 }
 
 SimContext& Sim() {

@@ -4,7 +4,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
+#include "sim/svllib/device_events.h"
 #include "sim/world/journal.h"
 #include "sim/world/world.h"
 
@@ -29,6 +31,14 @@ struct SimContext {
 
     // Windows Zero Configuration owns the adapter.
     bool zeroConfigOwns = false;
+
+    // The selected adapter as the last call saw it, to notice it going and coming back.
+    std::string watchedGuid;
+    bool watchedGone = false;
+    // Device changes to send once the lock is released.
+    std::vector<AdapterDeviceChange> pendingChanges;
+    // Notes a device change when the selected adapter went away or came back.
+    void WatchAdapter();
 
     void Record(const char* function, const std::string& arguments, const std::string& result);
 };

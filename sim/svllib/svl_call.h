@@ -1,6 +1,7 @@
 // How every SvlLib export runs: take the lock, let the world catch up with time and with
-// other processes, do the work, write one journal line. No export sleeps or calls out
-// while it holds the lock.
+// other processes, do the work, write one journal line; after the lock is released, tell
+// the windows of the process when the adapter went away or came back. No export sleeps or
+// calls out while it holds the lock.
 #pragma once
 
 #include <cstdint>
@@ -37,10 +38,18 @@ std::string Bounded(const char* text, size_t limit);
 
 template <typename Body> int Run(const char* function, const std::string& arguments, Body body) {
     SimContext& sim = Sim();
-    std::lock_guard<std::mutex> lock(sim.mutex);
-    sim.world->Update();
-    int result = body(sim, *sim.world);
-    sim.Record(function, arguments, Int(result));
+    int result = 0;
+    std::vector<AdapterDeviceChange> changes;
+    {
+        std::lock_guard<std::mutex> lock(sim.mutex);
+        sim.world->Update();
+        result = body(sim, *sim.world);
+        sim.WatchAdapter();
+        sim.Record(function, arguments, Int(result));
+        changes.swap(sim.pendingChanges);
+    }
+    for (const AdapterDeviceChange& change : changes)
+        SendAdapterDeviceChange(change);
     return result;
 }
 

@@ -2,6 +2,10 @@
 // checked through its results, its out-parameters and its journal.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <dbt.h>
+
 #include <atomic>
 #include <fstream>
 #include <thread>
@@ -202,6 +206,44 @@ TEST_F(SvlLib, ControlChannelUnplugsAndPressesTheButton) {
     ASSERT_TRUE(Dll().Control("hw-radio off"));
     EXPECT_EQ(1, SIM_FN(Dll(), SV_GetStatusHardwareRadioOff)());
     EXPECT_FALSE(Dll().Control("levitate"));
+}
+
+struct DeviceEvent {
+    WPARAM event;
+    std::string name;
+};
+std::vector<DeviceEvent> g_deviceEvents;
+
+LRESULT CALLBACK RecordDeviceChange(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DEVICECHANGE) {
+        const auto* device = reinterpret_cast<const DEV_BROADCAST_DEVICEINTERFACE_A*>(lParam);
+        g_deviceEvents.push_back({wParam, device ? device->dbcc_name : ""});
+        return TRUE;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST_F(SvlLib, UnplugAndReplugReachTheWindowsOfTheProcess) {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = RecordDeviceChange;
+    windowClass.lpszClassName = "SvlLibDeviceChangeProbe";
+    RegisterClassA(&windowClass);
+    HWND window = CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                  nullptr, nullptr);
+    ASSERT_NE(nullptr, window);
+    Open();
+    g_deviceEvents.clear();
+    ASSERT_TRUE(Dll().Control("unplug"));
+    ASSERT_TRUE(Dll().Control("replug"));
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&message);
+    ASSERT_EQ(2u, g_deviceEvents.size()) << Dll().Journal();
+    EXPECT_EQ(static_cast<WPARAM>(DBT_DEVICEREMOVECOMPLETE), g_deviceEvents[0].event);
+    EXPECT_EQ(static_cast<WPARAM>(DBT_DEVICEARRIVAL), g_deviceEvents[1].event);
+    EXPECT_NE(std::string::npos, g_deviceEvents[0].name.find("{6B1F2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D}"))
+        << g_deviceEvents[0].name;
+    DestroyWindow(window);
 }
 
 TEST_F(SvlLib, StatisticsGrowWhileLinked) {
