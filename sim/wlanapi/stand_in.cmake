@@ -22,3 +22,9 @@ function(sim_wlanapi_use test scenario)
         "SV_SIM_SCENARIO=Z:${scenario}"
         "SV_SIM_STATE=Z:${CMAKE_BINARY_DIR}/sim-state/${test}")
 endfunction()
+
+sv_add_test(sim_wlanapi_tests WINDOWS_ONLY
+    SOURCES tests/stand_in_tests.cpp
+    LIBS sim_wlanapi sv_platform_win)
+target_include_directories(sim_wlanapi_tests PRIVATE ${CMAKE_SOURCE_DIR})
+sim_wlanapi_use(sim_wlanapi_tests ${CMAKE_SOURCE_DIR}/sim/scenarios/default.ini)

@@ -42,30 +42,9 @@ ULONG FrequencyKhz(int channel) {
 
 bool Secured(const NetworkSpec& n) { return n.security != NetworkSecurity::Open; }
 
-DOT11_AUTH_ALGORITHM AuthOf(const NetworkSpec& n) {
-    switch (n.security) {
-    case NetworkSecurity::WpaPsk:
-        return DOT11_AUTH_ALGO_WPA_PSK;
-    case NetworkSecurity::Wpa2Psk:
-        return DOT11_AUTH_ALGO_RSNA_PSK;
-    case NetworkSecurity::Wpa:
-        return DOT11_AUTH_ALGO_WPA;
-    case NetworkSecurity::Wpa2:
-        return DOT11_AUTH_ALGO_RSNA;
-    default:
-        return DOT11_AUTH_ALGO_80211_OPEN;
-    }
-}
+DOT11_AUTH_ALGORITHM AuthOf(const NetworkSpec& n) { return AuthOfSecurity(n.security, false); }
 
-DOT11_CIPHER_ALGORITHM CipherOf(const NetworkSpec& n) {
-    if (n.security == NetworkSecurity::Open) {
-        return DOT11_CIPHER_ALGO_NONE;
-    }
-    if (n.security == NetworkSecurity::Wep || n.security == NetworkSecurity::WepDot1x) {
-        return DOT11_CIPHER_ALGO_WEP;
-    }
-    return (n.cipher & kNetCipherAes) != 0 ? DOT11_CIPHER_ALGO_CCMP : DOT11_CIPHER_ALGO_TKIP;
-}
+DOT11_CIPHER_ALGORITHM CipherOf(const NetworkSpec& n) { return CipherOfSecurity(n.security, n.cipher); }
 
 int RssiOf(int signal) { return signal / 2 - 100; }
 
@@ -163,6 +142,31 @@ WLAN_AVAILABLE_NETWORK NetworkRecord(World& world, const NetworkGroup& g) {
 }
 
 } // namespace
+
+DOT11_AUTH_ALGORITHM AuthOfSecurity(NetworkSecurity kind, bool sharedKey) {
+    switch (kind) {
+    case NetworkSecurity::WpaPsk:
+        return DOT11_AUTH_ALGO_WPA_PSK;
+    case NetworkSecurity::Wpa2Psk:
+        return DOT11_AUTH_ALGO_RSNA_PSK;
+    case NetworkSecurity::Wpa:
+        return DOT11_AUTH_ALGO_WPA;
+    case NetworkSecurity::Wpa2:
+        return DOT11_AUTH_ALGO_RSNA;
+    default:
+        return sharedKey ? DOT11_AUTH_ALGO_80211_SHARED_KEY : DOT11_AUTH_ALGO_80211_OPEN;
+    }
+}
+
+DOT11_CIPHER_ALGORITHM CipherOfSecurity(NetworkSecurity kind, unsigned cipher) {
+    if (kind == NetworkSecurity::Open) {
+        return DOT11_CIPHER_ALGO_NONE;
+    }
+    if (kind == NetworkSecurity::Wep || kind == NetworkSecurity::WepDot1x) {
+        return DOT11_CIPHER_ALGO_WEP;
+    }
+    return (cipher & kNetCipherAes) != 0 ? DOT11_CIPHER_ALGO_CCMP : DOT11_CIPHER_ALGO_TKIP;
+}
 
 WLAN_PHY_RADIO_STATE PhyRadio(StandInService& service, DWORD phy) {
     World& world = service.world();

@@ -10,6 +10,10 @@ std::vector<uint8_t> AvailableNetworkList(StandInService& service);
 std::vector<uint8_t> BssList(StandInService& service, const DOT11_SSID* ssid, DOT11_BSS_TYPE type,
                              bool securityEnabled);
 
+// Native Wifi's numbering of a kind of security (and its cipher bits).
+DOT11_AUTH_ALGORITHM AuthOfSecurity(NetworkSecurity kind, bool sharedKey);
+DOT11_CIPHER_ALGORITHM CipherOfSecurity(NetworkSecurity kind, unsigned cipher);
+
 // The radio of the one adapter, as its PHYs report it.
 constexpr DWORD kStandInPhys = 2;
 WLAN_PHY_RADIO_STATE PhyRadio(StandInService& service, DWORD phy);

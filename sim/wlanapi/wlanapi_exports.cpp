@@ -16,15 +16,20 @@ constexpr int kLinkPolls = 500;
 
 StandInService& Service() { return StandInService::Get(); }
 
-// Validates the handle and the interface GUID.
-DWORD Check(HANDLE handle, const GUID* guid) {
+// Validates the handle and that no required argument is missing.
+DWORD CheckHandle(HANDLE handle, bool missingArgument) {
     if (handle == nullptr || !Service().Valid(handle)) {
         return ERROR_INVALID_HANDLE;
     }
-    if (guid != nullptr && Service().InterfaceOf(guid) < 0) {
-        return ERROR_INVALID_PARAMETER;
+    return missingArgument ? ERROR_INVALID_PARAMETER : ERROR_SUCCESS;
+}
+
+// The same, and that the GUID names an interface.
+DWORD CheckInterface(HANDLE handle, const GUID* guid, bool missingArgument) {
+    if (DWORD error = CheckHandle(handle, missingArgument)) {
+        return error;
     }
-    return ERROR_SUCCESS;
+    return guid == nullptr || Service().InterfaceOf(guid) < 0 ? ERROR_INVALID_PARAMETER : ERROR_SUCCESS;
 }
 
 template <typename Out>
@@ -85,31 +90,6 @@ void WatchLink(StandInConnection c, int pollsLeft) {
     });
 }
 
-DOT11_AUTH_ALGORITHM AuthOfSecurity(const LinkSecurity& s) {
-    switch (s.kind) {
-    case NetworkSecurity::WpaPsk:
-        return DOT11_AUTH_ALGO_WPA_PSK;
-    case NetworkSecurity::Wpa2Psk:
-        return DOT11_AUTH_ALGO_RSNA_PSK;
-    case NetworkSecurity::Wpa:
-        return DOT11_AUTH_ALGO_WPA;
-    case NetworkSecurity::Wpa2:
-        return DOT11_AUTH_ALGO_RSNA;
-    default:
-        return s.sharedKeyAuth ? DOT11_AUTH_ALGO_80211_SHARED_KEY : DOT11_AUTH_ALGO_80211_OPEN;
-    }
-}
-
-DOT11_CIPHER_ALGORITHM CipherOfSecurity(const LinkSecurity& s) {
-    if (s.kind == NetworkSecurity::Open) {
-        return DOT11_CIPHER_ALGO_NONE;
-    }
-    if (s.kind == NetworkSecurity::Wep || s.kind == NetworkSecurity::WepDot1x) {
-        return DOT11_CIPHER_ALGO_WEP;
-    }
-    return s.cipher == kNetCipherAes ? DOT11_CIPHER_ALGO_CCMP : DOT11_CIPHER_ALGO_TKIP;
-}
-
 // Deletes a profile by exact name from the world's store and the stand-in's documents.
 bool DeleteProfile(StandInService& s, const std::string& name) {
     if (!s.world().Profiles().Delete(name)) {
@@ -160,11 +140,8 @@ DWORD WINAPI WlanCloseHandle(HANDLE handle, PVOID) {
 }
 
 DWORD WINAPI WlanEnumInterfaces(HANDLE handle, PVOID, PWLAN_INTERFACE_INFO_LIST* list) {
-    if (DWORD error = Check(handle, nullptr)) {
+    if (DWORD error = CheckHandle(handle, list == nullptr)) {
         return error;
-    }
-    if (list == nullptr) {
-        return ERROR_INVALID_PARAMETER;
     }
     StandInService& s = Service();
     auto lock = s.Lock();
@@ -189,11 +166,8 @@ DWORD WINAPI WlanEnumInterfaces(HANDLE handle, PVOID, PWLAN_INTERFACE_INFO_LIST*
 
 DWORD WINAPI WlanQueryInterface(HANDLE handle, const GUID* guid, WLAN_INTF_OPCODE opcode, PVOID, PDWORD size,
                                 PVOID* data, PWLAN_OPCODE_VALUE_TYPE type) {
-    if (DWORD error = Check(handle, guid)) {
+    if (DWORD error = CheckInterface(handle, guid, size == nullptr || data == nullptr)) {
         return error;
-    }
-    if (guid == nullptr || size == nullptr || data == nullptr) {
-        return ERROR_INVALID_PARAMETER;
     }
     StandInService& s = Service();
     auto lock = s.Lock();
@@ -211,11 +185,8 @@ DWORD WINAPI WlanQueryInterface(HANDLE handle, const GUID* guid, WLAN_INTF_OPCOD
 
 DWORD WINAPI WlanSetInterface(HANDLE handle, const GUID* guid, WLAN_INTF_OPCODE opcode, DWORD size,
                               const PVOID data, PVOID) {
-    if (DWORD error = Check(handle, guid)) {
+    if (DWORD error = CheckInterface(handle, guid, data == nullptr)) {
         return error;
-    }
-    if (guid == nullptr || data == nullptr) {
-        return ERROR_INVALID_PARAMETER;
     }
     if (opcode != wlan_intf_opcode_radio_state) {
         return ERROR_NOT_SUPPORTED;
@@ -252,11 +223,8 @@ DWORD WINAPI WlanSetInterface(HANDLE handle, const GUID* guid, WLAN_INTF_OPCODE 
 }
 
 DWORD WINAPI WlanScan(HANDLE handle, const GUID* guid, const PDOT11_SSID, const PWLAN_RAW_DATA, PVOID) {
-    if (DWORD error = Check(handle, guid)) {
+    if (DWORD error = CheckInterface(handle, guid, false)) {
         return error;
-    }
-    if (guid == nullptr) {
-        return ERROR_INVALID_PARAMETER;
     }
     StandInService& s = Service();
     auto lock = s.Lock();
@@ -279,11 +247,8 @@ DWORD WINAPI WlanScan(HANDLE handle, const GUID* guid, const PDOT11_SSID, const 
 
 DWORD WINAPI WlanGetAvailableNetworkList(HANDLE handle, const GUID* guid, DWORD, PVOID,
                                          PWLAN_AVAILABLE_NETWORK_LIST* list) {
-    if (DWORD error = Check(handle, guid)) {
+    if (DWORD error = CheckInterface(handle, guid, list == nullptr)) {
         return error;
-    }
-    if (guid == nullptr || list == nullptr) {
-        return ERROR_INVALID_PARAMETER;
     }
     StandInService& s = Service();
     auto lock = s.Lock();
@@ -292,11 +257,8 @@ DWORD WINAPI WlanGetAvailableNetworkList(HANDLE handle, const GUID* guid, DWORD,
 
 DWORD WINAPI WlanGetNetworkBssList(HANDLE handle, const GUID* guid, const PDOT11_SSID ssid, DOT11_BSS_TYPE type,
                                    BOOL securityEnabled, PVOID, PWLAN_BSS_LIST* list) {
-    if (DWORD error = Check(handle, guid)) {
+    if (DWORD error = CheckInterface(handle, guid, list == nullptr)) {
         return error;
-    }
-    if (guid == nullptr || list == nullptr) {
-        return ERROR_INVALID_PARAMETER;
     }
     StandInService& s = Service();
     auto lock = s.Lock();
@@ -305,7 +267,7 @@ DWORD WINAPI WlanGetNetworkBssList(HANDLE handle, const GUID* guid, const PDOT11
 
 DWORD WINAPI WlanIhvControl(HANDLE handle, const GUID* guid, WLAN_IHV_CONTROL_TYPE, DWORD inSize, PVOID in,
                             DWORD outSize, PVOID out, PDWORD returned) {
-    if (DWORD error = Check(handle, guid)) {
+    if (DWORD error = CheckInterface(handle, guid, false)) {
         return error;
     }
     StandInService& s = Service();
@@ -327,11 +289,8 @@ DWORD WINAPI WlanIhvControl(HANDLE handle, const GUID* guid, WLAN_IHV_CONTROL_TY
 
 DWORD WINAPI WlanRegisterNotification(HANDLE handle, DWORD sources, BOOL ignoreDuplicate,
                                       WLAN_NOTIFICATION_CALLBACK callback, PVOID context, PVOID, PDWORD previous) {
-    if (DWORD error = Check(handle, nullptr)) {
+    if (DWORD error = CheckHandle(handle, sources != 0 && callback == nullptr)) {
         return error;
-    }
-    if (sources != 0 && callback == nullptr) {
-        return ERROR_INVALID_PARAMETER;
     }
     static_cast<StandInClient*>(handle)->Register(sources, ignoreDuplicate != FALSE, callback, context, previous);
     return ERROR_SUCCESS;
@@ -339,11 +298,8 @@ DWORD WINAPI WlanRegisterNotification(HANDLE handle, DWORD sources, BOOL ignoreD
 
 DWORD WINAPI WlanSetProfile(HANDLE handle, const GUID* guid, DWORD, LPCWSTR xml, LPCWSTR, BOOL overwrite, PVOID,
                             DWORD* reason) {
-    if (DWORD error = Check(handle, guid)) {
+    if (DWORD error = CheckInterface(handle, guid, xml == nullptr || reason == nullptr)) {
         return error;
-    }
-    if (guid == nullptr || xml == nullptr || reason == nullptr) {
-        return ERROR_INVALID_PARAMETER;
     }
     const std::string document = Utf8Of(xml);
     const ProfileParseResult parsed = ParseWlanProfile(document);
@@ -376,11 +332,8 @@ DWORD WINAPI WlanSetProfile(HANDLE handle, const GUID* guid, DWORD, LPCWSTR xml,
 
 DWORD WINAPI WlanGetProfile(HANDLE handle, const GUID* guid, LPCWSTR name, PVOID, LPWSTR* xml, DWORD* flags,
                             DWORD* access) {
-    if (DWORD error = Check(handle, guid)) {
+    if (DWORD error = CheckInterface(handle, guid, name == nullptr || xml == nullptr)) {
         return error;
-    }
-    if (guid == nullptr || name == nullptr || xml == nullptr) {
-        return ERROR_INVALID_PARAMETER;
     }
     StandInService& s = Service();
     auto lock = s.Lock();
@@ -401,11 +354,8 @@ DWORD WINAPI WlanGetProfile(HANDLE handle, const GUID* guid, LPCWSTR name, PVOID
 
 DWORD WINAPI WlanSetProfileEapXmlUserData(HANDLE handle, const GUID* guid, LPCWSTR name, DWORD, LPCWSTR xml,
                                           PVOID) {
-    if (DWORD error = Check(handle, guid)) {
+    if (DWORD error = CheckInterface(handle, guid, name == nullptr || xml == nullptr)) {
         return error;
-    }
-    if (guid == nullptr || name == nullptr || xml == nullptr) {
-        return ERROR_INVALID_PARAMETER;
     }
     StandInService& s = Service();
     auto lock = s.Lock();
@@ -430,11 +380,8 @@ DWORD WINAPI WlanSetProfileEapXmlUserData(HANDLE handle, const GUID* guid, LPCWS
 }
 
 DWORD WINAPI WlanSetProfilePosition(HANDLE handle, const GUID* guid, LPCWSTR name, DWORD position, PVOID) {
-    if (DWORD error = Check(handle, guid)) {
+    if (DWORD error = CheckInterface(handle, guid, name == nullptr)) {
         return error;
-    }
-    if (guid == nullptr || name == nullptr) {
-        return ERROR_INVALID_PARAMETER;
     }
     StandInService& s = Service();
     auto lock = s.Lock();
@@ -451,11 +398,8 @@ DWORD WINAPI WlanSetProfilePosition(HANDLE handle, const GUID* guid, LPCWSTR nam
 }
 
 DWORD WINAPI WlanGetProfileList(HANDLE handle, const GUID* guid, PVOID, PWLAN_PROFILE_INFO_LIST* list) {
-    if (DWORD error = Check(handle, guid)) {
+    if (DWORD error = CheckInterface(handle, guid, list == nullptr)) {
         return error;
-    }
-    if (guid == nullptr || list == nullptr) {
-        return ERROR_INVALID_PARAMETER;
     }
     StandInService& s = Service();
     auto lock = s.Lock();
@@ -474,11 +418,8 @@ DWORD WINAPI WlanGetProfileList(HANDLE handle, const GUID* guid, PVOID, PWLAN_PR
 }
 
 DWORD WINAPI WlanDeleteProfile(HANDLE handle, const GUID* guid, LPCWSTR name, PVOID) {
-    if (DWORD error = Check(handle, guid)) {
+    if (DWORD error = CheckInterface(handle, guid, name == nullptr)) {
         return error;
-    }
-    if (guid == nullptr || name == nullptr) {
-        return ERROR_INVALID_PARAMETER;
     }
     StandInService& s = Service();
     auto lock = s.Lock();
@@ -486,11 +427,8 @@ DWORD WINAPI WlanDeleteProfile(HANDLE handle, const GUID* guid, LPCWSTR name, PV
 }
 
 DWORD WINAPI WlanConnect(HANDLE handle, const GUID* guid, const PWLAN_CONNECTION_PARAMETERS params, PVOID) {
-    if (DWORD error = Check(handle, guid)) {
+    if (DWORD error = CheckInterface(handle, guid, params == nullptr)) {
         return error;
-    }
-    if (guid == nullptr || params == nullptr) {
-        return ERROR_INVALID_PARAMETER;
     }
     if (params->pDesiredBssidList != nullptr) {
         const NDIS_OBJECT_HEADER& h = params->pDesiredBssidList->Header;
@@ -553,8 +491,8 @@ DWORD WINAPI WlanConnect(HANDLE handle, const GUID* guid, const PWLAN_CONNECTION
         return ERROR_INVALID_PARAMETER;
     }
     if (security) {
-        c.auth = AuthOfSecurity(*security);
-        c.cipher = CipherOfSecurity(*security);
+        c.auth = AuthOfSecurity(security->kind, security->sharedKeyAuth);
+        c.cipher = CipherOfSecurity(security->kind, security->cipher);
         c.securityEnabled = security->kind != NetworkSecurity::Open;
     }
     s.journal().Add("WlanConnect", "mode " + std::to_string(c.mode) + ", " + Utf8Of(c.profileName) + ", " + c.ssid,
@@ -586,11 +524,8 @@ DWORD WINAPI WlanConnect(HANDLE handle, const GUID* guid, const PWLAN_CONNECTION
 }
 
 DWORD WINAPI WlanDisconnect(HANDLE handle, const GUID* guid, PVOID) {
-    if (DWORD error = Check(handle, guid)) {
+    if (DWORD error = CheckInterface(handle, guid, false)) {
         return error;
-    }
-    if (guid == nullptr) {
-        return ERROR_INVALID_PARAMETER;
     }
     StandInService& s = Service();
     auto lock = s.Lock();
