@@ -25,6 +25,7 @@ public:
     std::mutex lock;
     std::vector<Call> calls;
     int failures = 0;
+    std::vector<uint8_t> answer;
 
     std::unique_ptr<orv::OidHandle> Open(const std::string& path) override {
         if (path.empty()) {
@@ -41,6 +42,9 @@ public:
                 if (d.failures > 0) {
                     --d.failures;
                     return false;
+                }
+                if (buffer != nullptr && !d.answer.empty()) {
+                    std::memcpy(buffer, d.answer.data(), std::min<size_t>(length, d.answer.size()));
                 }
                 return true;
             }
@@ -79,6 +83,33 @@ TEST_F(OidChannelWin, DesiredBssidListSendsTwentyBytes) {
     const std::vector<uint8_t> expected = {0x80, 0x01, 0x14, 0x00, 1, 0, 0, 0, 1, 0, 0, 0,
                                            0x00, 0x14, 0x6C, 0x10, 0x00, 0x04, 0, 0};
     EXPECT_EQ(expected, device.calls[0].bytes);
+}
+
+TEST_F(OidChannelWin, SupportAModeReadsAtMostSixtyFourEntries) {
+    struct Case {
+        std::vector<uint32_t> answer;
+        int failures;
+        int result;
+        int supported;
+    };
+    std::vector<uint32_t> beyond(1 + 70, 1);
+    beyond[0] = 70;
+    beyond[66] = 4; // entry 65: past the 64 examined
+    const Case cases[] = {
+        {{3, 1, 2, 4}, 0, 0, 1},
+        {{2, 1, 2, 4}, 0, 0, 0},
+        {beyond, 0, 0, 0},
+        {{1, 4}, 1, 50, 0},
+    };
+    for (const Case& c : cases) {
+        device.answer.assign(reinterpret_cast<const uint8_t*>(c.answer.data()),
+                             reinterpret_cast<const uint8_t*>(c.answer.data() + c.answer.size()));
+        device.failures = c.failures;
+        int supported = 0x5A5A;
+        EXPECT_EQ(c.result, OrvIsSupportAMode(&supported)) << "count " << c.answer[0];
+        EXPECT_EQ(c.supported, supported) << "count " << c.answer[0];
+        EXPECT_EQ(0x0D010326u, device.calls.back().oid);
+    }
 }
 
 TEST_F(OidChannelWin, TxPowerLevels) {
