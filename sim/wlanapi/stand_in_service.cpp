@@ -1,6 +1,7 @@
 #include "sim/wlanapi/stand_in_service.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 
 #include "sim/env/sim_env.h"
@@ -188,12 +189,14 @@ StandInService::StandInService() {
     if (!scenario.ok) {
         journal_.Add("LoadScenario", scenarioPath, scenario.error);
     }
-    world_ = std::make_unique<World>(scenario.ok ? scenario.scenario : Scenario{}, *clock_, *shared_);
+    Scenario model = scenario.ok ? std::move(scenario.scenario) : Scenario{};
+    // The delay override is this process's own, as for the other simulated libraries.
+    if (auto delay = SimEnv("SV_SIM_LINK_DELAY_MS")) {
+        model.world.linkUpDelayMs = std::atoi(delay->c_str());
+    }
+    world_ = std::make_unique<World>(std::move(model), *clock_, *shared_);
     if (world_->SelectAdapter(0)) {
         world_->Initialize();
-    }
-    if (auto delay = SimEnv("SV_SIM_LINK_DELAY_MS")) {
-        world_->Control("link-delay " + *delay);
     }
     timerThread_ = std::thread([this] { TimerThread(); });
     timerThread_.detach();
