@@ -152,36 +152,60 @@ void WriteTlsUserEapType(XmlText& out, const EapTexts& texts) {
     CloseElement(out, "baseEap:Eap");
 }
 
-void BuildEapPeapMsChapV2(const ConnectRequest& request, const EapTexts& texts, EapDocuments& docs) {
-    XmlText& out = docs.oneXContent;
-    OpenEapConfig(out, NamespaceAttribute("baseEap", xmlns::kBaseEapConnection) +
-                           NamespaceAttribute("msPeap", xmlns::kMsPeapConnection) +
-                           NamespaceAttribute("msChapV2", xmlns::kMsChapV2Connection) +
-                           NamespaceAttribute("msChapV3", xmlns::kMsChapV3Connection));
+// The PEAP configuration up to the opening of the inner method's EapType: EAPConfig with the
+// given declarations, EapMethod, Config, the outer Eap and msPeap:EapType with its options.
+void OpenPeapConfig(XmlText& out, const ConnectRequest& request, const EapTexts& texts,
+                    const std::string& declarations, uint32_t innerType, std::string_view innerEapType) {
+    OpenEapConfig(out, declarations);
     WritePeapEapMethod(out);
     OpenElement(out, "Config");
     OpenElement(out, "baseEap:Eap");
     WriteXmlElementAlways(out, "baseEap:Type", Number(kEapTypePeap));
     OpenPeapEapType(out, request, texts);
     OpenElement(out, "baseEap:Eap");
-    WriteXmlElementAlways(out, "baseEap:Type", Number(kEapTypeMsChapV2));
-    OpenElement(out, "msChapV2:EapType");
-    WriteXmlElementAlways(out, "msChapV2:UseWinLogonCredentials", std::string_view("false"));
-    CloseElement(out, "msChapV2:EapType");
+    WriteXmlElementAlways(out, "baseEap:Type", Number(innerType));
+    OpenElement(out, innerEapType);
+}
+
+void ClosePeapConfig(XmlText& out, std::string_view innerEapType) {
+    CloseElement(out, innerEapType);
     CloseElement(out, "baseEap:Eap");
     CloseElement(out, "msPeap:EapType");
     CloseElement(out, "baseEap:Eap");
     CloseElement(out, "Config");
     CloseEapConfig(out);
+}
 
-    XmlText& user = docs.userData;
-    OpenUserData(user, kEapTypePeap,
-                 NamespaceAttribute("MsPeap", xmlns::kMsPeapUser) +
-                     NamespaceAttribute("MsChapV2", xmlns::kMsChapV2User));
+// The PEAP user data up to (and after) the inner method, which the caller writes between.
+void OpenPeapUserData(XmlText& user, const EapTexts& texts, const std::string& declarations) {
+    OpenUserData(user, kEapTypePeap, declarations);
     OpenElement(user, "baseEap:Eap");
     WriteXmlElementAlways(user, "baseEap:Type", Number(kEapTypePeap));
     OpenElement(user, "MsPeap:EapType");
     WriteXmlElementAlways(user, "MsPeap:RoutingIdentity", View(texts.routingIdentity));
+}
+
+void ClosePeapUserData(XmlText& user) {
+    CloseElement(user, "MsPeap:EapType");
+    CloseElement(user, "baseEap:Eap");
+    CloseUserData(user);
+}
+
+void BuildEapPeapMsChapV2(const ConnectRequest& request, const EapTexts& texts, EapDocuments& docs) {
+    XmlText& out = docs.oneXContent;
+    OpenPeapConfig(out, request, texts,
+                   NamespaceAttribute("baseEap", xmlns::kBaseEapConnection) +
+                       NamespaceAttribute("msPeap", xmlns::kMsPeapConnection) +
+                       NamespaceAttribute("msChapV2", xmlns::kMsChapV2Connection) +
+                       NamespaceAttribute("msChapV3", xmlns::kMsChapV3Connection),
+                   kEapTypeMsChapV2, "msChapV2:EapType");
+    WriteXmlElementAlways(out, "msChapV2:UseWinLogonCredentials", std::string_view("false"));
+    ClosePeapConfig(out, "msChapV2:EapType");
+
+    XmlText& user = docs.userData;
+    OpenPeapUserData(user, texts,
+                     NamespaceAttribute("MsPeap", xmlns::kMsPeapUser) +
+                         NamespaceAttribute("MsChapV2", xmlns::kMsChapV2User));
     OpenElement(user, "baseEap:Eap");
     WriteXmlElementAlways(user, "baseEap:Type", Number(kEapTypeMsChapV2));
     OpenElement(user, "MsChapV2:EapType");
@@ -190,51 +214,32 @@ void BuildEapPeapMsChapV2(const ConnectRequest& request, const EapTexts& texts, 
     WriteXmlElementAlways(user, "MsChapV2:LogonDomain", std::string_view());
     CloseElement(user, "MsChapV2:EapType");
     CloseElement(user, "baseEap:Eap");
-    CloseElement(user, "MsPeap:EapType");
-    CloseElement(user, "baseEap:Eap");
-    CloseUserData(user);
+    ClosePeapUserData(user);
 }
 
 void BuildEapPeapTls(const ConnectRequest& request, const EapTexts& texts, EapDocuments& docs) {
     XmlText& out = docs.oneXContent;
-    OpenEapConfig(out, NamespaceAttribute("baseEap", xmlns::kBaseEapConnection) +
-                           NamespaceAttribute("msPeap", xmlns::kMsPeapConnection) +
-                           NamespaceAttribute("eapTls", xmlns::kEapTlsConnection) +
-                           NamespaceAttribute("msChapV2", xmlns::kMsChapV2Connection) +
-                           NamespaceAttribute("msChapV3", xmlns::kMsChapV3Connection));
-    WritePeapEapMethod(out);
-    OpenElement(out, "Config");
-    OpenElement(out, "baseEap:Eap");
-    WriteXmlElementAlways(out, "baseEap:Type", Number(kEapTypePeap));
-    OpenPeapEapType(out, request, texts);
-    OpenElement(out, "baseEap:Eap");
-    WriteXmlElementAlways(out, "baseEap:Type", Number(kEapTypeTls));
-    OpenElement(out, "eapTls:EapType");
+    OpenPeapConfig(out, request, texts,
+                   NamespaceAttribute("baseEap", xmlns::kBaseEapConnection) +
+                       NamespaceAttribute("msPeap", xmlns::kMsPeapConnection) +
+                       NamespaceAttribute("eapTls", xmlns::kEapTlsConnection) +
+                       NamespaceAttribute("msChapV2", xmlns::kMsChapV2Connection) +
+                       NamespaceAttribute("msChapV3", xmlns::kMsChapV3Connection),
+                   kEapTypeTls, "eapTls:EapType");
     WriteCredentialsSource(out, request);
     WriteXmlElementAlways(out, "eapTls:DifferentUsername", std::string_view("false"));
-    CloseElement(out, "eapTls:EapType");
-    CloseElement(out, "baseEap:Eap");
-    CloseElement(out, "msPeap:EapType");
-    CloseElement(out, "baseEap:Eap");
-    CloseElement(out, "Config");
-    CloseEapConfig(out);
+    ClosePeapConfig(out, "eapTls:EapType");
 
     if (request.SmartCard == 1) {
         return;
     }
     XmlText& user = docs.userData;
-    OpenUserData(user, kEapTypePeap,
-                 NamespaceAttribute("MsPeap", xmlns::kMsPeapUser) +
-                     NamespaceAttribute("MsChapV2", xmlns::kMsChapV2User) +
-                     NamespaceAttribute("eapTls", xmlns::kEapTlsUser));
-    OpenElement(user, "baseEap:Eap");
-    WriteXmlElementAlways(user, "baseEap:Type", Number(kEapTypePeap));
-    OpenElement(user, "MsPeap:EapType");
-    WriteXmlElementAlways(user, "MsPeap:RoutingIdentity", View(texts.routingIdentity));
+    OpenPeapUserData(user, texts,
+                     NamespaceAttribute("MsPeap", xmlns::kMsPeapUser) +
+                         NamespaceAttribute("MsChapV2", xmlns::kMsChapV2User) +
+                         NamespaceAttribute("eapTls", xmlns::kEapTlsUser));
     WriteTlsUserEapType(user, texts);
-    CloseElement(user, "MsPeap:EapType");
-    CloseElement(user, "baseEap:Eap");
-    CloseUserData(user);
+    ClosePeapUserData(user);
 }
 
 void BuildEapTls(const ConnectRequest& request, const EapTexts& texts, EapDocuments& docs) {

@@ -2,6 +2,7 @@
 // clients load it, against Wine's own Native Wifi (no interface): guard results before a
 // session and selection, the stubs, and the certificate list, which needs no session.
 #include "orvmedia/connect_request.h"
+#include "orvmedia/tests/connect_exports_loader.h"
 #include "orvmedia/tests/test_certificates.h"
 
 #include <windows.h>
@@ -16,52 +17,7 @@ namespace {
 
 constexpr int kPoison = static_cast<int>(0xdeadbeef);
 
-struct ConnectExports {
-    HMODULE module = nullptr;
-    int (*Link)(int, int, int, int, const char*, const char*, int, const char*, const char*) = nullptr;
-    int (*Connect)(int, void*, int) = nullptr;
-    int (*ExecConnect)(const wchar_t*, const wchar_t*, int, DOT11_SSID, int, DOT11_BSSID_LIST, int, int,
-                       int) = nullptr;
-    int (*DisConnect)() = nullptr;
-    void (*DeleteAllProfiles)() = nullptr;
-    int (*DeleteProfile)(const wchar_t*) = nullptr;
-    int (*DeleteWZCProfile)(const char*) = nullptr;
-    int (*SetWZCProfile)(const char*) = nullptr;
-    int (*IsWindowsProfileExistBySSID)(const char*) = nullptr;
-    int (*GetWZCCurrentProfileName)(char*) = nullptr;
-    int (*GetWZCTotalProfile)() = nullptr;
-    void (*LinkAny)(int) = nullptr;
-    BOOL (*ActiveProfile)() = nullptr;
-    int (*InitCertList)(char*) = nullptr;
-    int (*EnumInterface)(char*) = nullptr;
-
-    template <typename F> void Bind(F& f, const char* name) {
-        f = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-        ASSERT_NE(nullptr, reinterpret_cast<void*>(f)) << name;
-    }
-
-    void Load() {
-        module = LoadLibraryA("OrvMedia.dll");
-        ASSERT_NE(nullptr, module) << "LoadLibrary error " << GetLastError();
-        Bind(Link, "OrvLink802_1xProfile");
-        Bind(Connect, "OrvConnect");
-        Bind(ExecConnect, "OrvExecConnect");
-        Bind(DisConnect, "OrvDisConnect");
-        Bind(DeleteAllProfiles, "OrvDeleteAllProfiles");
-        Bind(DeleteProfile, "OrvDeleteProfile");
-        Bind(DeleteWZCProfile, "OrvDeleteWZCProfile");
-        Bind(SetWZCProfile, "OrvSetWZCProfile");
-        Bind(IsWindowsProfileExistBySSID, "OrvIsWindowsProfileExistBySSID");
-        Bind(GetWZCCurrentProfileName, "OrvGetWZCCurrentProfileName");
-        Bind(GetWZCTotalProfile, "OrvGetWZCTotalProfile");
-        Bind(LinkAny, "OrvLinkAny");
-        Bind(ActiveProfile, "OrvActiveProfile");
-        Bind(InitCertList, "OrvInitCertList");
-        Bind(EnumInterface, "OrvEnumInterface");
-    }
-};
-
-void ExpectGuards(ConnectExports& dll) {
+void ExpectGuards(OrvConnectDll& dll) {
     ConnectRequest request{};
     request.SsidLength = 4;
     std::memcpy(request.Ssid, "corp", 4);
@@ -85,8 +41,8 @@ void ExpectGuards(ConnectExports& dll) {
 }
 
 TEST(ConnectExportsTest, EveryExportReturnsItsGuardBeforeEnumerationAndWithoutSelection) {
-    ConnectExports dll;
-    ASSERT_NO_FATAL_FAILURE(dll.Load());
+    OrvConnectDll dll;
+    ASSERT_NO_FATAL_FAILURE(dll.LoadWithConnect());
     ExpectGuards(dll);
     char descriptions[4096];
     dll.EnumInterface(descriptions); // a session without an interface, still unselected
@@ -94,16 +50,16 @@ TEST(ConnectExportsTest, EveryExportReturnsItsGuardBeforeEnumerationAndWithoutSe
 }
 
 TEST(ConnectExportsTest, StubsAnswerWithoutASession) {
-    ConnectExports dll;
-    ASSERT_NO_FATAL_FAILURE(dll.Load());
+    OrvConnectDll dll;
+    ASSERT_NO_FATAL_FAILURE(dll.LoadWithConnect());
     EXPECT_EQ(0, dll.GetWZCTotalProfile());
     dll.LinkAny(kPoison);
     EXPECT_TRUE(dll.ActiveProfile());
 }
 
 TEST(ConnectExportsTest, CertificateListWorksWithoutASessionThroughTheLibrary) {
-    ConnectExports dll;
-    ASSERT_NO_FATAL_FAILURE(dll.Load());
+    OrvConnectDll dll;
+    ASSERT_NO_FATAL_FAILURE(dll.LoadWithConnect());
     test_certs::TestCert cert = test_certs::AddSelfSigned("OrvDocs Dll Cert", 2034, nullptr);
     ASSERT_TRUE(cert.added);
     std::string slots(64 * 128, '\0');

@@ -1,5 +1,7 @@
 // The 802.1X link, connect and profile exports through OrvMedia.dll, loaded by name as the
 // clients load it, against the Native Wifi stand-in and a scenario with two 802.1X networks.
+#include "orvmedia/connect_request.h"
+#include "orvmedia/tests/connect_exports_loader.h"
 #include "orvmedia/tests/test_certificates.h"
 #include "platform/win/message_loop.h"
 #include "sim/wlanapi/control_api.h"
@@ -44,39 +46,6 @@ HWND CreateRecordingWindow() {
     return CreateWindowA("OrvDocsLinkSink", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
 }
 
-struct Library {
-    HMODULE module = nullptr;
-    int (*EnumInterface)(char*) = nullptr;
-    int (*SelectInterface)(const char*, HWND) = nullptr;
-    int (*Link)(int, int, int, int, const char*, const char*, int, const char*, const char*) = nullptr;
-    int (*Connect)(int, void*, int) = nullptr;
-    int (*DeleteAllProfiles)() = nullptr;
-    int (*DeleteWZCProfile)(const char*) = nullptr;
-    int (*SetWZCProfile)(const char*) = nullptr;
-    int (*IsWindowsProfileExistBySSID)(const char*) = nullptr;
-    int (*GetWZCCurrentProfileName)(char*) = nullptr;
-    int (*InitCertList)(char*) = nullptr;
-
-    template <typename F> void Bind(F& f, const char* name) {
-        f = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-        ASSERT_NE(nullptr, reinterpret_cast<void*>(f)) << name;
-    }
-    void Load() {
-        module = LoadLibraryA("OrvMedia.dll");
-        ASSERT_NE(nullptr, module) << "LoadLibrary error " << GetLastError();
-        Bind(EnumInterface, "OrvEnumInterface");
-        Bind(SelectInterface, "OrvSelectInterface");
-        Bind(Link, "OrvLink802_1xProfile");
-        Bind(Connect, "OrvConnect");
-        Bind(DeleteAllProfiles, "OrvDeleteAllProfiles");
-        Bind(DeleteWZCProfile, "OrvDeleteWZCProfile");
-        Bind(SetWZCProfile, "OrvSetWZCProfile");
-        Bind(IsWindowsProfileExistBySSID, "OrvIsWindowsProfileExistBySSID");
-        Bind(GetWZCCurrentProfileName, "OrvGetWZCCurrentProfileName");
-        Bind(InitCertList, "OrvInitCertList");
-    }
-};
-
 std::string UserData(const char* profile) {
     std::vector<char> text(16384, '\0');
     if (SimWlanUserData(profile, text.data(), static_cast<DWORD>(text.size())) < 0) {
@@ -98,8 +67,8 @@ std::string HexOf(const std::vector<uint8_t>& bytes) {
 class LinkWlanTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        lib_ = new Library();
-        lib_->Load();
+        lib_ = new OrvConnectDll();
+        lib_->LoadWithConnect();
         window_ = CreateRecordingWindow();
     }
 
@@ -165,12 +134,12 @@ protected:
         return profiles;
     }
 
-    static Library* lib_;
+    static OrvConnectDll* lib_;
     static HWND window_;
     std::vector<Posted> posted_;
 };
 
-Library* LinkWlanTest::lib_ = nullptr;
+OrvConnectDll* LinkWlanTest::lib_ = nullptr;
 HWND LinkWlanTest::window_ = nullptr;
 
 TEST_F(LinkWlanTest, PeapMsChapV2LinkStoresForAllUsersFirstAttachesUserDataAndConnects) {
@@ -239,6 +208,23 @@ TEST_F(LinkWlanTest, ConnectRequestWithoutSsidIsRefusedWithAConnectFailedMessage
     ASSERT_TRUE(WaitFor(kConnectFailed));
     EXPECT_EQ(0u, posted_.back().wParam);
     EXPECT_TRUE(Profiles().empty());
+}
+
+TEST_F(LinkWlanTest, ConnectRequestProfileIsNamedAfterItsSsidNotAfterTheLastLink) {
+    EXPECT_EQ(0, lib_->Link(0, 1, 1, 1, "alice", "s3cret!", 0, "Corp Profile", "CorpNet"));
+    ASSERT_TRUE(WaitFor(kConnected));
+    posted_.clear();
+    ConnectRequest request{};
+    request.Infrastructure = 1;
+    request.Encryption = 1;
+    request.SsidLength = 7;
+    std::memcpy(request.Ssid, "OpenNet", 7);
+    EXPECT_EQ(0, lib_->Connect(0, &request, 0));
+    ASSERT_TRUE(WaitFor(kConnected));
+    const auto profiles = Profiles();
+    ASSERT_EQ(2u, profiles.size());
+    EXPECT_EQ(L"OpenNet", profiles[0].first);
+    EXPECT_EQ(L"Corp Profile", profiles[1].first) << "the 802.1X profile is left alone";
 }
 
 TEST_F(LinkWlanTest, ProfilesAreDeletedByAnsiName) {
