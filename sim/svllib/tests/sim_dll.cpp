@@ -47,3 +47,20 @@ std::string SimDll::Journal() const {
 bool SimDll::Control(const char* command) const {
     return SIM_FN(*this, SvSim_Control)(command) == 1;
 }
+
+DWORD RunSimProgram(const char* program, const std::string& arguments) {
+    constexpr DWORD kProcessTimeoutMs = 60000;
+    std::string command = "\"" + SimBinFolder() + "\\" + program + "\" " + arguments;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return 0xFFFFFFFF;
+    DWORD code = 0xFFFFFFFE;
+    if (WaitForSingleObject(process.hProcess, kProcessTimeoutMs) == WAIT_OBJECT_0)
+        GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return code;
+}

@@ -35,3 +35,7 @@ private:
 
 // Folder of the deliverables (SvlLib.dll and the other simulated libraries).
 std::string SimBinFolder();
+
+// Runs a program of the deliverables folder with arguments and waits (bounded) for its exit
+// code; 0xFFFFFFFF when it cannot start, 0xFFFFFFFE when it does not end in time.
+DWORD RunSimProgram(const char* program, const std::string& arguments);

@@ -4,22 +4,8 @@
 
 namespace {
 
-constexpr DWORD kProcessTimeoutMs = 60000;
-
 DWORD RunX64drv(const std::string& arguments) {
-    std::string command = "\"" + SimBinFolder() + "\\x64drv.exe\" " + arguments;
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
-        return 0xFFFFFFFF;
-    DWORD code = 0xFFFFFFFE;
-    if (WaitForSingleObject(process.hProcess, kProcessTimeoutMs) == WAIT_OBJECT_0)
-        GetExitCodeProcess(process.hProcess, &code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return code;
+    return RunSimProgram("x64drv.exe", arguments);
 }
 
 TEST(X64drv, DisablesAndEnablesTheAdapterOfAnotherProcess) {

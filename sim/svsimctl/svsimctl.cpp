@@ -1,0 +1,36 @@
+// svsimctl.exe "<command>": the control channel from outside the clients' processes. It
+// applies the command to a world over the same scenario and shared state, so every
+// simulated library sees the change at its next call. Exit code 0 when applied, 1 when the
+// command is malformed, 2 when the scenario cannot be read.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "sim/env/sim_env.h"
+#include "sim/world/world.h"
+
+int main(int argc, char** argv) {
+    std::string command;
+    for (int i = 1; i < argc; ++i)
+        command += (i > 1 ? " " : "") + std::string(argv[i]);
+    if (command.rfind("advance", 0) == 0) {
+        std::fprintf(stderr,
+                     "svsimctl: 'advance' moves only the clock of the process that calls SvSim_Control\n");
+        return 1;
+    }
+    ScenarioResult loaded = LoadScenarioFile(SimScenarioPath(GetModuleHandleA(nullptr)));
+    if (!loaded.ok) {
+        std::fprintf(stderr, "svsimctl: %s\n", loaded.error.c_str());
+        return 2;
+    }
+    ManualClock clock;
+    SharedState shared(SimStateFile());
+    World world(std::move(loaded.scenario), clock, shared);
+    std::string problem = world.Control(command);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "svsimctl: %s\n", problem.c_str());
+        return 1;
+    }
+    return 0;
+}
