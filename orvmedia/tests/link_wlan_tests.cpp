@@ -168,6 +168,13 @@ TEST_F(LinkWlanTest, PeapMsChapV2LinkStoresForAllUsersFirstAttachesUserDataAndCo
     char name[256] = {};
     EXPECT_EQ(0, lib_->GetWZCCurrentProfileName(name));
     EXPECT_STREQ("Corp Profile", name);
+
+    std::vector<char> journal(1 << 16, '\0');
+    SimWlanJournal(journal.data(), static_cast<DWORD>(journal.size()));
+    const std::string text = journal.data();
+    EXPECT_NE(std::string::npos, text.find("WlanSetProfileEapXmlUserData"))
+        << "the journal records the calls";
+    EXPECT_EQ(std::string::npos, text.find("s3cret!")) << "a password reached the journal";
 }
 
 TEST_F(LinkWlanTest, RejectedCredentialsGiveTheAttemptFailedMessage) {
