@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "orvmedia/security_ies.h"
 #include "orvmedia/tests/orvmedia_loader.h"
 #include "orvmedia/wlan_compat.h"
 #include "platform/win/message_loop.h"
@@ -207,6 +208,38 @@ TEST_F(OrvMediaWlan, ScanListLayout) {
     }
     EXPECT_EQ(2, twins) << "two access points with one SSID";
     EXPECT_EQ(records[0].bytes + U32(records[0].bytes), records[1].bytes) << "records placed back to back";
+}
+
+TEST_F(OrvMediaWlan, SecurityElementsOfScanRecordsFromAnyTransmitter) {
+    struct Case {
+        const char* extra; // elements placed after the SSID element of the first "Twin" BSS
+        bool ccmp;
+        bool malformed;
+    };
+    const Case cases[] = {
+        {"", true, false},
+        {"DD00", true, false},                       // an empty vendor element does not hide the RSN one
+        {"30FF", false, true},                       // an element running past the IEs ends the walk
+        // An RSN element whose pairwise count runs beyond it, then the real one.
+        {"30140100000FAC04C800000000000000000000000000", true, true},
+    };
+    for (const Case& c : cases) {
+        SimWlanSetValue("extra_ies.00:14:6C:20:00:01", c.extra);
+        std::vector<unsigned char> list(65536);
+        ASSERT_EQ(0, dll_->GetScanBssidList(list.data()));
+        bool found = false;
+        for (const Record& r : Records(list)) {
+            if (r.ssid == "Twin" && r.bytes[4] == 0x00 && r.bytes[9] == 0x01) {
+                found = true;
+                const orv::SecurityIes ies = orv::ParseSecurityIes(r.bytes, U32(r.bytes));
+                EXPECT_TRUE(ies.privacy) << c.extra;
+                EXPECT_EQ(c.ccmp, ies.ccmp) << c.extra;
+                EXPECT_EQ(c.malformed, ies.malformed) << c.extra;
+            }
+        }
+        EXPECT_TRUE(found) << c.extra;
+    }
+    SimWlanSetValue("extra_ies.00:14:6C:20:00:01", "");
 }
 
 TEST_F(OrvMediaWlan, NetworkWithAStoredProfileGivesItsRecordsOnce) {

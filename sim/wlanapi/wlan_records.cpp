@@ -1,5 +1,6 @@
 #include "sim/wlanapi/wlan_records.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -62,12 +63,31 @@ std::vector<uint16_t> RatesOf(unsigned mode) {
     return rates;
 }
 
-// SSID, supported rates and the security element of the network's kind.
-std::vector<uint8_t> IesOf(const NetworkSpec& n) {
+// Elements a test put after the SSID element ("wlanapi.extra_ies.<BSSID>" = hex bytes, any
+// content, malformed included).
+std::vector<uint8_t> ExtraIes(World& world, const NetworkSpec& n) {
+    const std::string hex = world.Shared().GetText("wlanapi.extra_ies." + MacText(n.bssid), "");
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i + 1 < hex.size() && bytes.size() < 255; i += 2) {
+        char* end = nullptr;
+        const std::string pair = hex.substr(i, 2);
+        const unsigned long value = std::strtoul(pair.c_str(), &end, 16);
+        if (end != pair.c_str() + 2) {
+            break;
+        }
+        bytes.push_back(static_cast<uint8_t>(value));
+    }
+    return bytes;
+}
+
+// SSID, the test's extra elements and the security element of the network's kind.
+std::vector<uint8_t> IesOf(World& world, const NetworkSpec& n) {
     std::vector<uint8_t> ies;
     ies.push_back(kBssIeSsid);
     ies.push_back(static_cast<uint8_t>(n.ssid.size()));
     ies.insert(ies.end(), n.ssid.begin(), n.ssid.end());
+    const std::vector<uint8_t> extra = ExtraIes(world, n);
+    ies.insert(ies.end(), extra.begin(), extra.end());
     const bool wpa = n.security == NetworkSecurity::Wpa || n.security == NetworkSecurity::WpaPsk;
     const bool rsn = n.security == NetworkSecurity::Wpa2 || n.security == NetworkSecurity::Wpa2Psk;
     if (!wpa && !rsn) {
@@ -242,7 +262,7 @@ std::vector<uint8_t> BssList(StandInService& service, const DOT11_SSID* ssid, DO
         e.wlanRateSet.uRateSetLength = static_cast<ULONG>(rates.size() * sizeof(USHORT));
         std::copy(rates.begin(), rates.end(), e.wlanRateSet.usRateSet);
         entries.push_back(e);
-        ies.push_back(IesOf(n));
+        ies.push_back(IesOf(world, n));
     }
     const size_t head = offsetof(WLAN_BSS_LIST, wlanBssEntries);
     std::vector<uint8_t> out(head + entries.size() * sizeof(WLAN_BSS_ENTRY));
