@@ -22,11 +22,15 @@ uint32_t ReadU32(const uint8_t* p) {
     return value;
 }
 
-void WriteU32(uint8_t* p, uint32_t value) { std::memcpy(p, &value, sizeof value); }
+void WriteU32(uint8_t* p, uint32_t value) {
+    std::memcpy(p, &value, sizeof value);
+}
 
 } // namespace
 
-const ChannelRow* ChannelTable() { return kChannels; }
+const ChannelRow* ChannelTable() {
+    return kChannels;
+}
 
 uint32_t Band24UpperBoundKhz() {
     for (const ChannelRow& row : kChannels) {

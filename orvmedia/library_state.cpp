@@ -7,7 +7,9 @@ LibraryState& Library() {
     return state;
 }
 
-WlanSession* CurrentSession() { return Library().session; }
+WlanSession* CurrentSession() {
+    return Library().session;
+}
 
 WlanSession* SelectedSession() {
     WlanSession* session = Library().session;

@@ -81,8 +81,7 @@ void DescriptionToAnsi(const WCHAR* description, char (&out)[kDescriptionSize]);
 // Queries one opcode of the selected interface; the service's memory is freed here.
 DWORD QueryInterface(WlanSession& session, WLAN_INTF_OPCODE opcode, std::vector<uint8_t>& data);
 
-template <typename T>
-DWORD QueryInterfaceValue(WlanSession& session, WLAN_INTF_OPCODE opcode, T& out) {
+template <typename T> DWORD QueryInterfaceValue(WlanSession& session, WLAN_INTF_OPCODE opcode, T& out) {
     std::vector<uint8_t> data;
     const DWORD result = QueryInterface(session, opcode, data);
     if (result == ERROR_SUCCESS) {

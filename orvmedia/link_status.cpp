@@ -19,7 +19,9 @@ DWORD QueryConnection(WlanSession& session, WLAN_CONNECTION_ATTRIBUTES& attribut
     return QueryInterfaceValue(session, wlan_intf_opcode_current_connection, attributes);
 }
 
-uint32_t NetworkModeOf(DOT11_BSS_TYPE type) { return InfrastructureModeOf(static_cast<uint32_t>(type)); }
+uint32_t NetworkModeOf(DOT11_BSS_TYPE type) {
+    return InfrastructureModeOf(static_cast<uint32_t>(type));
+}
 
 // Refreshes the statistics record from the PHY with traffic (else the connection's PHY);
 // false when nothing could be read.
@@ -34,7 +36,8 @@ bool FillStatistics(WlanSession& session, uint64_t* receivedFrames) {
         return false;
     }
     const auto* stats = reinterpret_cast<const WLAN_STATISTICS*>(data.data());
-    const size_t phyRoom = (data.size() - offsetof(WLAN_STATISTICS, PhyCounters)) / sizeof(WLAN_PHY_FRAME_STATISTICS);
+    const size_t phyRoom =
+        (data.size() - offsetof(WLAN_STATISTICS, PhyCounters)) / sizeof(WLAN_PHY_FRAME_STATISTICS);
     const size_t phys = stats->dwNumberOfPhys < phyRoom ? stats->dwNumberOfPhys : phyRoom;
     size_t chosen = attributes.wlanAssociationAttributes.uDot11PhyIndex;
     for (size_t i = 0; i < phys; ++i) {
@@ -65,8 +68,7 @@ bool FillStatistics(WlanSession& session, uint64_t* receivedFrames) {
     return true;
 }
 
-template <typename Fill>
-int WithConnection(int* out, Fill fill) {
+template <typename Fill> int WithConnection(int* out, Fill fill) {
     WlanSession* session = CurrentSession();
     if (session == nullptr) {
         return -1;
@@ -196,7 +198,8 @@ extern "C" int OrvIsAdhocSupportWPA2AES(void) {
     const size_t room = (data.size() - sizeof(DWORD)) / sizeof(DOT11_AUTH_CIPHER_PAIR);
     const auto* pairs = reinterpret_cast<const DOT11_AUTH_CIPHER_PAIR*>(data.data() + sizeof(DWORD));
     for (size_t i = 0; i < count && i < room; ++i) {
-        if (pairs[i].AuthAlgoId == DOT11_AUTH_ALGO_RSNA_PSK && pairs[i].CipherAlgoId == DOT11_CIPHER_ALGO_CCMP) {
+        if (pairs[i].AuthAlgoId == DOT11_AUTH_ALGO_RSNA_PSK &&
+            pairs[i].CipherAlgoId == DOT11_CIPHER_ALGO_CCMP) {
             return 1;
         }
     }
@@ -209,8 +212,8 @@ extern "C" int OrvIsSupportAMode(int* supported) {
     }
     uint32_t answer[1 + kSupportedModesEntries] = {};
     ULONG bytes = 0;
-    if (!OidQueryInformation(kSupportedModesOid, OidChannelOfLibrary().DevicePath().c_str(), answer, sizeof answer,
-                             &bytes)) {
+    if (!OidQueryInformation(kSupportedModesOid, OidChannelOfLibrary().DevicePath().c_str(), answer,
+                             sizeof answer, &bytes)) {
         return kModesQueryFailed;
     }
     const size_t count = answer[0] < kSupportedModesEntries ? answer[0] : kSupportedModesEntries;
@@ -235,8 +238,9 @@ extern "C" BOOL OrvLinkInfoList(void* recordOut) {
     LinkInfoRecord record;
     std::memcpy(&record, recordOut, sizeof record);
     const WLAN_ASSOCIATION_ATTRIBUTES& association = attributes.wlanAssociationAttributes;
-    record.ssidLength = association.dot11Ssid.uSSIDLength < DOT11_SSID_MAX_LENGTH ? association.dot11Ssid.uSSIDLength
-                                                                                  : DOT11_SSID_MAX_LENGTH;
+    record.ssidLength = association.dot11Ssid.uSSIDLength < DOT11_SSID_MAX_LENGTH
+                            ? association.dot11Ssid.uSSIDLength
+                            : DOT11_SSID_MAX_LENGTH;
     std::memset(record.ssid, 0, sizeof record.ssid);
     std::memcpy(record.ssid, association.dot11Ssid.ucSSID, record.ssidLength);
     std::memset(record.bssid, 0, sizeof record.bssid);
@@ -268,8 +272,9 @@ extern "C" BOOL OrvLinkInfoList(void* recordOut) {
     uint8_t answer[kIhvAnswerSize];
     for (int attempt = 0; attempt < kIhvAttempts; ++attempt) {
         DWORD bytes = 0;
-        if (WlanIhvControl(session->clientHandle, &session->selected.InterfaceGuid, wlan_ihv_control_type_driver,
-                           sizeof request, &request, sizeof answer, answer, &bytes) == ERROR_SUCCESS) {
+        if (WlanIhvControl(session->clientHandle, &session->selected.InterfaceGuid,
+                           wlan_ihv_control_type_driver, sizeof request, &request, sizeof answer, answer,
+                           &bytes) == ERROR_SUCCESS) {
             break;
         }
     }

@@ -10,22 +10,22 @@ namespace orv {
 #pragma pack(push, 1)
 // The caller's link record: 28 u32 words; the words not named here are left as they were.
 struct LinkInfoRecord {
-    uint32_t ssidLength;         // word 0
-    uint8_t ssid[32];            // words 1-8
-    uint8_t bssid[8];            // words 9-10, the BSSID in the first 6 bytes
-    uint32_t networkMode;        // word 11
-    uint32_t txRateKbps;         // word 12
-    uint32_t encryption;         // word 13
-    uint32_t channel;            // word 14
-    uint32_t unused15[5];        // words 15-19
-    uint32_t authentication;     // word 20
-    uint32_t unused21;           // word 21
-    uint32_t txFragmentsLow;     // word 22
-    uint32_t txFragmentsHigh;    // word 23
-    uint32_t rxFramesLow;        // word 24
-    uint32_t signalPercent;      // word 25
-    int32_t rssi;                // word 26
-    uint32_t signalQuality;      // word 27
+    uint32_t ssidLength;      // word 0
+    uint8_t ssid[32];         // words 1-8
+    uint8_t bssid[8];         // words 9-10, the BSSID in the first 6 bytes
+    uint32_t networkMode;     // word 11
+    uint32_t txRateKbps;      // word 12
+    uint32_t encryption;      // word 13
+    uint32_t channel;         // word 14
+    uint32_t unused15[5];     // words 15-19
+    uint32_t authentication;  // word 20
+    uint32_t unused21;        // word 21
+    uint32_t txFragmentsLow;  // word 22
+    uint32_t txFragmentsHigh; // word 23
+    uint32_t rxFramesLow;     // word 24
+    uint32_t signalPercent;   // word 25
+    int32_t rssi;             // word 26
+    uint32_t signalQuality;   // word 27
 };
 #pragma pack(pop)
 static_assert(sizeof(LinkInfoRecord) == 28 * 4);

@@ -31,7 +31,8 @@ WlanEvent EventOf(const WLAN_NOTIFICATION_DATA& data, const GUID& selected) {
     if (data.NotificationSource == WLAN_NOTIFICATION_SOURCE_MSM &&
         data.NotificationCode == wlan_notification_msm_radio_state_change &&
         data.dwDataSize >= sizeof(WLAN_PHY_RADIO_STATE)) {
-        event.softwareRadioState = static_cast<const WLAN_PHY_RADIO_STATE*>(data.pData)->dot11SoftwareRadioState;
+        event.softwareRadioState =
+            static_cast<const WLAN_PHY_RADIO_STATE*>(data.pData)->dot11SoftwareRadioState;
     }
     return event;
 }
@@ -53,9 +54,9 @@ void RegisterForNotifications(WlanSession& session) {
     }
     registration.slots.Clear();
     if (!registration.registered && session.clientHandle != nullptr) {
-        registration.registered =
-            WlanRegisterNotification(session.clientHandle, kNotificationSources, TRUE, DispatchWlanNotification,
-                                     &registration, nullptr, nullptr) == ERROR_SUCCESS;
+        registration.registered = WlanRegisterNotification(session.clientHandle, kNotificationSources, TRUE,
+                                                           DispatchWlanNotification, &registration, nullptr,
+                                                           nullptr) == ERROR_SUCCESS;
     }
 }
 

@@ -67,9 +67,10 @@ bool OidChannel::Set(uint32_t oid, const std::string& path, void* buffer, uint32
     entry.ownerThread = timers_.CurrentThread();
     std::lock_guard<std::mutex> guard(lock_);
     // Entries of threads that have ended can never be served again.
-    queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
-                                [this](const OidRetryEntry& e) { return !timers_.ThreadAlive(e.ownerThread); }),
-                 queue_.end());
+    queue_.erase(
+        std::remove_if(queue_.begin(), queue_.end(),
+                       [this](const OidRetryEntry& e) { return !timers_.ThreadAlive(e.ownerThread); }),
+        queue_.end());
     queue_.push_back(std::move(entry));
     return false;
 }

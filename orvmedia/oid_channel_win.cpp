@@ -24,8 +24,8 @@ public:
     bool Control(uint32_t oid, void* buffer, uint32_t length, uint32_t* bytesReturned) override {
         DWORD returned = 0;
         DWORD code = oid;
-        const BOOL ok = DeviceIoControl(handle_, kIoctlNdisQueryGlobalStats, &code, sizeof code, buffer, length,
-                                        &returned, nullptr);
+        const BOOL ok = DeviceIoControl(handle_, kIoctlNdisQueryGlobalStats, &code, sizeof code, buffer,
+                                        length, &returned, nullptr);
         *bytesReturned = returned;
         return ok != FALSE;
     }
@@ -82,17 +82,22 @@ SwitchableDevice& Device() {
     return device;
 }
 
-VOID CALLBACK OidRetryTimerProc(HWND, UINT, UINT_PTR timer, DWORD) { OidChannelOfLibrary().OnTimer(timer); }
+VOID CALLBACK OidRetryTimerProc(HWND, UINT, UINT_PTR timer, DWORD) {
+    OidChannelOfLibrary().OnTimer(timer);
+}
 
 static_assert(sizeof(ULONG) == sizeof(uint32_t), "bytes-returned word");
-uint32_t* AsU32(ULONG* word) { return reinterpret_cast<uint32_t*>(word); }
+uint32_t* AsU32(ULONG* word) {
+    return reinterpret_cast<uint32_t*>(word);
+}
 
 // The text OrvDeviceName hands out stays valid until the next call.
 char g_devicePathText[256];
 
 BOOL SetWithLibraryPath(uint32_t oid, void* data, ULONG length) {
     ULONG bytes = 0;
-    return OidSetInformation(oid, OidChannelOfLibrary().DevicePath().c_str(), data, length, &bytes, kOidAttempts);
+    return OidSetInformation(oid, OidChannelOfLibrary().DevicePath().c_str(), data, length, &bytes,
+                             kOidAttempts);
 }
 
 } // namespace
@@ -103,7 +108,9 @@ OidChannel& OidChannelOfLibrary() {
     return channel;
 }
 
-void UseOidDevice(OidDevice* device) { Device().Use(device); }
+void UseOidDevice(OidDevice* device) {
+    Device().Use(device);
+}
 
 void SetTxPowerLevel(int level) {
     static const int kPercent[] = {-1, 100, 75, 50, 25, 10, 6};
@@ -114,7 +121,8 @@ void SetTxPowerLevel(int level) {
 void SetAdhocChannel(int channel) {
     uint8_t config[kAdhocConfigSize] = {};
     ULONG bytes = 0;
-    OidQueryInformation(kAdhocChannelOid, OidChannelOfLibrary().DevicePath().c_str(), config, sizeof config, &bytes);
+    OidQueryInformation(kAdhocChannelOid, OidChannelOfLibrary().DevicePath().c_str(), config, sizeof config,
+                        &bytes);
     const uint32_t value = static_cast<uint32_t>(channel);
     std::memcpy(config + kAdhocDsConfigOffset, &value, sizeof value);
     SetWithLibraryPath(kAdhocChannelOid, config, sizeof config);
@@ -131,24 +139,28 @@ extern "C" char* OrvDeviceName(const char* deviceName, const char*) {
     return g_devicePathText;
 }
 
-extern "C" BOOL OidQueryInformation(ULONG oid, const char* path, void* buffer, ULONG length, ULONG* bytesReturned) {
+extern "C" BOOL OidQueryInformation(ULONG oid, const char* path, void* buffer, ULONG length,
+                                    ULONG* bytesReturned) {
     if (path == nullptr || bytesReturned == nullptr) {
         return FALSE;
     }
     return OidChannelOfLibrary().Query(oid, path, buffer, length, AsU32(bytesReturned)) ? TRUE : FALSE;
 }
 
-extern "C" BOOL OidSetInformation(ULONG oid, const char* path, void* buffer, ULONG length, ULONG* bytesReturned,
-                                  int attempts) {
+extern "C" BOOL OidSetInformation(ULONG oid, const char* path, void* buffer, ULONG length,
+                                  ULONG* bytesReturned, int attempts) {
     if (path == nullptr || bytesReturned == nullptr) {
         return FALSE;
     }
     const bool copyData = Library().osVersionCode == kOsVersionXpX64;
-    return OidChannelOfLibrary().Set(oid, path, buffer, length, AsU32(bytesReturned), attempts, copyData) ? TRUE
-                                                                                                         : FALSE;
+    return OidChannelOfLibrary().Set(oid, path, buffer, length, AsU32(bytesReturned), attempts, copyData)
+               ? TRUE
+               : FALSE;
 }
 
-extern "C" BOOL OrvDisconnectRequest(void) { return SetWithLibraryPath(kDisconnectOid, nullptr, 0); }
+extern "C" BOOL OrvDisconnectRequest(void) {
+    return SetWithLibraryPath(kDisconnectOid, nullptr, 0);
+}
 
 extern "C" BOOL OrvSetDesiredBSSIDList(const unsigned char* bssid) {
     if (bssid == nullptr) {

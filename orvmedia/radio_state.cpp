@@ -72,8 +72,8 @@ extern "C" int OrvSetRadioState(int on) {
     for (DWORD i = 0; i < again.state.dwNumberOfPhys; ++i) {
         WLAN_PHY_RADIO_STATE phy = again.state.PhyRadioState[i];
         phy.dot11SoftwareRadioState = wanted != 0 ? dot11_radio_state_on : dot11_radio_state_off;
-        WlanSetInterface(session->clientHandle, &session->selected.InterfaceGuid, wlan_intf_opcode_radio_state,
-                         sizeof phy, &phy, nullptr);
+        WlanSetInterface(session->clientHandle, &session->selected.InterfaceGuid,
+                         wlan_intf_opcode_radio_state, sizeof phy, &phy, nullptr);
     }
     return static_cast<int>(again.result);
 }

@@ -63,8 +63,8 @@ extern "C" int OrvGetScanBssidList(unsigned char* out) {
     }
     std::memset(out, 0, kScanListSize);
     WLAN_AVAILABLE_NETWORK_LIST* networks = nullptr;
-    DWORD result = WlanGetAvailableNetworkList(session->clientHandle, &session->selected.InterfaceGuid, 0, nullptr,
-                                               &networks);
+    DWORD result = WlanGetAvailableNetworkList(session->clientHandle, &session->selected.InterfaceGuid, 0,
+                                               nullptr, &networks);
     if (result == ERROR_SUCCESS && networks != nullptr) {
         bool room = true;
         for (DWORD i = 0; i < networks->dwNumberOfItems && room; ++i) {

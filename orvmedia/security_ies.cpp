@@ -21,7 +21,9 @@ uint32_t ReadU32(const uint8_t* p) {
     return value;
 }
 
-uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t ReadU16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
 // A bounded reader over one element's body.
 struct Body {
@@ -31,7 +33,9 @@ struct Body {
     bool Has(size_t n) const { return size - pos >= n; }
 };
 
-bool HasOui(const uint8_t* suite, const uint8_t* oui) { return std::memcmp(suite, oui, 3) == 0; }
+bool HasOui(const uint8_t* suite, const uint8_t* oui) {
+    return std::memcmp(suite, oui, 3) == 0;
+}
 
 void MarkCipher(SecurityIes& out, uint8_t type) {
     out.tkip |= type == kSuiteTkip;

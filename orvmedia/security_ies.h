@@ -13,10 +13,10 @@ constexpr unsigned kSuiteWrap = 3;
 constexpr unsigned kSuiteCcmp = 4;
 
 enum class KeyManagement {
-    None,      // no WPA or RSN element named one
-    Dot1x,     // 802.1X
-    Psk,       // pre-shared key on an infrastructure network
-    AdhocPsk,  // pre-shared key on an independent (ad hoc) network
+    None,     // no WPA or RSN element named one
+    Dot1x,    // 802.1X
+    Psk,      // pre-shared key on an infrastructure network
+    AdhocPsk, // pre-shared key on an independent (ad hoc) network
 };
 
 struct SecurityIes {

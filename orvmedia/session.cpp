@@ -112,8 +112,8 @@ extern "C" int OrvSelectInterface(const char* description, HWND window) {
     session->autoConfig = 1;
 
     auto* connectStore = new ProfileStore{&session->clientHandle, &session->selected.InterfaceGuid, 1};
-    session->connect = new ConnectContext{window, &session->clientHandle, &session->selected.InterfaceGuid,
-                                          connectStore};
+    session->connect =
+        new ConnectContext{window, &session->clientHandle, &session->selected.InterfaceGuid, connectStore};
     RegisterForNotifications(*session);
     session->profileStore = new ProfileStore{&session->clientHandle, &session->selected.InterfaceGuid, 1};
     return 0;

@@ -94,9 +94,14 @@ TEST(BssRecord, NetworkTypeByPhyAndBand) {
         uint32_t type;
     };
     const Case cases[] = {
-        {kPhyTypeOfdm, 5180000, 2}, {kPhyTypeHrDsss, 2412000, 1}, {kPhyTypeErp, 2437000, 3},
-        {kPhyTypeHt, 2437000, 3},   {kPhyTypeHt, 2484000, 3},     {kPhyTypeHt, 5180000, 2},
-        {1, 2412000, 5},            {0, 0, 5},
+        {kPhyTypeOfdm, 5180000, 2},
+        {kPhyTypeHrDsss, 2412000, 1},
+        {kPhyTypeErp, 2437000, 3},
+        {kPhyTypeHt, 2437000, 3},
+        {kPhyTypeHt, 2484000, 3},
+        {kPhyTypeHt, 5180000, 2},
+        {1, 2412000, 5},
+        {0, 0, 5},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.type, NetworkTypeInUse(c.phy, c.khz)) << "phy " << c.phy << " at " << c.khz;

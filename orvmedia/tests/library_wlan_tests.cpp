@@ -21,7 +21,9 @@ struct Posted {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
-    bool operator==(const Posted& o) const { return message == o.message && wParam == o.wParam && lParam == o.lParam; }
+    bool operator==(const Posted& o) const {
+        return message == o.message && wParam == o.wParam && lParam == o.lParam;
+    }
 };
 
 std::ostream& operator<<(std::ostream& out, const Posted& p) {
@@ -192,7 +194,8 @@ TEST_F(OrvMediaWlan, ScanListLayout) {
             EXPECT_EQ(1u, U32(r.bytes + 48)) << "privacy";
             EXPECT_EQ(3u, U32(r.bytes + 56)) << "802.11g";
             EXPECT_EQ(1u, U32(r.bytes + 92)) << "infrastructure";
-            const unsigned char rates[16] = {0x82, 0x84, 0x8B, 0x96, 0x0C, 0x12, 0x18, 0x24, 0x30, 0x48, 0x60, 0x6C};
+            const unsigned char rates[16] = {0x82, 0x84, 0x8B, 0x96, 0x0C, 0x12,
+                                             0x18, 0x24, 0x30, 0x48, 0x60, 0x6C};
             EXPECT_EQ(0, std::memcmp(r.bytes + 96, rates, 16));
             EXPECT_EQ(48, r.bytes[116 + 6]) << "RSN element after the SSID";
         } else if (r.ssid == "HtFive") {
@@ -218,8 +221,8 @@ TEST_F(OrvMediaWlan, SecurityElementsOfScanRecordsFromAnyTransmitter) {
     };
     const Case cases[] = {
         {"", true, false},
-        {"DD00", true, false},                       // an empty vendor element does not hide the RSN one
-        {"30FF", false, true},                       // an element running past the IEs ends the walk
+        {"DD00", true, false}, // an empty vendor element does not hide the RSN one
+        {"30FF", false, true}, // an element running past the IEs ends the walk
         // An RSN element whose pairwise count runs beyond it, then the real one.
         {"30140100000FAC04C800000000000000000000000000", true, true},
     };
@@ -330,16 +333,16 @@ TEST_F(OrvMediaWlan, EventsOfTheSelectedInterfaceBecomeMessages) {
     const DWORD msm = WLAN_NOTIFICATION_SOURCE_MSM;
     const DWORD cs = sizeof(WLAN_CONNECTION_NOTIFICATION_DATA);
     const Inject injects[] = {
-        {acm, 7, nullptr, nullptr, 0},            {acm, 8, nullptr, nullptr, 0},
-        {acm, 9, nullptr, &profileOk, cs},        {acm, 9, nullptr, &discoveryOk, cs},
-        {acm, 10, nullptr, &profileOk, cs},       {acm, 10, nullptr, &discoveryOk, cs},
-        {acm, 10, nullptr, &adhocFail, cs},       {acm, 10, nullptr, &infraFail, cs},
-        {acm, 11, nullptr, &infraFail, cs},       {acm, 13, &other, nullptr, 0},
-        {acm, 21, nullptr, &profileOk, cs},       {msm, 6, nullptr, nullptr, 0},
-        {msm, 7, nullptr, &radioOn, 12},          {msm, 7, nullptr, &radioOff, 12},
-        {msm, 8, nullptr, nullptr, 0},            {acm, 21, &other, &profileOk, cs},
-        {msm, 6, &other, nullptr, 0},             {acm, 7, &other, nullptr, 0},
-        {acm, 20, nullptr, &profileOk, cs},       {acm, 4, nullptr, nullptr, 0},
+        {acm, 7, nullptr, nullptr, 0},      {acm, 8, nullptr, nullptr, 0},
+        {acm, 9, nullptr, &profileOk, cs},  {acm, 9, nullptr, &discoveryOk, cs},
+        {acm, 10, nullptr, &profileOk, cs}, {acm, 10, nullptr, &discoveryOk, cs},
+        {acm, 10, nullptr, &adhocFail, cs}, {acm, 10, nullptr, &infraFail, cs},
+        {acm, 11, nullptr, &infraFail, cs}, {acm, 13, &other, nullptr, 0},
+        {acm, 21, nullptr, &profileOk, cs}, {msm, 6, nullptr, nullptr, 0},
+        {msm, 7, nullptr, &radioOn, 12},    {msm, 7, nullptr, &radioOff, 12},
+        {msm, 8, nullptr, nullptr, 0},      {acm, 21, &other, &profileOk, cs},
+        {msm, 6, &other, nullptr, 0},       {acm, 7, &other, nullptr, 0},
+        {acm, 20, nullptr, &profileOk, cs}, {acm, 4, nullptr, nullptr, 0},
     };
     for (const Inject& i : injects) {
         SimWlanInject(i.source, i.code, i.guid, i.data, i.size);
@@ -374,11 +377,13 @@ TEST_F(OrvMediaWlan, RegisteredWindowsGetTheirMessagesWithWParamZero) {
 TEST_F(OrvMediaWlan, ConnectSequencesThroughTheService) {
     ConnectDiscovery("HtFive", dot11_BSS_type_infrastructure);
     ASSERT_TRUE(WaitFor(1)) << posted_.size();
-    ASSERT_TRUE(sv::win::PumpUntil([&] {
-        int c = 0;
-        dll_->IsConnect(&c);
-        return c == 1 && !posted_.empty() && posted_.back().message == 0x401;
-    }, kWaitMs));
+    ASSERT_TRUE(sv::win::PumpUntil(
+        [&] {
+            int c = 0;
+            dll_->IsConnect(&c);
+            return c == 1 && !posted_.empty() && posted_.back().message == 0x401;
+        },
+        kWaitMs));
     EXPECT_EQ((std::vector<Posted>{{0x401, 0, 0}}), posted_) << "discovery: no 0x40C, wParam 0";
 
     posted_.clear();
@@ -399,11 +404,13 @@ TEST_F(OrvMediaWlan, LinkInfoWhileConnectedAndUntouchedWhileNot) {
     }
     SimWlanSetValue("rssi", "-60");
     ConnectDiscovery("HtFive", dot11_BSS_type_infrastructure);
-    ASSERT_TRUE(sv::win::PumpUntil([&] {
-        int c = 0;
-        dll_->IsConnect(&c);
-        return c == 1;
-    }, kWaitMs));
+    ASSERT_TRUE(sv::win::PumpUntil(
+        [&] {
+            int c = 0;
+            dll_->IsConnect(&c);
+            return c == 1;
+        },
+        kWaitMs));
     const int before = SimWlanIhvInputs(nullptr, 0);
     ASSERT_TRUE(dll_->LinkInfoList(record.data()));
     EXPECT_EQ(6u, record[0]);

@@ -18,7 +18,8 @@ TEST(LinkValues, NdisNumbering) {
     for (const auto& c : ciphers) {
         EXPECT_EQ(c[1], NdisEncryptionOf(c[0])) << "cipher " << c[0];
     }
-    const uint32_t auths[][2] = {{1, 0}, {2, 1}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 0}, {0x80000000, 0}};
+    const uint32_t auths[][2] = {{1, 0}, {2, 1}, {3, 3}, {4, 4},         {5, 5},
+                                 {6, 6}, {7, 7}, {8, 0}, {0x80000000, 0}};
     for (const auto& a : auths) {
         EXPECT_EQ(a[1], NdisAuthenticationOf(a[0])) << "auth " << a[0];
     }
@@ -53,13 +54,14 @@ TEST(LinkValues, OsVersionCodes) {
         int code;
     };
     const Case cases[] = {
-        {{1, 4, 0, 950, true}, 2},   {{1, 4, 10, 1998, true}, 3}, {{1, 4, 10, 2222, true}, 4},
-        {{1, 4, 90, 3000, true}, 5}, {{2, 4, 0, 1381, true}, 6},  {{2, 5, 0, 2195, true}, 7},
-        {{2, 5, 1, 2600, true}, 8},  {{2, 5, 2, 3790, false}, 9}, {{2, 5, 2, 3790, true}, 10},
+        {{1, 4, 0, 950, true}, 2},   {{1, 4, 10, 1998, true}, 3},   {{1, 4, 10, 2222, true}, 4},
+        {{1, 4, 90, 3000, true}, 5}, {{2, 4, 0, 1381, true}, 6},    {{2, 5, 0, 2195, true}, 7},
+        {{2, 5, 1, 2600, true}, 8},  {{2, 5, 2, 3790, false}, 9},   {{2, 5, 2, 3790, true}, 10},
         {{2, 6, 1, 7601, true}, 11}, {{2, 10, 0, 19045, true}, 12}, {{2, 10, 0, 20348, false}, 13},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.code, OsVersionCode(c.info)) << c.info.major << "." << c.info.minor << " build " << c.info.build;
+        EXPECT_EQ(c.code, OsVersionCode(c.info))
+            << c.info.major << "." << c.info.minor << " build " << c.info.build;
     }
 }
 

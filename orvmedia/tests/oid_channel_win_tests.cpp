@@ -38,7 +38,8 @@ public:
             bool Control(uint32_t oid, void* buffer, uint32_t length, uint32_t*) override {
                 std::lock_guard<std::mutex> guard(d.lock);
                 const uint8_t* b = static_cast<const uint8_t*>(buffer);
-                d.calls.push_back({path, oid, std::vector<uint8_t>(b, b + (b ? length : 0)), GetCurrentThreadId()});
+                d.calls.push_back(
+                    {path, oid, std::vector<uint8_t>(b, b + (b ? length : 0)), GetCurrentThreadId()});
                 if (d.failures > 0) {
                     --d.failures;
                     return false;
@@ -80,8 +81,8 @@ TEST_F(OidChannelWin, DesiredBssidListSendsTwentyBytes) {
     ASSERT_EQ(1u, device.calls.size());
     EXPECT_EQ(0xFF81017Eu, device.calls[0].oid);
     EXPECT_EQ("\\\\.\\T914Test", device.calls[0].path);
-    const std::vector<uint8_t> expected = {0x80, 0x01, 0x14, 0x00, 1, 0, 0, 0, 1, 0, 0, 0,
-                                           0x00, 0x14, 0x6C, 0x10, 0x00, 0x04, 0, 0};
+    const std::vector<uint8_t> expected = {0x80, 0x01, 0x14, 0x00, 1,    0,    0,    0,    1, 0,
+                                           0,    0,    0x00, 0x14, 0x6C, 0x10, 0x00, 0x04, 0, 0};
     EXPECT_EQ(expected, device.calls[0].bytes);
 }
 

@@ -34,8 +34,7 @@ struct OrvMediaDll {
     BOOL (*DisconnectRequest)() = nullptr;
     BOOL (*SetDesiredBSSIDList)(const unsigned char*) = nullptr;
 
-    template <typename F>
-    void Bind(F& f, const char* name) {
+    template <typename F> void Bind(F& f, const char* name) {
         f = reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
         ASSERT_NE(nullptr, reinterpret_cast<void*>(f)) << name;
     }

@@ -50,8 +50,8 @@ Bytes Rsn(uint8_t group, Bytes pairwise, uint8_t akm) {
 }
 
 Bytes Wpa(uint8_t group, uint8_t pairwise, uint8_t akm) {
-    Bytes body{0x00, 0x50, 0xF2, 1, 1, 0, 0x00, 0x50, 0xF2, group, 1, 0, 0x00, 0x50, 0xF2, pairwise,
-               1, 0, 0x00, 0x50, 0xF2, akm};
+    Bytes body{0x00, 0x50, 0xF2, 1,    1,        0, 0x00, 0x50, 0xF2, group, 1,
+               0,    0x00, 0x50, 0xF2, pairwise, 1, 0,    0x00, 0x50, 0xF2,  akm};
     return Element(221, body);
 }
 
@@ -82,7 +82,8 @@ TEST(SecurityIes, WellFormedElements) {
           {true, true, false, false, KeyManagement::Psk, false});
     Check("ad hoc psk", Record(Concat({kSsid, Rsn(4, {4}, 2)}), true, true),
           {true, false, false, true, KeyManagement::AdhocPsk, false});
-    Check("open: only the ssid", Record(kSsid, false), {false, false, false, false, KeyManagement::None, false});
+    Check("open: only the ssid", Record(kSsid, false),
+          {false, false, false, false, KeyManagement::None, false});
     Check("wrap pairwise", Record(Concat({kSsid, Rsn(3, {3}, 0)})),
           {true, false, true, false, KeyManagement::Psk, false});
 }
@@ -133,7 +134,8 @@ TEST(SecurityIes, ShortRecordsReportOnlyPrivacy) {
     head.IELength = 1000;
     head.Length = 1116;
     std::memcpy(record.data(), &head, sizeof head);
-    Check("lying lengths read only what is there", record, {true, false, false, true, KeyManagement::Psk, false});
+    Check("lying lengths read only what is there", record,
+          {true, false, false, true, KeyManagement::Psk, false});
     const Bytes tiny(40, 0xFF);
     Check("record shorter than its head", tiny, {false, false, false, false, KeyManagement::None, false});
     EXPECT_FALSE(ParseSecurityIes(nullptr, 0).privacy);

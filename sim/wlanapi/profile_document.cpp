@@ -57,7 +57,9 @@ const XmlElement* Find(const XmlElement& from, const std::string& nsPrefix, cons
     return nullptr;
 }
 
-std::string Text(const XmlElement* element) { return element != nullptr ? Trim(element->text) : std::string(); }
+std::string Text(const XmlElement* element) {
+    return element != nullptr ? Trim(element->text) : std::string();
+}
 
 ProfileParseResult Invalid(const std::string& why) {
     ProfileParseResult r;
@@ -140,7 +142,8 @@ ProfileParseResult ParseWlanProfile(const std::string& utf8) {
 
     const XmlElement* msm = root.Child(kProfileNs, "MSM");
     const XmlElement* security = msm != nullptr ? msm->Child(kProfileNs, "security") : nullptr;
-    const XmlElement* authEncryption = security != nullptr ? security->Child(kProfileNs, "authEncryption") : nullptr;
+    const XmlElement* authEncryption =
+        security != nullptr ? security->Child(kProfileNs, "authEncryption") : nullptr;
     if (authEncryption == nullptr) {
         return Invalid("no authEncryption");
     }
@@ -168,7 +171,8 @@ ProfileParseResult ParseWlanProfile(const std::string& utf8) {
     }
     p.keyIndex = keyIndex[0] - '0';
     const bool wpa2 = p.authentication == "WPA2" || p.authentication == "WPA2PSK";
-    for (const char* wpa2Only : {"PMKCacheMode", "PMKCacheTTL", "PMKCacheSize", "preAuthMode", "preAuthThrottle"}) {
+    for (const char* wpa2Only :
+         {"PMKCacheMode", "PMKCacheTTL", "PMKCacheSize", "preAuthMode", "preAuthThrottle"}) {
         if (!wpa2 && security->Child(kProfileNs, wpa2Only) != nullptr) {
             return Invalid(std::string(wpa2Only) + " only with WPA2");
         }

@@ -20,7 +20,7 @@ struct WlanProfileDocument {
     std::string encryption;     // none, WEP, TKIP, AES
     bool useOneX = false;
     bool hasOneXConfig = false;
-    int eapType = 0; // 25 PEAP, 13 TLS
+    int eapType = 0;     // 25 PEAP, 13 TLS
     std::string keyType; // networkKey, passPhrase
     std::string keyMaterial;
     int keyIndex = 0;

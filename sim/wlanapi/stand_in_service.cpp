@@ -55,8 +55,8 @@ std::optional<std::string> FromHex(const std::string& hex) {
 bool ParseGuid(const std::string& text, GUID& guid) {
     unsigned long d1;
     unsigned d2, d3, b[8];
-    if (std::sscanf(text.c_str(), "{%8lx-%4x-%4x-%2x%2x-%2x%2x%2x%2x%2x%2x}", &d1, &d2, &d3, &b[0], &b[1], &b[2],
-                    &b[3], &b[4], &b[5], &b[6], &b[7]) != 11) {
+    if (std::sscanf(text.c_str(), "{%8lx-%4x-%4x-%2x%2x-%2x%2x%2x%2x%2x%2x}", &d1, &d2, &d3, &b[0], &b[1],
+                    &b[2], &b[3], &b[4], &b[5], &b[6], &b[7]) != 11) {
         return false;
     }
     guid.Data1 = d1;
@@ -82,7 +82,8 @@ std::string Utf8Of(const std::wstring& text) {
     const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
                                          nullptr, nullptr);
     std::string out(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &out[0], size, nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &out[0], size, nullptr,
+                        nullptr);
     return out;
 }
 
@@ -102,7 +103,9 @@ StandInClient::StandInClient() {
     thread_ = std::thread([this] { Run(); });
 }
 
-StandInClient::~StandInClient() { Stop(); }
+StandInClient::~StandInClient() {
+    Stop();
+}
 
 void StandInClient::Register(DWORD sources, bool ignoreDuplicates, WLAN_NOTIFICATION_CALLBACK callback,
                              void* context, DWORD* previous) {
@@ -202,7 +205,9 @@ StandInService::StandInService() {
     timerThread_.detach();
 }
 
-size_t StandInService::InterfaceCount() const { return world_->AdapterCount(); }
+size_t StandInService::InterfaceCount() const {
+    return world_->AdapterCount();
+}
 
 GUID StandInService::InterfaceGuid(size_t index) const {
     GUID guid{};

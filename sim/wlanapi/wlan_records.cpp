@@ -9,8 +9,7 @@ constexpr size_t kBssIeSsid = 0;
 constexpr uint8_t kWpaOui[3] = {0x00, 0x50, 0xF2};
 constexpr uint8_t kRsnOui[3] = {0x00, 0x0F, 0xAC};
 
-template <typename T>
-void Append(std::vector<uint8_t>& out, const T& value) {
+template <typename T> void Append(std::vector<uint8_t>& out, const T& value) {
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&value);
     out.insert(out.end(), bytes, bytes + sizeof(T));
 }
@@ -41,13 +40,21 @@ ULONG FrequencyKhz(int channel) {
     return static_cast<ULONG>(5000000 + 5000 * channel);
 }
 
-bool Secured(const NetworkSpec& n) { return n.security != NetworkSecurity::Open; }
+bool Secured(const NetworkSpec& n) {
+    return n.security != NetworkSecurity::Open;
+}
 
-DOT11_AUTH_ALGORITHM AuthOf(const NetworkSpec& n) { return AuthOfSecurity(n.security, false); }
+DOT11_AUTH_ALGORITHM AuthOf(const NetworkSpec& n) {
+    return AuthOfSecurity(n.security, false);
+}
 
-DOT11_CIPHER_ALGORITHM CipherOf(const NetworkSpec& n) { return CipherOfSecurity(n.security, n.cipher); }
+DOT11_CIPHER_ALGORITHM CipherOf(const NetworkSpec& n) {
+    return CipherOfSecurity(n.security, n.cipher);
+}
 
-int RssiOf(int signal) { return signal / 2 - 100; }
+int RssiOf(int signal) {
+    return signal / 2 - 100;
+}
 
 std::vector<uint16_t> RatesOf(unsigned mode) {
     std::vector<uint16_t> rates;
@@ -242,8 +249,10 @@ std::vector<uint8_t> BssList(StandInService& service, const DOT11_SSID* ssid, DO
                                 std::memcmp(ssid->ucSSID, n.ssid.data(), n.ssid.size()) != 0)) {
             continue;
         }
-        const DOT11_BSS_TYPE own = n.infrastructure ? dot11_BSS_type_infrastructure : dot11_BSS_type_independent;
-        if ((type != dot11_BSS_type_any && type != own) || (ssid != nullptr && securityEnabled != Secured(n))) {
+        const DOT11_BSS_TYPE own =
+            n.infrastructure ? dot11_BSS_type_infrastructure : dot11_BSS_type_independent;
+        if ((type != dot11_BSS_type_any && type != own) ||
+            (ssid != nullptr && securityEnabled != Secured(n))) {
             continue;
         }
         WLAN_BSS_ENTRY e{};
@@ -256,7 +265,8 @@ std::vector<uint8_t> BssList(StandInService& service, const DOT11_SSID* ssid, DO
         e.uLinkQuality = static_cast<ULONG>(world.Signal(i));
         e.bInRegDomain = TRUE;
         e.usBeaconPeriod = 100;
-        e.usCapabilityInformation = static_cast<USHORT>((n.infrastructure ? 0x01 : 0x02) | (Secured(n) ? 0x10 : 0));
+        e.usCapabilityInformation =
+            static_cast<USHORT>((n.infrastructure ? 0x01 : 0x02) | (Secured(n) ? 0x10 : 0));
         e.ulChCenterFrequency = FrequencyKhz(n.channel);
         const std::vector<uint16_t> rates = RatesOf(n.mode);
         e.wlanRateSet.uRateSetLength = static_cast<ULONG>(rates.size() * sizeof(USHORT));
@@ -368,7 +378,8 @@ DWORD QueryOpcode(StandInService& service, DWORD opcode, std::vector<uint8_t>& a
         phy.ullRTSFailureCount = counters.TxError / 4;
         phy.ullACKFailureCount = counters.TxError;
         phy.ullReceivedFrameCount = counters.RxOK;
-        phy.ullMulticastReceivedFrameCount = counters.RxPacketCount - std::min(counters.RxPacketCount, counters.RxOK);
+        phy.ullMulticastReceivedFrameCount =
+            counters.RxPacketCount - std::min(counters.RxPacketCount, counters.RxOK);
         phy.ullFrameDuplicateCount = counters.RxRetry;
         phy.ullFCSErrorCount = counters.RxCRCError0;
         Append(answer, head);

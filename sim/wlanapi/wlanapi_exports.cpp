@@ -14,7 +14,9 @@ constexpr DWORD kDisconnectedCode = wlan_notification_acm_disconnected;
 constexpr uint32_t kLinkPollMs = 20;
 constexpr int kLinkPolls = 500;
 
-StandInService& Service() { return StandInService::Get(); }
+StandInService& Service() {
+    return StandInService::Get();
+}
 
 // Validates the handle and that no required argument is missing.
 DWORD CheckHandle(HANDLE handle, bool missingArgument) {
@@ -32,8 +34,7 @@ DWORD CheckInterface(HANDLE handle, const GUID* guid, bool missingArgument) {
     return guid == nullptr || Service().InterfaceOf(guid) < 0 ? ERROR_INVALID_PARAMETER : ERROR_SUCCESS;
 }
 
-template <typename Out>
-DWORD HandOut(const std::vector<uint8_t>& bytes, Out** out) {
+template <typename Out> DWORD HandOut(const std::vector<uint8_t>& bytes, Out** out) {
     void* memory = WlanAllocateMemory(static_cast<DWORD>(bytes.size()));
     if (memory == nullptr) {
         return ERROR_NOT_ENOUGH_MEMORY;
@@ -43,7 +44,9 @@ DWORD HandOut(const std::vector<uint8_t>& bytes, Out** out) {
     return ERROR_SUCCESS;
 }
 
-std::string NameOf(LPCWSTR name) { return name != nullptr ? Utf8Of(name) : std::string(); }
+std::string NameOf(LPCWSTR name) {
+    return name != nullptr ? Utf8Of(name) : std::string();
+}
 
 // Ends the current connection: ACM disconnecting and disconnected (service lock held).
 void EndConnection(StandInService& s) {
@@ -107,7 +110,9 @@ bool DeleteProfile(StandInService& s, const std::string& name) {
 
 extern "C" {
 
-PVOID WINAPI WlanAllocateMemory(DWORD size) { return HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, size ? size : 1); }
+PVOID WINAPI WlanAllocateMemory(DWORD size) {
+    return HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, size ? size : 1);
+}
 
 VOID WINAPI WlanFreeMemory(PVOID memory) {
     if (memory != nullptr) {
@@ -155,7 +160,7 @@ DWORD WINAPI WlanEnumInterfaces(HANDLE handle, PVOID, PWLAN_INTERFACE_INFO_LIST*
         std::memcpy(info.strInterfaceDescription, description.data(),
                     std::min<size_t>(description.size(), 255) * sizeof(WCHAR));
         info.isState = i == 0 && s.world().Linked() && s.connection ? wlan_interface_state_connected
-                                                                     : wlan_interface_state_disconnected;
+                                                                    : wlan_interface_state_disconnected;
         const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&info);
         out.insert(out.end(), bytes, bytes + sizeof info);
         ++count;
@@ -218,7 +223,8 @@ DWORD WINAPI WlanSetInterface(HANDLE handle, const GUID* guid, WLAN_INTF_OPCODE 
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&now);
     n.data.assign(bytes, bytes + sizeof now);
     s.Broadcast(n);
-    s.journal().Add("WlanSetInterface", "radio " + std::to_string(wanted.dwPhyIndex) + (off ? " off" : " on"), "0");
+    s.journal().Add("WlanSetInterface", "radio " + std::to_string(wanted.dwPhyIndex) + (off ? " off" : " on"),
+                    "0");
     return ERROR_SUCCESS;
 }
 
@@ -238,7 +244,8 @@ DWORD WINAPI WlanScan(HANDLE handle, const GUID* guid, const PDOT11_SSID, const 
         n.guid = target;
         if (fail) {
             const DWORD reason = WLAN_REASON_CODE_NETWORK_NOT_AVAILABLE;
-            n.data.assign(reinterpret_cast<const uint8_t*>(&reason), reinterpret_cast<const uint8_t*>(&reason) + 4);
+            n.data.assign(reinterpret_cast<const uint8_t*>(&reason),
+                          reinterpret_cast<const uint8_t*>(&reason) + 4);
         }
         Service().Broadcast(n);
     });
@@ -255,8 +262,8 @@ DWORD WINAPI WlanGetAvailableNetworkList(HANDLE handle, const GUID* guid, DWORD,
     return HandOut(AvailableNetworkList(s), list);
 }
 
-DWORD WINAPI WlanGetNetworkBssList(HANDLE handle, const GUID* guid, const PDOT11_SSID ssid, DOT11_BSS_TYPE type,
-                                   BOOL securityEnabled, PVOID, PWLAN_BSS_LIST* list) {
+DWORD WINAPI WlanGetNetworkBssList(HANDLE handle, const GUID* guid, const PDOT11_SSID ssid,
+                                   DOT11_BSS_TYPE type, BOOL securityEnabled, PVOID, PWLAN_BSS_LIST* list) {
     if (DWORD error = CheckInterface(handle, guid, list == nullptr)) {
         return error;
     }
@@ -288,16 +295,18 @@ DWORD WINAPI WlanIhvControl(HANDLE handle, const GUID* guid, WLAN_IHV_CONTROL_TY
 }
 
 DWORD WINAPI WlanRegisterNotification(HANDLE handle, DWORD sources, BOOL ignoreDuplicate,
-                                      WLAN_NOTIFICATION_CALLBACK callback, PVOID context, PVOID, PDWORD previous) {
+                                      WLAN_NOTIFICATION_CALLBACK callback, PVOID context, PVOID,
+                                      PDWORD previous) {
     if (DWORD error = CheckHandle(handle, sources != 0 && callback == nullptr)) {
         return error;
     }
-    static_cast<StandInClient*>(handle)->Register(sources, ignoreDuplicate != FALSE, callback, context, previous);
+    static_cast<StandInClient*>(handle)->Register(sources, ignoreDuplicate != FALSE, callback, context,
+                                                  previous);
     return ERROR_SUCCESS;
 }
 
-DWORD WINAPI WlanSetProfile(HANDLE handle, const GUID* guid, DWORD, LPCWSTR xml, LPCWSTR, BOOL overwrite, PVOID,
-                            DWORD* reason) {
+DWORD WINAPI WlanSetProfile(HANDLE handle, const GUID* guid, DWORD, LPCWSTR xml, LPCWSTR, BOOL overwrite,
+                            PVOID, DWORD* reason) {
     if (DWORD error = CheckInterface(handle, guid, xml == nullptr || reason == nullptr)) {
         return error;
     }
@@ -482,7 +491,8 @@ DWORD WINAPI WlanConnect(HANDLE handle, const GUID* guid, const PWLAN_CONNECTION
         if (params->pDot11Ssid == nullptr || params->pDot11Ssid->uSSIDLength > DOT11_SSID_MAX_LENGTH) {
             return ERROR_INVALID_PARAMETER;
         }
-        c.ssid.assign(reinterpret_cast<const char*>(params->pDot11Ssid->ucSSID), params->pDot11Ssid->uSSIDLength);
+        c.ssid.assign(reinterpret_cast<const char*>(params->pDot11Ssid->ucSSID),
+                      params->pDot11Ssid->uSSIDLength);
         c.infrastructure = params->dot11BssType != dot11_BSS_type_independent;
         security = LinkSecurity{};
         break;
@@ -495,8 +505,8 @@ DWORD WINAPI WlanConnect(HANDLE handle, const GUID* guid, const PWLAN_CONNECTION
         c.cipher = CipherOfSecurity(security->kind, security->cipher);
         c.securityEnabled = security->kind != NetworkSecurity::Open;
     }
-    s.journal().Add("WlanConnect", "mode " + std::to_string(c.mode) + ", " + Utf8Of(c.profileName) + ", " + c.ssid,
-                    "0");
+    s.journal().Add("WlanConnect",
+                    "mode " + std::to_string(c.mode) + ", " + Utf8Of(c.profileName) + ", " + c.ssid, "0");
 
     if (s.connection || s.world().Phase() == LinkPhase::Connecting) {
         EndConnection(s);
@@ -546,6 +556,8 @@ DWORD WINAPI WlanReasonCodeToString(DWORD reason, DWORD size, PWCHAR buffer, PVO
 }
 
 // Every other function of the interface: not offered by the stand-in.
-DWORD WINAPI StandInNotImplemented() { return ERROR_CALL_NOT_IMPLEMENTED; }
+DWORD WINAPI StandInNotImplemented() {
+    return ERROR_CALL_NOT_IMPLEMENTED;
+}
 
 } // extern "C"

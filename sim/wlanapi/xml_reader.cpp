@@ -48,7 +48,9 @@ private:
         return false;
     }
     bool At(char c) const { return pos_ < s_.size() && s_[pos_] == c; }
-    bool Starts(const char* text) const { return s_.compare(pos_, std::char_traits<char>::length(text), text) == 0; }
+    bool Starts(const char* text) const {
+        return s_.compare(pos_, std::char_traits<char>::length(text), text) == 0;
+    }
     static bool Space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
     void SkipSpace() {
         while (pos_ < s_.size() && Space(s_[pos_])) {
@@ -56,8 +58,8 @@ private:
         }
     }
     static bool NameChar(char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-               c == '.' || c == ':' || static_cast<unsigned char>(c) >= 0x80;
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-' || c == '.' || c == ':' || static_cast<unsigned char>(c) >= 0x80;
     }
     bool Name(std::string& out) {
         const size_t start = pos_;
@@ -141,8 +143,8 @@ private:
             } else if (entity.size() > 1 && entity[0] == '#') {
                 const bool hex = entity[1] == 'x';
                 const std::string digits = entity.substr(hex ? 2 : 1);
-                if (digits.empty() || digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") !=
-                                          std::string::npos) {
+                if (digits.empty() || digits.find_first_not_of(hex ? "0123456789abcdefABCDEF"
+                                                                   : "0123456789") != std::string::npos) {
                     return Fail("bad character reference");
                 }
                 const unsigned long cp = std::stoul(digits, nullptr, hex ? 16 : 10);
@@ -313,4 +315,6 @@ std::string XmlElement::ChildText(const std::string& childNs, const std::string&
     return child != nullptr ? child->text : fallback;
 }
 
-XmlParseResult ParseXml(const std::string& text) { return Reader(text).Run(); }
+XmlParseResult ParseXml(const std::string& text) {
+    return Reader(text).Run();
+}

@@ -5,12 +5,19 @@
 
 namespace {
 
-std::string Profile(const std::string& security, const std::string& ssid = "<hex>486F6D654E65742D414553</hex>",
+std::string Profile(const std::string& security,
+                    const std::string& ssid = "<hex>486F6D654E65742D414553</hex>",
                     const std::string& type = "ESS", const std::string& mode = "auto") {
-    return "<?xml version=\"1.0\"?><WLANProfile xmlns=\"http://www.microsoft.com/networking/WLAN/profile/v1\">"
-           "<name>Home</name><SSIDConfig><SSID>" + ssid + "</SSID><nonBroadcast>true</nonBroadcast></SSIDConfig>"
-           "<connectionType>" + type + "</connectionType><connectionMode>" + mode + "</connectionMode>"
-           "<MSM><security>" + security + "</security></MSM></WLANProfile>";
+    return "<?xml version=\"1.0\"?><WLANProfile "
+           "xmlns=\"http://www.microsoft.com/networking/WLAN/profile/v1\">"
+           "<name>Home</name><SSIDConfig><SSID>" +
+           ssid +
+           "</SSID><nonBroadcast>true</nonBroadcast></SSIDConfig>"
+           "<connectionType>" +
+           type + "</connectionType><connectionMode>" + mode +
+           "</connectionMode>"
+           "<MSM><security>" +
+           security + "</security></MSM></WLANProfile>";
 }
 
 std::string Auth(const std::string& auth, const std::string& enc, bool oneX = false) {
@@ -31,9 +38,9 @@ const std::string kPeapOneX =
     "</EapHostConfig></EAPConfig></OneX>";
 
 TEST(XmlReader, NamespacesEntitiesCdataAndEmptyElements) {
-    const XmlParseResult r = ParseXml(
-        "<?xml version=\"1.0\"?><!-- c --><a:root xmlns:a=\"urn:a\" xmlns=\"urn:d\"><x>1 &lt; 2 &amp;&#32;&#x41;</x>"
-        "<y/><z><![CDATA[<raw>]]></z><a:w k='v'/></a:root>");
+    const XmlParseResult r = ParseXml("<?xml version=\"1.0\"?><!-- c --><a:root xmlns:a=\"urn:a\" "
+                                      "xmlns=\"urn:d\"><x>1 &lt; 2 &amp;&#32;&#x41;</x>"
+                                      "<y/><z><![CDATA[<raw>]]></z><a:w k='v'/></a:root>");
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ("urn:a", r.root.ns);
     EXPECT_EQ("root", r.root.name);
@@ -74,7 +81,8 @@ TEST(ProfileDocument, AcceptedDocuments) {
         {"open", Profile(Auth("open", "none")), NetworkSecurity::Open},
         {"wep hex", Profile(Auth("open", "WEP") + Key("networkKey", "1A2B3C4D5E") + "<keyIndex>0</keyIndex>"),
          NetworkSecurity::Wep},
-        {"shared wep text", Profile(Auth("shared", "WEP") + Key("networkKey", "abcde")), NetworkSecurity::Wep},
+        {"shared wep text", Profile(Auth("shared", "WEP") + Key("networkKey", "abcde")),
+         NetworkSecurity::Wep},
         {"wpa2psk passphrase", Profile(Auth("WPA2PSK", "AES") + Key("passPhrase", "correct horse battery")),
          NetworkSecurity::Wpa2Psk},
         {"wpapsk key", Profile(Auth("WPAPSK", "TKIP") + Key("networkKey", std::string(64, 'a'))),
@@ -109,10 +117,12 @@ TEST(ProfileDocument, RejectedDocuments) {
         {"wpa without onex", Profile(Auth("WPA", "TKIP"))},
         {"pmk cache on wpa", Profile(Auth("WPAPSK", "TKIP") + Key("passPhrase", "12345678") +
                                      "<PMKCacheMode>enabled</PMKCacheMode>")},
-        {"key index 4", Profile(Auth("open", "WEP") + Key("networkKey", "1A2B3C4D5E") + "<keyIndex>4</keyIndex>")},
+        {"key index 4",
+         Profile(Auth("open", "WEP") + Key("networkKey", "1A2B3C4D5E") + "<keyIndex>4</keyIndex>")},
         {"ibss auto", Profile(Auth("open", "none"), "<name>X</name>", "IBSS", "auto")},
         {"no ssid config",
-         "<WLANProfile xmlns=\"http://www.microsoft.com/networking/WLAN/profile/v1\"><name>n</name></WLANProfile>"},
+         "<WLANProfile "
+         "xmlns=\"http://www.microsoft.com/networking/WLAN/profile/v1\"><name>n</name></WLANProfile>"},
         {"wrong namespace", "<WLANProfile xmlns=\"urn:other\"><name>n</name></WLANProfile>"},
         {"not xml", "WLANProfile"},
     };
@@ -140,8 +150,10 @@ TEST(ProfileDocument, UserDataAndMatchingAgainstANetwork) {
         "xmlns:MsPeap=\"http://www.microsoft.com/provisioning/MsPeapUserPropertiesV1\" "
         "xmlns:MsChapV2=\"http://www.microsoft.com/provisioning/MsChapV2UserPropertiesV1\">"
         "<baseEap:Eap><baseEap:Type>25</baseEap:Type><MsPeap:EapType><MsPeap:RoutingIdentity/>"
-        "<baseEap:Eap><baseEap:Type>26</baseEap:Type><MsChapV2:EapType><MsChapV2:Username>alice</MsChapV2:Username>"
-        "<MsChapV2:Password>s&amp;cret</MsChapV2:Password><MsChapV2:LogonDomain/></MsChapV2:EapType></baseEap:Eap>"
+        "<baseEap:Eap><baseEap:Type>26</baseEap:Type><MsChapV2:EapType><MsChapV2:Username>alice</"
+        "MsChapV2:Username>"
+        "<MsChapV2:Password>s&amp;cret</MsChapV2:Password><MsChapV2:LogonDomain/></MsChapV2:EapType></"
+        "baseEap:Eap>"
         "</MsPeap:EapType></baseEap:Eap></Credentials></EapHostUserCredentials>";
     const UserDataParseResult data = ParseEapUserData(user);
     ASSERT_TRUE(data.ok) << data.error;
@@ -156,14 +168,17 @@ TEST(ProfileDocument, UserDataAndMatchingAgainstANetwork) {
     network.eapIdentity = "alice";
     network.eapPassword = "s&cret";
     EXPECT_EQ(LinkFailure::None, CheckSecurity(network, *SecurityOfProfile(profile.profile, &data.data)));
-    EXPECT_EQ(LinkFailure::AuthRejected, CheckSecurity(network, *SecurityOfProfile(profile.profile, nullptr)));
+    EXPECT_EQ(LinkFailure::AuthRejected,
+              CheckSecurity(network, *SecurityOfProfile(profile.profile, nullptr)));
 
     NetworkSpec psk;
     psk.security = NetworkSecurity::Wpa2Psk;
     psk.cipher = kNetCipherAes;
     psk.passphrase = "correct horse battery";
-    const auto good = ParseWlanProfile(Profile(Auth("WPA2PSK", "AES") + Key("passPhrase", "correct horse battery")));
-    const auto bad = ParseWlanProfile(Profile(Auth("WPA2PSK", "AES") + Key("passPhrase", "wrong horse battery")));
+    const auto good =
+        ParseWlanProfile(Profile(Auth("WPA2PSK", "AES") + Key("passPhrase", "correct horse battery")));
+    const auto bad =
+        ParseWlanProfile(Profile(Auth("WPA2PSK", "AES") + Key("passPhrase", "wrong horse battery")));
     EXPECT_EQ(LinkFailure::None, CheckSecurity(psk, *SecurityOfProfile(good.profile, nullptr)));
     EXPECT_EQ(LinkFailure::WrongKey, CheckSecurity(psk, *SecurityOfProfile(bad.profile, nullptr)));
     EXPECT_NE(0u, ReasonOfFailure(LinkFailure::WrongKey));

@@ -15,10 +15,12 @@ namespace {
 constexpr DWORD kErrorBadProfile = 1206;
 
 std::wstring ProfileNamed(const wchar_t* name, const wchar_t* ssid) {
-    return std::wstring(L"<WLANProfile xmlns=\"http://www.microsoft.com/networking/WLAN/profile/v1\"><name>") +
+    return std::wstring(
+               L"<WLANProfile xmlns=\"http://www.microsoft.com/networking/WLAN/profile/v1\"><name>") +
            name + L"</name><SSIDConfig><SSID><name>" + ssid +
            L"</name></SSID></SSIDConfig><MSM><security><authEncryption><authentication>open</authentication>"
-           L"<encryption>none</encryption><useOneX>false</useOneX></authEncryption></security></MSM></WLANProfile>";
+           L"<encryption>none</encryption><useOneX>false</useOneX></authEncryption></security></MSM></"
+           L"WLANProfile>";
 }
 
 struct StandIn : ::testing::Test {
@@ -50,11 +52,13 @@ TEST_F(StandIn, VersionsAndHandles) {
     GUID zero{};
     DWORD size = 0;
     void* data = reinterpret_cast<void*>(0xdeadbeef);
-    EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_PARAMETER),
-              WlanQueryInterface(handle, &zero, wlan_intf_opcode_interface_state, nullptr, &size, &data, nullptr));
+    EXPECT_EQ(
+        static_cast<DWORD>(ERROR_INVALID_PARAMETER),
+        WlanQueryInterface(handle, &zero, wlan_intf_opcode_interface_state, nullptr, &size, &data, nullptr));
     EXPECT_EQ(reinterpret_cast<void*>(0xdeadbeef), data);
     EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_STATE),
-              WlanQueryInterface(handle, &guid, wlan_intf_opcode_current_connection, nullptr, &size, &data, nullptr))
+              WlanQueryInterface(handle, &guid, wlan_intf_opcode_current_connection, nullptr, &size, &data,
+                                 nullptr))
         << "not connected";
 }
 
@@ -85,8 +89,8 @@ TEST_F(StandIn, CallbacksRunOnAStandInThreadAndCloseWaitsForThem) {
     DWORD version = 0;
     ASSERT_EQ(0u, WlanOpenHandle(2, nullptr, &version, &h));
     state.handle = h;
-    ASSERT_EQ(0u, WlanRegisterNotification(h, WLAN_NOTIFICATION_SOURCE_ACM, FALSE, SlowCallback, &state, nullptr,
-                                           nullptr));
+    ASSERT_EQ(0u, WlanRegisterNotification(h, WLAN_NOTIFICATION_SOURCE_ACM, FALSE, SlowCallback, &state,
+                                           nullptr, nullptr));
     SimWlanInject(WLAN_NOTIFICATION_SOURCE_ACM, 7, nullptr, nullptr, 0);
     SimWlanInject(WLAN_NOTIFICATION_SOURCE_ACM, 7, nullptr, nullptr, 0);
     SimWlanInject(WLAN_NOTIFICATION_SOURCE_MSM, 6, nullptr, nullptr, 0); // not registered for MSM
@@ -102,7 +106,8 @@ TEST_F(StandIn, CallbacksRunOnAStandInThreadAndCloseWaitsForThem) {
             return WlanCloseHandle(s->handle, nullptr);
         },
         &state, 0, nullptr);
-    EXPECT_EQ(static_cast<DWORD>(WAIT_TIMEOUT), WaitForSingleObject(closer, 100)) << "close returned during a callback";
+    EXPECT_EQ(static_cast<DWORD>(WAIT_TIMEOUT), WaitForSingleObject(closer, 100))
+        << "close returned during a callback";
     state.release = true;
     ASSERT_EQ(static_cast<DWORD>(WAIT_OBJECT_0), WaitForSingleObject(closer, 5000));
     DWORD result = 1;
@@ -114,16 +119,19 @@ TEST_F(StandIn, CallbacksRunOnAStandInThreadAndCloseWaitsForThem) {
 
 TEST_F(StandIn, ProfileStoreRules) {
     DWORD reason = 0xdeadbeef;
-    ASSERT_EQ(0u, WlanSetProfile(handle, &guid, 0, ProfileNamed(L"First", L"A").c_str(), nullptr, TRUE, nullptr,
-                                 &reason));
-    ASSERT_EQ(0u, WlanSetProfile(handle, &guid, 0, ProfileNamed(L"Second", L"B").c_str(), nullptr, TRUE, nullptr,
-                                 &reason));
+    ASSERT_EQ(0u, WlanSetProfile(handle, &guid, 0, ProfileNamed(L"First", L"A").c_str(), nullptr, TRUE,
+                                 nullptr, &reason));
+    ASSERT_EQ(0u, WlanSetProfile(handle, &guid, 0, ProfileNamed(L"Second", L"B").c_str(), nullptr, TRUE,
+                                 nullptr, &reason));
     EXPECT_EQ(static_cast<DWORD>(ERROR_ALREADY_EXISTS),
-              WlanSetProfile(handle, &guid, 0, ProfileNamed(L"First", L"A").c_str(), nullptr, FALSE, nullptr, &reason));
+              WlanSetProfile(handle, &guid, 0, ProfileNamed(L"First", L"A").c_str(), nullptr, FALSE, nullptr,
+                             &reason));
     reason = 0;
-    EXPECT_EQ(kErrorBadProfile, WlanSetProfile(handle, &guid, 0, L"<WLANProfile/>", nullptr, TRUE, nullptr, &reason));
+    EXPECT_EQ(kErrorBadProfile,
+              WlanSetProfile(handle, &guid, 0, L"<WLANProfile/>", nullptr, TRUE, nullptr, &reason));
     EXPECT_NE(0u, reason);
-    EXPECT_EQ(static_cast<DWORD>(ERROR_NOT_FOUND), WlanSetProfilePosition(handle, &guid, L"first", 0, nullptr))
+    EXPECT_EQ(static_cast<DWORD>(ERROR_NOT_FOUND),
+              WlanSetProfilePosition(handle, &guid, L"first", 0, nullptr))
         << "names are case-sensitive";
     EXPECT_EQ(0u, WlanSetProfilePosition(handle, &guid, L"Second", 0, nullptr));
     WLAN_PROFILE_INFO_LIST* list = nullptr;
