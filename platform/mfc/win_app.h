@@ -1,0 +1,48 @@
+// CWinApp and the process-level helpers: AfxGetApp, AfxGetMainWnd, resource and instance
+// handles, AfxMessageBox (through ShowMessageBox) and AfxWinMain.
+//
+// Each module (EXE or DLL) that links the layer has its own application object and resource
+// handle, as a regular MFC DLL has.
+#pragma once
+
+#include "platform/mfc/cstring.h"
+#include "platform/mfc/win_thread.h"
+
+class CWinApp : public CWinThread {
+    DECLARE_DYNAMIC(CWinApp)
+public:
+    explicit CWinApp(LPCSTR lpszAppName = nullptr);
+    ~CWinApp() override;
+
+    LPCSTR m_pszAppName = nullptr;
+    HINSTANCE m_hInstance = nullptr;
+    LPSTR m_lpCmdLine = nullptr;
+    int m_nCmdShow = SW_SHOWNORMAL;
+
+    virtual BOOL InitInstance() { return TRUE; }
+    // The exit code of the program: by default the code of the WM_QUIT that ended Run.
+    virtual int ExitInstance();
+    // The message loop: runs until WM_QUIT, then returns ExitInstance().
+    virtual int Run();
+    // Called when the queue is empty; TRUE asks for more idle time.
+    virtual BOOL OnIdle(LONG lCount);
+
+    HICON LoadIcon(UINT nIDResource) const;
+};
+
+CWinApp* AfxGetApp();
+// The main window of the calling thread (of the application on its main thread).
+CWnd* AfxGetMainWnd();
+HINSTANCE AfxGetInstanceHandle();
+HINSTANCE AfxGetResourceHandle();
+void AfxSetResourceHandle(HINSTANCE hInstResource);
+
+// Message boxes with the application's name as caption, owned by the main window.
+int AfxMessageBox(LPCSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
+int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = static_cast<UINT>(-1));
+
+// Registers the common-controls window classes (list view, progress ...) once.
+void AfxInitCommonControls();
+
+// The program's life: fills in the application, runs InitInstance, then Run.
+int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);

@@ -1,0 +1,94 @@
+#include "platform/mfc/win_thread.h"
+
+#include "platform/mfc/wnd.h"
+#include "platform/win/worker_thread.h"
+
+IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
+
+namespace {
+
+thread_local CWinThread* t_currentThread = nullptr;
+thread_local MSG t_currentMessage{};
+
+} // namespace
+
+CWinThread* AfxGetThread() { return t_currentThread; }
+
+void AfxSetThread(CWinThread* thread) { t_currentThread = thread; }
+
+const MSG* AfxGetCurrentMessage() { return &t_currentMessage; }
+
+CWinThread::CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam)
+    : m_pfnThreadProc(pfnThreadProc), m_pThreadParams(pParam) {}
+
+CWinThread::~CWinThread() {
+    if (m_hThread)
+        CloseHandle(m_hThread);
+    if (t_currentThread == this)
+        t_currentThread = nullptr;
+}
+
+BOOL CWinThread::CreateThread(DWORD dwCreateFlags, UINT nStackSize, LPSECURITY_ATTRIBUTES lpSecurityAttrs) {
+    if (m_hThread)
+        return FALSE;
+    sv::win::UniqueHandle thread =
+        sv::win::StartThread([this] { return RunThread(); }, THREAD_PRIORITY_NORMAL, true, &m_nThreadID);
+    if (!thread)
+        return FALSE;
+    m_hThread = thread.Release();
+    if (!(dwCreateFlags & CREATE_SUSPENDED))
+        ::ResumeThread(m_hThread);
+    return TRUE;
+}
+
+DWORD CWinThread::RunThread() {
+    t_currentThread = this;
+    DWORD code = m_pfnThreadProc ? m_pfnThreadProc(m_pThreadParams) : 0;
+    t_currentThread = nullptr;
+    if (m_bAutoDelete)
+        delete this;
+    return code;
+}
+
+BOOL CWinThread::DispatchThreadMessageEx(MSG* pMsg) {
+    LRESULT ignored = 0;
+    return DispatchMapMessage(pMsg->message, 0, 0, pMsg->wParam, pMsg->lParam, &ignored);
+}
+
+BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
+    if (!pMsg->hwnd)
+        return DispatchThreadMessageEx(pMsg);
+    CWnd* mainWnd = GetMainWnd();
+    return CWnd::WalkPreTranslateTree(mainWnd ? mainWnd->m_hWnd : nullptr, pMsg);
+}
+
+CWinThread* AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, int nPriority, UINT nStackSize,
+                           DWORD dwCreateFlags, LPSECURITY_ATTRIBUTES lpSecurityAttrs) {
+    auto* thread = new CWinThread(pfnThreadProc, pParam);
+    if (!thread->CreateThread(dwCreateFlags | CREATE_SUSPENDED, nStackSize, lpSecurityAttrs)) {
+        delete thread;
+        return nullptr;
+    }
+    thread->SetThreadPriority(nPriority);
+    if (!(dwCreateFlags & CREATE_SUSPENDED))
+        thread->ResumeThread();
+    return thread;
+}
+
+BOOL AfxPreTranslateMessage(MSG* pMsg) {
+    if (CWinThread* thread = AfxGetThread())
+        return thread->PreTranslateMessage(pMsg);
+    return pMsg->hwnd && CWnd::WalkPreTranslateTree(nullptr, pMsg);
+}
+
+BOOL AfxPumpMessage() {
+    MSG& msg = t_currentMessage;
+    BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
+    if (got == 0 || got == -1)
+        return FALSE;
+    if (!AfxPreTranslateMessage(&msg)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+    return TRUE;
+}
