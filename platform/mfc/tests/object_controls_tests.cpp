@@ -128,6 +128,12 @@ TEST_F(ControlsTest, ListCtrlItemsAndTexts) {
 }
 
 TEST_F(ControlsTest, ComboProgressButtonEditImageListMenu) {
+    EXPECT_TRUE(parent.ModifyStyle(0, WS_CLIPCHILDREN));
+    EXPECT_FALSE(parent.ModifyStyle(0, WS_CLIPCHILDREN)) << "nothing to change";
+    EXPECT_TRUE(parent.GetStyle() & WS_CLIPCHILDREN);
+    EXPECT_TRUE(parent.ModifyStyleEx(0, WS_EX_TOOLWINDOW, SWP_FRAMECHANGED));
+    EXPECT_TRUE(parent.GetExStyle() & WS_EX_TOOLWINDOW);
+
     CComboBox combo;
     ASSERT_TRUE(combo.Create(WS_CHILD | CBS_DROPDOWNLIST, CRect(0, 0, 100, 100), &parent, 11));
     combo.AddString("one");

@@ -20,9 +20,10 @@ struct WorkerState {
 
 UINT __cdecl CountUntilStopped(LPVOID param) {
     auto* state = static_cast<WorkerState*>(param);
-    state->started.SetEvent();
+    // Signalled after the first round, so the owner's stop always finds some work done.
     while (!state->stop.load()) {
-        ++state->rounds;
+        if (++state->rounds == 1)
+            state->started.SetEvent();
         Sleep(1);
     }
     return 1234;
