@@ -223,7 +223,7 @@ int SV_SetPreambleMode(int mode) {
 // One export serves both versions of the library: the classic client passes only the
 // first three band flags, so the others are not read then.
 int SV_EnableWirelessMode(int a, int b, int g, int n24, int n5) {
-    bool classic = Sim().classic;
+    bool classic = SimLock().sim().classic;
     std::string args =
         classic ? Args(Int(a), Int(b), Int(g)) : Args(Int(a), Int(b), Int(g), Int(n24), Int(n5));
     return Run("SV_EnableWirelessMode", args, [&](SimContext& sim, World& w) {

@@ -35,14 +35,14 @@ int SvSim_Control(const char* command) {
 }
 
 int SvSim_Journal(char* out, int size) {
-    SimContext& sim = Sim();
-    std::lock_guard<std::mutex> lock(sim.mutex);
+    SimLock lock;
+    SimContext& sim = lock.sim();
     return CopyText(sim.journal.Text(), out, size);
 }
 
 void SvSim_ClearJournal(void) {
-    SimContext& sim = Sim();
-    std::lock_guard<std::mutex> lock(sim.mutex);
+    SimLock lock;
+    SimContext& sim = lock.sim();
     sim.journal.Clear();
 }
 
@@ -51,21 +51,20 @@ void SvSim_Reset(void) {
 }
 
 int SvSim_ScenarioError(char* out, int size) {
-    SimContext& sim = Sim();
-    std::lock_guard<std::mutex> lock(sim.mutex);
+    SimLock lock;
+    SimContext& sim = lock.sim();
     return CopyText(sim.scenarioError, out, size);
 }
 
 void SvSim_JournalAdd(const char* function, const char* arguments, const char* result) {
-    SimContext& sim = Sim();
-    std::lock_guard<std::mutex> lock(sim.mutex);
+    SimLock lock;
+    SimContext& sim = lock.sim();
     sim.Record(Bounded(function, 64).c_str(), Bounded(arguments, 512), Bounded(result, 64));
 }
 
 int SvSim_GetIpInformation(const unsigned char* mac, IpInfoRecord* info) {
-    SimContext& sim = Sim();
-    std::lock_guard<std::mutex> lock(sim.mutex);
-    World& w = *sim.world;
+    SimLock lock;
+    World& w = lock.world();
     w.Update();
     if (!mac || !info)
         return 0;
@@ -84,12 +83,6 @@ int SvSim_GetIpInformation(const unsigned char* mac, IpInfoRecord* info) {
         return entry > 0 ? 1 : 0;
     }
     return 0;
-}
-
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-    if (reason == DLL_PROCESS_ATTACH)
-        SetSimModule(instance);
-    return TRUE;
 }
 
 } // extern "C"

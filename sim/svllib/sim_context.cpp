@@ -3,46 +3,31 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "sim/env/sim_env.h"
 
 namespace {
 
-void* g_module = nullptr;
-std::unique_ptr<SimContext> g_sim;
-std::once_flag g_simOnce;
+// Never destroyed, as the world: windows' threads may call in during exit.
+SimContext* g_sim = nullptr;
 
-void Build(SimContext& sim) {
-    sim.shared = std::make_unique<SharedState>(SimStateFile());
-    std::string path = SimScenarioPath(g_module);
-    ScenarioResult loaded = LoadScenarioFile(path);
-    Scenario scenario;
-    if (loaded.ok) {
-        scenario = std::move(loaded.scenario);
-        sim.scenarioError.clear();
-    } else {
-        // One clear line, and the world without an adapter: the clients take their
-        // no-adapter paths.
-        sim.scenarioError = loaded.error;
-        std::fprintf(stderr, "SvlLib simulation: %s; running without an adapter\n", loaded.error.c_str());
-        OutputDebugStringA(("SvlLib simulation: " + loaded.error + "\n").c_str());
-    }
-    if (auto delay = SimEnv("SV_SIM_LINK_DELAY_MS"))
-        scenario.world.linkUpDelayMs = std::atoi(delay->c_str());
+// Starts SvlLib's own state over for the world of the current generation (lock held).
+void Adopt(SimContext& sim, World& world) {
+    sim.generation = SimWorld_Generation();
+    sim.scenarioError = SimWorldText(SimWorld_ScenarioError);
     sim.classic = SimClassicClient();
     sim.journalFile = SimEnv("SV_SIM_JOURNAL").value_or("");
-    sim.world = std::make_unique<World>(std::move(scenario), sim.clock, *sim.shared);
     sim.journal.Clear();
     sim.debugReady = false;
     sim.watchedGuid.clear();
-    sim.zeroConfigOwns = sim.world->WorldConfig().xpConfig;
+    sim.zeroConfigOwns = world.WorldConfig().xpConfig;
 }
 
 } // namespace
 
-uint64_t SteadyClock::NowMs() const {
-    return GetTickCount64();
+SimLock::SimLock() : sim_(Sim()) {
+    if (sim_.generation != SimWorld_Generation())
+        Adopt(sim_, hold_.world());
 }
 
 void SimContext::Record(const char* function, const std::string& arguments, const std::string& result) {
@@ -57,10 +42,10 @@ void SimContext::Record(const char* function, const std::string& arguments, cons
 }
 
 void SimContext::WatchAdapter() {
-    const AdapterSpec* adapter = world->Selected();
+    const AdapterSpec* adapter = world().Selected();
     if (!adapter)
         return;
-    bool gone = world->SelectedGone();
+    bool gone = world().SelectedGone();
     if (adapter->guid == watchedGuid && gone != watchedGone)
         pendingChanges.push_back({adapter->guid, !gone});
     watchedGuid = adapter->guid;
@@ -68,20 +53,14 @@ void SimContext::WatchAdapter() {
 }
 
 SimContext& Sim() {
-    std::call_once(g_simOnce, [] {
-        g_sim = std::make_unique<SimContext>();
-        Build(*g_sim);
-    });
+    WorldLock hold;
+    if (!g_sim)
+        g_sim = new SimContext();
     return *g_sim;
 }
 
 void ResetSim() {
-    SimContext& sim = Sim();
-    std::lock_guard<std::mutex> lock(sim.mutex);
-    sim.world.reset();
-    Build(sim);
-}
-
-void SetSimModule(void* module) {
-    g_module = module;
+    SimLock lock;
+    SimWorld_Reset();
+    Adopt(lock.sim(), lock.world());
 }

@@ -1,25 +1,16 @@
-// The one simulated world of this process, behind the lock every SvlLib export takes.
+// SvlLib's own state beside the process's one simulated world (simworld.dll). Both are
+// guarded by the world lock (SimLock), which every SvlLib export takes.
 #pragma once
 
-#include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "sim/simworld/simworld.h"
 #include "sim/svllib/device_events.h"
 #include "sim/world/journal.h"
 #include "sim/world/world.h"
 
-class SteadyClock : public Clock {
-public:
-    uint64_t NowMs() const override;
-};
-
 struct SimContext {
-    std::mutex mutex;
-    SteadyClock clock;
-    std::unique_ptr<SharedState> shared;
-    std::unique_ptr<World> world;
     CallJournal journal;
     std::string scenarioError; // empty when the scenario loaded
     std::string journalFile;
@@ -41,10 +32,26 @@ struct SimContext {
     void WatchAdapter();
 
     void Record(const char* function, const std::string& arguments, const std::string& result);
+    // The world; only while a SimLock is held.
+    World& world() const { return *SimWorld_Held(); }
+
+    // The world this state was made for; a world rebuilt by another front starts it over.
+    unsigned generation = 0;
 };
 
-// Created on first use from the environment (see sim/env/sim_env.h).
+// The world lock and SvlLib's state, brought up to date with the world.
+class SimLock {
+public:
+    SimLock();
+    SimContext& sim() const { return sim_; }
+    World& world() const { return hold_.world(); }
+
+private:
+    WorldLock hold_;
+    SimContext& sim_;
+};
+
+// Created on first use from the environment (see sim/env/sim_env.h); use under a SimLock.
 SimContext& Sim();
 // Rebuilds the world from the environment: the scenario is read again, the journal cleared.
 void ResetSim();
-void SetSimModule(void* module);

@@ -37,13 +37,13 @@ void CopyOut(char* out, size_t size, const std::string& text);
 std::string Bounded(const char* text, size_t limit);
 
 template <typename Body> int Run(const char* function, const std::string& arguments, Body body) {
-    SimContext& sim = Sim();
     int result = 0;
     std::vector<AdapterDeviceChange> changes;
     {
-        std::lock_guard<std::mutex> lock(sim.mutex);
-        sim.world->Update();
-        result = body(sim, *sim.world);
+        SimLock lock;
+        SimContext& sim = lock.sim();
+        lock.world().Update();
+        result = body(sim, lock.world());
         sim.WatchAdapter();
         sim.Record(function, arguments, Int(result));
         changes.swap(sim.pendingChanges);

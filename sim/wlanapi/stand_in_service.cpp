@@ -5,25 +5,13 @@
 #include <cstring>
 
 #include "sim/env/sim_env.h"
+#include "sim/wlanapi/wlan_records.h"
 
 namespace {
 
 constexpr char kOrderKey[] = "wlanapi.order";
 constexpr char kXmlPrefix[] = "wlanapi.xml.";
 constexpr char kUserPrefix[] = "wlanapi.user.";
-
-class SteadyClock : public Clock {
-public:
-    uint64_t NowMs() const override { return GetTickCount64(); }
-};
-
-// The stand-in's own module, where a scenario beside it is looked for.
-void* OwnModule() {
-    HMODULE module = nullptr;
-    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCSTR>(&OwnModule), &module);
-    return module;
-}
 
 std::string Hex(const std::string& bytes) {
     static const char kDigits[] = "0123456789ABCDEF";
@@ -136,13 +124,15 @@ void StandInClient::Post(const StandInNotification& notification) {
     wake_.notify_one();
 }
 
+void StandInClient::RequestStop() {
+    std::lock_guard<std::mutex> guard(lock_);
+    stop_ = true;
+    queue_.clear();
+    wake_.notify_one();
+}
+
 void StandInClient::Stop() {
-    {
-        std::lock_guard<std::mutex> guard(lock_);
-        stop_ = true;
-        queue_.clear();
-        wake_.notify_one();
-    }
+    RequestStop();
     if (thread_.joinable()) {
         thread_.join();
     }
@@ -184,47 +174,51 @@ StandInService& StandInService::Get() {
 }
 
 StandInService::StandInService() {
-    clock_ = std::make_unique<SteadyClock>();
-    shared_ = std::make_unique<SharedState>(SimStateFile());
     stopped_ = SimEnv("SV_SIM_WLAN_SERVICE").value_or("") == "stopped";
-    const std::string scenarioPath = SimScenarioPath(OwnModule());
-    ScenarioResult scenario = LoadScenarioFile(scenarioPath);
-    if (!scenario.ok) {
-        journal_.Add("LoadScenario", scenarioPath, scenario.error);
-    }
-    Scenario model = scenario.ok ? std::move(scenario.scenario) : Scenario{};
-    // The delay override is this process's own, as for the other simulated libraries.
-    if (auto delay = SimEnv("SV_SIM_LINK_DELAY_MS")) {
-        model.world.linkUpDelayMs = std::atoi(delay->c_str());
-    }
-    world_ = std::make_unique<World>(std::move(model), *clock_, *shared_);
-    if (world_->SelectAdapter(0)) {
-        world_->Initialize();
-    }
     timerThread_ = std::thread([this] { TimerThread(); });
     timerThread_.detach();
 }
 
-size_t StandInService::InterfaceCount() const {
-    return world_->AdapterCount();
+StandInLock::StandInLock(StandInService& service) {
+    if (service.generation_ != SimWorld_Generation()) {
+        service.Adopt();
+    }
 }
 
-GUID StandInService::InterfaceGuid(size_t index) const {
+void StandInService::Adopt() {
+    generation_ = SimWorld_Generation();
+    connection.reset();
+    const std::string error = SimWorldText(SimWorld_ScenarioError);
+    if (!error.empty()) {
+        journal_.Add("LoadScenario", SimWorldText(SimWorld_ScenarioPath), error);
+    }
+    // The service keeps the first adapter open unless a driver client chose one already.
+    if (world().SelectedIndex() < 0 && world().SelectAdapter(0)) {
+        world().Initialize();
+    }
+}
+
+size_t StandInService::InterfaceCount() {
+    return world().AdapterCount();
+}
+
+GUID StandInService::InterfaceGuid(size_t index) {
     GUID guid{};
-    if (!ParseGuid(world_->Adapter(index).guid, guid)) {
+    if (!ParseGuid(world().Adapter(index).guid, guid)) {
         guid.Data1 = static_cast<unsigned long>(index + 1);
     }
     return guid;
 }
 
-std::wstring StandInService::InterfaceDescription(size_t index) const {
-    return WideOf(world_->Adapter(index).description);
+std::wstring StandInService::InterfaceDescription(size_t index) {
+    return WideOf(world().Adapter(index).description);
 }
 
-int StandInService::InterfaceOf(const GUID* guid) const {
+int StandInService::InterfaceOf(const GUID* guid) {
     if (guid == nullptr) {
         return -1;
     }
+    auto lock = Lock();
     for (size_t i = 0; i < InterfaceCount(); ++i) {
         const GUID candidate = InterfaceGuid(i);
         if (std::memcmp(&candidate, guid, sizeof(GUID)) == 0) {
@@ -258,6 +252,9 @@ bool StandInService::Close(StandInClient* client) {
         if (it == clients_.end()) {
             return false;
         }
+        // Stopped before the handle goes invalid: whoever sees it invalid knows nothing
+        // more is delivered.
+        client->RequestStop();
         clients_.erase(it);
     }
     delete client;
@@ -271,7 +268,30 @@ void StandInService::Broadcast(const StandInNotification& notification) {
     }
 }
 
-StandInNotification StandInService::Connection(DWORD code, const StandInConnection& c, DWORD reason) const {
+std::optional<StandInConnection> StandInService::Linked() {
+    World& w = world();
+    if (!w.Linked()) {
+        return std::nullopt;
+    }
+    const LinkRequest& request = w.CurrentRequest();
+    if (connection && connection->linkedSinceMs == w.LinkedSinceMs() && connection->ssid == request.ssid) {
+        return connection;
+    }
+    StandInConnection c;
+    c.mode = wlan_connection_mode_discovery_unsecure;
+    c.ssid = request.ssid;
+    c.infrastructure = request.infrastructure;
+    const LinkSecurity& security = request.security;
+    c.securityEnabled = security.kind != NetworkSecurity::Open;
+    c.oneX = security.kind == NetworkSecurity::Wpa || security.kind == NetworkSecurity::Wpa2 ||
+             security.kind == NetworkSecurity::WepDot1x;
+    c.auth = AuthOfSecurity(security.kind, security.sharedKeyAuth);
+    c.cipher = CipherOfSecurity(security.kind, security.cipher);
+    c.linkedSinceMs = w.LinkedSinceMs();
+    return c;
+}
+
+StandInNotification StandInService::Connection(DWORD code, const StandInConnection& c, DWORD reason) {
     StandInNotification n;
     n.source = WLAN_NOTIFICATION_SOURCE_ACM;
     n.code = code;
@@ -319,7 +339,7 @@ void StandInService::TimerThread() {
 
 std::vector<std::string> StandInService::ProfileOrder() {
     std::vector<std::string> order;
-    const std::string text = shared_->GetText(kOrderKey, "");
+    const std::string text = world().Shared().GetText(kOrderKey, "");
     size_t start = 0;
     while (start < text.size()) {
         size_t comma = text.find(',', start);
@@ -327,14 +347,14 @@ std::vector<std::string> StandInService::ProfileOrder() {
             comma = text.size();
         }
         if (auto name = FromHex(text.substr(start, comma - start))) {
-            if (world_->Profiles().Get(*name)) {
+            if (world().Profiles().Get(*name)) {
                 order.push_back(*name);
             }
         }
         start = comma + 1;
     }
     // Profiles another front wrote, after ours, in name order.
-    for (const WlanProfile& p : world_->Profiles().List()) {
+    for (const WlanProfile& p : world().Profiles().List()) {
         if (std::find(order.begin(), order.end(), p.name) == order.end()) {
             order.push_back(p.name);
         }
@@ -347,23 +367,23 @@ void StandInService::SetProfileOrder(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         text += (text.empty() ? "" : ",") + Hex(name);
     }
-    shared_->Set(kOrderKey, text);
+    world().Shared().Set(kOrderKey, text);
 }
 
 std::optional<std::string> StandInService::ProfileXml(const std::string& name) {
-    auto value = shared_->Get(kXmlPrefix + Hex(name));
+    auto value = world().Shared().Get(kXmlPrefix + Hex(name));
     return value ? FromHex(*value) : std::nullopt;
 }
 
 void StandInService::SetProfileXml(const std::string& name, const std::string& xml) {
-    shared_->Set(kXmlPrefix + Hex(name), xml.empty() ? "" : Hex(xml));
+    world().Shared().Set(kXmlPrefix + Hex(name), xml.empty() ? "" : Hex(xml));
 }
 
 std::optional<std::string> StandInService::UserData(const std::string& name) {
-    auto value = shared_->Get(kUserPrefix + Hex(name));
+    auto value = world().Shared().Get(kUserPrefix + Hex(name));
     return value ? FromHex(*value) : std::nullopt;
 }
 
 void StandInService::SetUserData(const std::string& name, const std::string& xml) {
-    shared_->Set(kUserPrefix + Hex(name), xml.empty() ? "" : Hex(xml));
+    world().Shared().Set(kUserPrefix + Hex(name), xml.empty() ? "" : Hex(xml));
 }

@@ -1,6 +1,6 @@
-// The Native Wifi stand-in's service: the simulated world it fronts, the client handles
-// with their notification threads, timed actions, the connection it made and the stored
-// documents of its profiles.
+// The Native Wifi stand-in's service over the process's one simulated world (simworld.dll,
+// shared with SvlLib.dll): the client handles with their notification threads, timed
+// actions, the connection it made and the stored documents of its profiles.
 #pragma once
 
 #include "orvmedia/wlan_compat.h"
@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "sim/simworld/simworld.h"
 #include "sim/world/journal.h"
 #include "sim/world/world.h"
 #include "sim/wlanapi/profile_document.h"
@@ -39,7 +40,9 @@ public:
     void Register(DWORD sources, bool ignoreDuplicates, WLAN_NOTIFICATION_CALLBACK callback, void* context,
                   DWORD* previous);
     void Post(const StandInNotification& notification);
-    // Stops the thread after a callback in flight; queued notifications are discarded.
+    // No notification is delivered after this; queued ones are discarded.
+    void RequestStop();
+    // Stops the thread after a callback in flight.
     void Stop();
     bool OnOwnThread() const { return GetCurrentThreadId() == threadId_; }
 
@@ -59,7 +62,8 @@ private:
     std::thread thread_;
 };
 
-// The connection the stand-in made, as WlanQueryInterface reports it.
+// A connection as WlanQueryInterface reports it: the one the stand-in made, or one another
+// front made in the same world.
 struct StandInConnection {
     DWORD mode = 0;
     std::wstring profileName;
@@ -69,6 +73,20 @@ struct StandInConnection {
     bool oneX = false;
     DOT11_AUTH_ALGORITHM auth = DOT11_AUTH_ALGO_80211_OPEN;
     DOT11_CIPHER_ALGORITHM cipher = DOT11_CIPHER_ALGO_NONE;
+    uint64_t linkedSinceMs = 0; // the world's link it belongs to
+};
+
+class StandInService;
+
+// The service lock: the world lock, with the service brought up to date with the world.
+class StandInLock {
+public:
+    explicit StandInLock(StandInService& service);
+    StandInLock(const StandInLock&) = delete;
+    StandInLock& operator=(const StandInLock&) = delete;
+
+private:
+    WorldLock hold_;
 };
 
 class StandInService {
@@ -76,17 +94,17 @@ public:
     static StandInService& Get();
 
     // The world, under the service lock.
-    std::unique_lock<std::mutex> Lock() { return std::unique_lock<std::mutex>(lock_); }
-    World& world() { return *world_; }
+    StandInLock Lock() { return StandInLock(*this); }
+    World& world() { return *SimWorld_Held(); }
     CallJournal& journal() { return journal_; }
     bool Stopped() const { return stopped_; }
 
     // Interfaces: one per scenario adapter, in scenario order.
-    size_t InterfaceCount() const;
-    GUID InterfaceGuid(size_t index) const;
-    std::wstring InterfaceDescription(size_t index) const;
-    // The adapter index of a GUID, or -1.
-    int InterfaceOf(const GUID* guid) const;
+    size_t InterfaceCount();
+    GUID InterfaceGuid(size_t index);
+    std::wstring InterfaceDescription(size_t index);
+    // The adapter index of a GUID, or -1 (takes the service lock).
+    int InterfaceOf(const GUID* guid);
 
     StandInClient* Open();
     bool Close(StandInClient* client);
@@ -94,12 +112,15 @@ public:
 
     // Sends to every client's thread.
     void Broadcast(const StandInNotification& notification);
-    StandInNotification Connection(DWORD code, const StandInConnection& c, DWORD reason) const;
+    StandInNotification Connection(DWORD code, const StandInConnection& c, DWORD reason);
     // Runs action on the service's timer thread after delayMs.
     void After(uint32_t delayMs, std::function<void()> action);
 
     // ---- connection (service lock held) ----
     std::optional<StandInConnection> connection;
+    // The world's link as a connection: the stand-in's own when it made it, otherwise
+    // described from the world's link request; none when not linked.
+    std::optional<StandInConnection> Linked();
     uint32_t failNextConnect = 0;
     uint32_t scanDelayMs = 30;
     uint32_t eventDelayMs = 10;
@@ -116,13 +137,13 @@ public:
     void SetUserData(const std::string& name, const std::string& xml);
 
 private:
+    friend class StandInLock;
     StandInService();
     void TimerThread();
+    // Starts the service's state over for a world built since it last looked (lock held).
+    void Adopt();
 
-    std::mutex lock_;
-    std::unique_ptr<Clock> clock_;
-    std::unique_ptr<SharedState> shared_;
-    std::unique_ptr<World> world_;
+    unsigned generation_ = 0;
     CallJournal journal_;
     bool stopped_ = false;
 

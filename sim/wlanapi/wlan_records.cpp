@@ -293,7 +293,8 @@ std::vector<uint8_t> BssList(StandInService& service, const DOT11_SSID* ssid, DO
 DWORD QueryOpcode(StandInService& service, DWORD opcode, std::vector<uint8_t>& answer) {
     World& world = service.world();
     world.Update();
-    const bool linked = world.Linked() && service.connection.has_value();
+    const std::optional<StandInConnection> current = service.Linked();
+    const bool linked = current.has_value();
     switch (opcode) {
     case wlan_intf_opcode_radio_state: {
         Append(answer, kStandInPhys);
@@ -316,7 +317,7 @@ DWORD QueryOpcode(StandInService& service, DWORD opcode, std::vector<uint8_t>& a
         if (!linked) {
             return ERROR_INVALID_STATE;
         }
-        const StandInConnection& c = *service.connection;
+        const StandInConnection& c = *current;
         WLAN_CONNECTION_ATTRIBUTES a{};
         a.isState = wlan_interface_state_connected;
         a.wlanConnectionMode = static_cast<WLAN_CONNECTION_MODE>(c.mode);

@@ -83,6 +83,7 @@ void WatchLink(StandInConnection c, int pollsLeft) {
         }
         if (phase == LinkPhase::Linked) {
             s.connection = c;
+            s.connection->linkedSinceMs = s.world().LinkedSinceMs();
             s.Broadcast(s.Connection(wlan_notification_acm_connection_complete, c, 0));
             return;
         }
@@ -159,8 +160,9 @@ DWORD WINAPI WlanEnumInterfaces(HANDLE handle, PVOID, PWLAN_INTERFACE_INFO_LIST*
         const std::wstring description = s.InterfaceDescription(i);
         std::memcpy(info.strInterfaceDescription, description.data(),
                     std::min<size_t>(description.size(), 255) * sizeof(WCHAR));
-        info.isState = i == 0 && s.world().Linked() && s.connection ? wlan_interface_state_connected
-                                                                    : wlan_interface_state_disconnected;
+        info.isState = static_cast<int>(i) == s.world().SelectedIndex() && s.Linked()
+                           ? wlan_interface_state_connected
+                           : wlan_interface_state_disconnected;
         const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&info);
         out.insert(out.end(), bytes, bytes + sizeof info);
         ++count;

@@ -9,19 +9,11 @@
 #include "orvmedia/wlan_compat.h"
 #include "platform/win/message_loop.h"
 #include "sim/wlanapi/control_api.h"
+#include "sim/wlanapi/tests/open_profile.h"
 
 namespace {
 
 constexpr DWORD kErrorBadProfile = 1206;
-
-std::wstring ProfileNamed(const wchar_t* name, const wchar_t* ssid) {
-    return std::wstring(
-               L"<WLANProfile xmlns=\"http://www.microsoft.com/networking/WLAN/profile/v1\"><name>") +
-           name + L"</name><SSIDConfig><SSID><name>" + ssid +
-           L"</name></SSID></SSIDConfig><MSM><security><authEncryption><authentication>open</authentication>"
-           L"<encryption>none</encryption><useOneX>false</useOneX></authEncryption></security></MSM></"
-           L"WLANProfile>";
-}
 
 struct StandIn : ::testing::Test {
     HANDLE handle = nullptr;
@@ -98,7 +90,8 @@ TEST_F(StandIn, CallbacksRunOnAStandInThreadAndCloseWaitsForThem) {
     EXPECT_NE(GetCurrentThreadId(), state.thread.load());
     EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_STATE), state.closeFromInside.load())
         << "closing from inside the callback is refused";
-    // Close waits for the callback in flight and discards the queued one.
+    // Close waits for the callback in flight and discards the queued one. The handle turns
+    // invalid once the close has begun; only then is the callback let go.
     HANDLE closer = CreateThread(
         nullptr, 0,
         [](LPVOID p) -> DWORD {
@@ -106,8 +99,14 @@ TEST_F(StandIn, CallbacksRunOnAStandInThreadAndCloseWaitsForThem) {
             return WlanCloseHandle(s->handle, nullptr);
         },
         &state, 0, nullptr);
-    EXPECT_EQ(static_cast<DWORD>(WAIT_TIMEOUT), WaitForSingleObject(closer, 100))
-        << "close returned during a callback";
+    const bool closing = sv::win::PumpUntil(
+        [&] { return WlanEnumInterfaces(h, nullptr, nullptr) == static_cast<DWORD>(ERROR_INVALID_HANDLE); },
+        5000);
+    EXPECT_TRUE(closing) << "the close did not begin";
+    if (closing) {
+        EXPECT_EQ(static_cast<DWORD>(WAIT_TIMEOUT), WaitForSingleObject(closer, 100))
+            << "close returned during a callback";
+    }
     state.release = true;
     ASSERT_EQ(static_cast<DWORD>(WAIT_OBJECT_0), WaitForSingleObject(closer, 5000));
     DWORD result = 1;
@@ -119,13 +118,13 @@ TEST_F(StandIn, CallbacksRunOnAStandInThreadAndCloseWaitsForThem) {
 
 TEST_F(StandIn, ProfileStoreRules) {
     DWORD reason = 0xdeadbeef;
-    ASSERT_EQ(0u, WlanSetProfile(handle, &guid, 0, ProfileNamed(L"First", L"A").c_str(), nullptr, TRUE,
+    ASSERT_EQ(0u, WlanSetProfile(handle, &guid, 0, OpenProfileDocument(L"First", L"A").c_str(), nullptr, TRUE,
                                  nullptr, &reason));
-    ASSERT_EQ(0u, WlanSetProfile(handle, &guid, 0, ProfileNamed(L"Second", L"B").c_str(), nullptr, TRUE,
-                                 nullptr, &reason));
+    ASSERT_EQ(0u, WlanSetProfile(handle, &guid, 0, OpenProfileDocument(L"Second", L"B").c_str(), nullptr,
+                                 TRUE, nullptr, &reason));
     EXPECT_EQ(static_cast<DWORD>(ERROR_ALREADY_EXISTS),
-              WlanSetProfile(handle, &guid, 0, ProfileNamed(L"First", L"A").c_str(), nullptr, FALSE, nullptr,
-                             &reason));
+              WlanSetProfile(handle, &guid, 0, OpenProfileDocument(L"First", L"A").c_str(), nullptr, FALSE,
+                             nullptr, &reason));
     reason = 0;
     EXPECT_EQ(kErrorBadProfile,
               WlanSetProfile(handle, &guid, 0, L"<WLANProfile/>", nullptr, TRUE, nullptr, &reason));
