@@ -94,10 +94,10 @@ HWND CWnd::Detach() {
 BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
     AfxInitCommonControls();
     if (!cs.lpszClass) {
-        sv::win::WindowClassSpec spec;
-        spec.name = kDefaultWindowClass;
-        spec.background = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        if (!sv::win::RegisterWindowClass(spec))
+        sv::win::WindowClassSpec windowClass;
+        windowClass.name = kDefaultWindowClass;
+        windowClass.background = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        if (!sv::win::RegisterWindowClass(windowClass))
             return FALSE;
         cs.lpszClass = kDefaultWindowClass;
     }

@@ -55,23 +55,23 @@ void TForm::LoadLayout(const FormSpec& form, const ControlSpec* controls, size_t
         PlaceControl(controls[i]);
 }
 
-void TForm::PlaceControl(const ControlSpec& spec) {
-    TComponent* component = spec.create(*this);
-    component->Name = spec.name ? spec.name : "";
-    component->Tag = spec.tag;
+void TForm::PlaceControl(const ControlSpec& row) {
+    TComponent* component = row.create(*this);
+    component->Name = row.name ? row.name : "";
+    component->Tag = row.tag;
     auto* control = dynamic_cast<TControl*>(component);
     if (!control)
         return;
     TWinControl* parent = this;
-    if (spec.parent && *spec.parent) {
-        parent = FindComponentAs<TWinControl>(spec.parent);
+    if (row.parent && *row.parent) {
+        parent = FindComponentAs<TWinControl>(row.parent);
         if (!parent)
-            throw Exception(std::string("Control ") + spec.name + " has no parent " + spec.parent);
+            throw Exception(std::string("Control ") + row.name + " has no parent " + row.parent);
     }
-    control->SetBounds(spec.bounds.left, spec.bounds.top, spec.bounds.width, spec.bounds.height);
-    control->SetText(spec.caption ? spec.caption : "");
-    control->SetVisible(spec.visible);
-    control->SetFont(spec.font.Name.empty() ? parent->GetFont() : spec.font);
+    control->SetBounds(row.bounds.left, row.bounds.top, row.bounds.width, row.bounds.height);
+    control->SetText(row.caption ? row.caption : "");
+    control->SetVisible(row.visible);
+    control->SetFont(row.font.Name.empty() ? parent->GetFont() : row.font);
     control->SetParent(parent);
 }
 

@@ -129,7 +129,7 @@ protected:
 private:
     std::string UniqueFormName(const std::string& name) const;
     void WireEvent(const char* component, EventKind kind, TNotifyEvent handler);
-    void PlaceControl(const ControlSpec& spec);
+    void PlaceControl(const ControlSpec& row);
 
     TFormBorderStyle m_borderStyle = TFormBorderStyle::bsSizeable;
     bool m_created = false;

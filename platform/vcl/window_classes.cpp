@@ -5,20 +5,20 @@
 namespace sv::vcl {
 
 bool RegisterVclClass(const char* className, const char* systemClass) {
-    sv::win::WindowClassSpec spec;
-    spec.name = className;
+    sv::win::WindowClassSpec windowClass;
+    windowClass.name = className;
     if (systemClass) {
         WNDCLASSEXA system{};
         system.cbSize = sizeof system;
         if (!GetClassInfoExA(nullptr, systemClass, &system))
             return false;
-        spec.style = system.style & ~CS_GLOBALCLASS;
-        spec.proc = system.lpfnWndProc;
-        spec.windowExtra = system.cbWndExtra;
-        spec.cursor = system.hCursor;
-        spec.background = system.hbrBackground;
+        windowClass.style = system.style & ~CS_GLOBALCLASS;
+        windowClass.proc = system.lpfnWndProc;
+        windowClass.windowExtra = system.cbWndExtra;
+        windowClass.cursor = system.hCursor;
+        windowClass.background = system.hbrBackground;
     }
-    return sv::win::RegisterWindowClass(spec) != 0;
+    return sv::win::RegisterWindowClass(windowClass) != 0;
 }
 
 } // namespace sv::vcl

@@ -11,27 +11,27 @@ HINSTANCE CurrentModule() {
     return module;
 }
 
-ATOM RegisterWindowClass(const WindowClassSpec& spec) {
-    HINSTANCE instance = spec.instance ? spec.instance : CurrentModule();
+ATOM RegisterWindowClass(const WindowClassSpec& windowClass) {
+    HINSTANCE instance = windowClass.instance ? windowClass.instance : CurrentModule();
     WNDCLASSEXA existing{};
     existing.cbSize = sizeof existing;
-    if (ATOM atom = static_cast<ATOM>(GetClassInfoExA(instance, spec.name, &existing)))
+    if (ATOM atom = static_cast<ATOM>(GetClassInfoExA(instance, windowClass.name, &existing)))
         return atom;
 
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
-    wc.style = spec.style;
-    wc.lpfnWndProc = spec.proc ? spec.proc : &ObjectWindowProc;
-    wc.cbWndExtra = spec.windowExtra;
+    wc.style = windowClass.style;
+    wc.lpfnWndProc = windowClass.proc ? windowClass.proc : &ObjectWindowProc;
+    wc.cbWndExtra = windowClass.windowExtra;
     wc.hInstance = instance;
-    wc.hIcon = spec.icon;
-    wc.hIconSm = spec.smallIcon;
-    wc.hCursor = spec.cursor ? spec.cursor : LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    wc.hbrBackground = spec.background;
-    wc.lpszClassName = spec.name;
+    wc.hIcon = windowClass.icon;
+    wc.hIconSm = windowClass.smallIcon;
+    wc.hCursor = windowClass.cursor ? windowClass.cursor : LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    wc.hbrBackground = windowClass.background;
+    wc.lpszClassName = windowClass.name;
     ATOM atom = RegisterClassExA(&wc);
     if (!atom && GetLastError() == ERROR_CLASS_ALREADY_EXISTS)
-        atom = static_cast<ATOM>(GetClassInfoExA(instance, spec.name, &existing));
+        atom = static_cast<ATOM>(GetClassInfoExA(instance, windowClass.name, &existing));
     return atom;
 }
 

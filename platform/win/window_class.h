@@ -21,6 +21,6 @@ struct WindowClassSpec {
 };
 
 // Registers the class, or finds it when this module registered it before; 0 on failure.
-ATOM RegisterWindowClass(const WindowClassSpec& spec);
+ATOM RegisterWindowClass(const WindowClassSpec& windowClass);
 
 } // namespace sv::win

@@ -49,10 +49,10 @@ public:
 
 private:
     DWORD Body() {
-        sv::win::WindowClassSpec spec;
-        spec.name = kPromptClass;
-        spec.proc = &DefWindowProcA;
-        sv::win::RegisterWindowClass(spec);
+        sv::win::WindowClassSpec windowClass;
+        windowClass.name = kPromptClass;
+        windowClass.proc = &DefWindowProcA;
+        sv::win::RegisterWindowClass(windowClass);
         HWND hwnd = CreateWindowExA(0, kPromptClass, m_title.c_str(), WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE,
                                     0, 0, 200, 100, nullptr, nullptr, sv::win::CurrentModule(), nullptr);
         m_ready.Set();

@@ -38,19 +38,19 @@ size_t IndexOf(const std::vector<UINT>& messages, UINT message) {
 }
 
 HWND CreateTestWindow(WindowObject& object) {
-    WindowClassSpec spec;
-    spec.name = kTestClass;
-    EXPECT_NE(RegisterWindowClass(spec), 0) << GetLastError();
+    WindowClassSpec windowClass;
+    windowClass.name = kTestClass;
+    EXPECT_NE(RegisterWindowClass(windowClass), 0) << GetLastError();
     return object.CreateAttached(0, kTestClass, "title", WS_POPUP, 0, 0, 100, 50, nullptr, nullptr);
 }
 
 } // namespace
 
 TEST(WindowClass, RegisteringTwiceGivesTheSameAtom) {
-    WindowClassSpec spec;
-    spec.name = kTestClass;
-    ATOM first = RegisterWindowClass(spec);
-    ATOM second = RegisterWindowClass(spec);
+    WindowClassSpec windowClass;
+    windowClass.name = kTestClass;
+    ATOM first = RegisterWindowClass(windowClass);
+    ATOM second = RegisterWindowClass(windowClass);
     EXPECT_NE(first, 0);
     EXPECT_EQ(first, second);
 }
