@@ -6,6 +6,7 @@
 
 #include "orvmedia/security_ies.h"
 #include "orvmedia/tests/orvmedia_loader.h"
+#include "orvmedia/tests/posted_events.h"
 #include "orvmedia/wlan_compat.h"
 #include "platform/win/message_loop.h"
 #include "sim/wlanapi/control_api.h"
@@ -16,37 +17,6 @@ constexpr char kAdapter[] = "T-914v3 Wireless PCI Adapter";
 constexpr char kSecond[] = "Second Wireless Adapter";
 constexpr int kPoison = static_cast<int>(0xdeadbeef);
 constexpr DWORD kWaitMs = 5000;
-
-struct Posted {
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-    bool operator==(const Posted& o) const {
-        return message == o.message && wParam == o.wParam && lParam == o.lParam;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Posted& p) {
-    return out << std::hex << "{0x" << p.message << ", " << p.wParam << ", " << p.lParam << "}" << std::dec;
-}
-
-std::vector<Posted>* g_posted = nullptr;
-
-LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message >= WM_USER + 1 && message <= WM_USER + 12 && g_posted != nullptr) {
-        g_posted->push_back({message, wParam, lParam});
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-HWND CreateRecordingWindow() {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = RecordingProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "OrvMediaTestSink";
-    RegisterClassA(&wc);
-    return CreateWindowA("OrvMediaTestSink", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
-}
 
 uint32_t U32(const unsigned char* p) {
     uint32_t v;

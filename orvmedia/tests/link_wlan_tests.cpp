@@ -2,6 +2,7 @@
 // clients load it, against the Native Wifi stand-in and a scenario with two 802.1X networks.
 #include "orvmedia/connect_request.h"
 #include "orvmedia/tests/connect_exports_loader.h"
+#include "orvmedia/tests/posted_events.h"
 #include "orvmedia/tests/test_certificates.h"
 #include "platform/win/message_loop.h"
 #include "sim/wlanapi/control_api.h"
@@ -22,29 +23,6 @@ constexpr DWORD kWaitMs = 5000;
 constexpr UINT kConnected = WM_USER + 1;
 constexpr UINT kConnectFailed = WM_USER + 10;
 constexpr UINT kAttemptFailed = WM_USER + 11;
-
-struct Posted {
-    UINT message;
-    WPARAM wParam;
-};
-
-std::vector<Posted>* g_posted = nullptr;
-
-LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message >= WM_USER + 1 && message <= WM_USER + 12 && g_posted != nullptr) {
-        g_posted->push_back({message, wParam});
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-HWND CreateRecordingWindow() {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = RecordingProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "OrvDocsLinkSink";
-    RegisterClassA(&wc);
-    return CreateWindowA("OrvDocsLinkSink", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
-}
 
 std::string UserData(const char* profile) {
     std::vector<char> text(16384, '\0');
