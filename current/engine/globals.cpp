@@ -9,6 +9,14 @@ std::atomic<int> g_meshMode{0};
 std::atomic<uint8_t> g_vwifiEnabled{0};
 std::atomic<uint8_t> g_classicApMode{0};
 std::atomic<uint8_t> g_adapterReady{0};
+
+ProfileRecord g_currentProfile;
+std::atomic<uint8_t> g_linkInProgress{0};
+std::atomic<uint8_t> g_defaultLinkBusy{0};
+std::atomic<uint8_t> g_propertyPageOpen{0};
+char g_nicName[kNicNameSize];
+TcpipRequest g_tcpipSetArgs;
+std::atomic<uint8_t> g_tcpipSetPending{0};
 std::string g_apProfileName;
 std::string g_hostedNetworkProfileName;
 std::string g_dataFolderPath;

@@ -153,8 +153,11 @@ std::string ProfileParentKeyPath() {
 std::string AdapterProfileKeyPath() {
     return ProfileParentKeyPath() + "\\" + AdapterKeyName();
 }
+std::string AdapterFolderKeyPath() {
+    return FolderKeyPath() + "\\" + AdapterKeyName();
+}
 std::string MacFilterKeyPath() {
-    return FolderKeyPath() + "\\" + AdapterKeyName() + "\\MP_FILTER";
+    return AdapterFolderKeyPath() + "\\MP_FILTER";
 }
 
 void SetProfileDriver(ProfileDriver* driver) {
@@ -162,6 +165,9 @@ void SetProfileDriver(ProfileDriver* driver) {
 }
 void SetPlaceholderProfileDisplayName(const std::string& name) {
     placeholderDisplayName = name;
+}
+std::string PlaceholderProfileDisplayName() {
+    return placeholderDisplayName;
 }
 
 int DeleteProfile(ProfileRecord* table, int count, const char* name) {

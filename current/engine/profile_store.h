@@ -55,3 +55,4 @@ void CreateDataFolder();
 // display name (the skin's text; "Default" until set).
 void SetProfileDriver(ProfileDriver* driver);
 void SetPlaceholderProfileDisplayName(const std::string& name);
+std::string PlaceholderProfileDisplayName();

@@ -15,5 +15,7 @@ std::string FolderKeyPath();
 std::string ProfileParentKeyPath();
 // ProfileParentKeyPath() + "\<adapter key>"
 std::string AdapterProfileKeyPath();
-// FolderKeyPath() + "\<adapter key>\MP_FILTER"
+// FolderKeyPath() + "\<adapter key>" (values of access-point operation)
+std::string AdapterFolderKeyPath();
+// AdapterFolderKeyPath() + "\MP_FILTER"
 std::string MacFilterKeyPath();
