@@ -44,3 +44,82 @@ extern std::atomic<uint8_t> g_tcpipSetPending;
 extern std::string g_apProfileName;
 extern std::string g_hostedNetworkProfileName;
 extern std::string g_dataFolderPath;
+
+// ---- Start-up and settings ----
+constexpr int kWindowTitleSize = 255;
+constexpr int kPageCaptionCount = 15;
+constexpr int kRegulatoryDomainCount = 45;
+
+using Flag = std::atomic<uint8_t>;
+
+extern std::string g_settingsIniPath;    // "6405.ini" until start-up sets program folder + "6405.ini"
+extern std::string g_appSettingsIniPath; // "AppSettings.ini"
+extern std::string g_stringIniPath;      // "string.ini"
+extern std::string g_otherUtilityTitle;  // "Tremo S1 Utility"
+extern std::string g_uiConfigSection;    // "UI Config", "98UI Config" below version code 103
+extern char g_windowTitle[kWindowTitleSize];
+extern std::string g_osName;
+extern std::string g_osServicePack;
+extern Flag g_isXpOrLater;
+extern Flag g_linkOnStartRequest;
+extern Flag g_startWizard;
+extern std::atomic<int> g_frameStartsHidden;
+extern std::atomic<int> g_hideFramePending;
+extern Flag g_enableAsterisked;
+
+// ---- Texts of the pages and the tray ----
+extern std::string g_trayCaption;
+// Tab captions, in the order of kPageCaption... below ("String.ini" [PageName]).
+extern std::string g_pageCaption[kPageCaptionCount];
+extern const char* const g_regulatoryDomainNames[kRegulatoryDomainCount];
+
+// ---- Main frame ----
+struct FramePlacement {
+    int left, top, width, height;
+};
+extern FramePlacement g_frameRect; // width 730, height 570 until the frame remembers its own
+extern Flag g_frameClosing;
+extern Flag g_commandBarShown;
+extern Flag g_trayIconWanted;
+extern Flag g_applyUiConfigPending;
+
+// Feature switches of the settings file's user-interface section.
+extern Flag g_apModeEnabled, g_wdsApModeEnabled, g_macFilterPageShown, g_svSetEnabled, g_linkAnyEnabled,
+    g_ezConfigPageShown, g_simpleConfigPageShown, g_wpsPageShown, g_advancedPageShown, g_debugPageShown,
+    g_wlanModeTo90, g_meshModeEnabled, g_icsPageShown, g_zeroConfigShown, g_wmmShown, g_txPowerShown, g_vwifiShown;
+
+// ---- Adapter, radio and mode state shared with the workers ----
+extern Flag g_adapterUnplugged;
+extern Flag g_adapterInTree;
+extern Flag g_adapterWasMissing;
+extern Flag g_refreshPaused;
+extern Flag g_refreshWhileHidden;
+extern Flag g_hwRadioOff;
+extern Flag g_swRadioOff;
+extern Flag g_forceRelink;
+extern Flag g_wdsApMode;
+extern Flag g_meshActive;
+extern Flag g_wzcOwnsAdapter;
+extern Flag g_disableAdapterBusy;
+extern Flag g_selectedAdapterUnusable;
+extern Flag g_icsBusy;
+extern Flag g_softApRunning;
+extern std::atomic<int> g_softApStatus;
+extern Flag g_firstLinkPending;
+extern Flag g_vwifiEnabledBefore;
+extern Flag g_profileTabPresent;
+extern std::atomic<int> g_vwifiTabIndex;
+extern Flag g_stationViewRebuildPending, g_apViewRebuildPending, g_meshViewRebuildPending;
+extern std::atomic<int> g_tickCounter;     // 4
+extern std::atomic<int> g_initRetryBudget; // 60
+
+// ---- Link state (the tray update keeps these every poll tick) ----
+extern Flag g_linked;
+extern Flag g_linkDirty;
+extern Flag g_linkStateBusy;
+extern Flag g_linkStateGone;
+extern Flag g_wepKeyMismatch;
+extern Flag g_statusAdapterGone;
+extern Flag g_surveyRunning;
+extern Flag g_wpsSessionActive;
+extern std::atomic<int> g_deviceCheckCountdown;

@@ -12,7 +12,9 @@ const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap()
 
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     LRESULT ignored = 0;
-    return DispatchMapMessage(WM_COMMAND, static_cast<UINT>(nCode), nID, 0, 0, &ignored);
+    // pExtra (the CCmdUI of an update request) reaches the entry's thunk as lParam.
+    return DispatchMapMessage(WM_COMMAND, static_cast<UINT>(nCode), nID, 0, reinterpret_cast<LPARAM>(pExtra),
+                              &ignored);
 }
 
 BOOL CCmdTarget::DispatchMapMessage(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam,

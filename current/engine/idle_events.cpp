@@ -1,0 +1,20 @@
+#include "current/engine/idle_events.h"
+
+#include <initializer_list>
+
+// Construction order is this file's order; destruction is the reverse.
+CEvent g_stationSwitchIdle(FALSE, TRUE);
+CEvent g_apSwitchIdle(FALSE, TRUE);
+CEvent g_meshSwitchIdle(FALSE, TRUE);
+CEvent g_icsSetupIdle(FALSE, TRUE);
+CEvent g_radioTaskIdle(FALSE, TRUE);
+CEvent g_spareWorkerIdle(FALSE, TRUE);
+CEvent g_surveyIdle(FALSE, TRUE);
+CEvent g_linkThreadIdle(FALSE, TRUE);
+CEvent g_adapterStartGate(FALSE, TRUE);
+
+void SignalAllIdleEvents() {
+    for (CEvent* idle : {&g_stationSwitchIdle, &g_apSwitchIdle, &g_meshSwitchIdle, &g_icsSetupIdle, &g_radioTaskIdle,
+                         &g_spareWorkerIdle, &g_surveyIdle, &g_linkThreadIdle, &g_adapterStartGate})
+        idle->SetEvent();
+}

@@ -1,0 +1,18 @@
+// The idle events of the program's workers: manual-reset, created not signalled; the main
+// frame's constructor signals all nine. An idle event is signalled while its worker does not run.
+#pragma once
+
+#include "platform/mfc/sync.h"
+
+extern CEvent g_stationSwitchIdle;
+extern CEvent g_apSwitchIdle;
+extern CEvent g_meshSwitchIdle;
+extern CEvent g_icsSetupIdle;
+extern CEvent g_radioTaskIdle;
+extern CEvent g_spareWorkerIdle; // signalled at start-up, never reset
+extern CEvent g_surveyIdle;
+extern CEvent g_linkThreadIdle;
+extern CEvent g_adapterStartGate; // signalled at start-up, never reset
+
+// Signals all nine (the frame's construction).
+void SignalAllIdleEvents();

@@ -1,0 +1,79 @@
+#include "current/engine/no_adapter_view.h"
+
+#include "current/engine/globals.h"
+#include "current/engine/ini_file_reader.h"
+#include "current/engine/program_folder.h"
+#include "current/engine/res/shell_resource.h"
+#include "platform/mfc/data_exchange.h"
+
+IMPLEMENT_DYNCREATE(CNoAdapterView, CFormView)
+
+BEGIN_MESSAGE_MAP(CNoAdapterView, CFormView)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int kIconBox = 48;
+constexpr int kIconTop = 50;
+
+} // namespace
+
+SIZE NoAdapterIconSize(SIZE image) {
+    if (image.cx > kIconBox || image.cy > kIconBox)
+        return image;
+    return {kIconBox, kIconBox};
+}
+
+CNoAdapterView::CNoAdapterView() : CFormView(IDD_NO_ADAPTER) {}
+
+void CNoAdapterView::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, IDC_NO_ADAPTER_TEXT1, m_text1);
+    DDX_Control(pDX, IDC_NO_ADAPTER_TEXT2, m_text2);
+    DDX_Control(pDX, IDC_NO_ADAPTER_TEXT3, m_text3);
+}
+
+void CNoAdapterView::OnInitialUpdate() {
+    CFormView::OnInitialUpdate();
+    IniFileReader settings;
+    settings.SetFileName(g_settingsIniPath.c_str());
+    const struct {
+        const char* key;
+        int control;
+    } lines[] = {{"NO_Adapter_TEXT1", IDC_NO_ADAPTER_TEXT1},
+                 {"NO_Adapter_TEXT2", IDC_NO_ADAPTER_TEXT2},
+                 {"NO_Adapter_TEXT3", IDC_NO_ADAPTER_TEXT3}};
+    for (const auto& line : lines) {
+        CString text = settings.ReadString("WLan Utility", line.key, "");
+        if (!text.IsEmpty())
+            SetDlgItemText(line.control, text);
+    }
+}
+
+void CNoAdapterView::OnPaint() {
+    CPaintDC dc(this);
+    std::string path = GetProgramFolder() + "SvWLan.ico";
+    auto icon = static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
+    if (!icon)
+        return;
+    ICONINFO info{};
+    SIZE image{kIconBox, kIconBox};
+    if (GetIconInfo(icon, &info)) {
+        BITMAP bitmap{};
+        if (GetObjectA(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap))
+            image = {bitmap.bmWidth, info.hbmColor ? bitmap.bmHeight : bitmap.bmHeight / 2};
+        if (info.hbmColor)
+            DeleteObject(info.hbmColor);
+        if (info.hbmMask)
+            DeleteObject(info.hbmMask);
+    }
+    SIZE drawn = NoAdapterIconSize(image);
+    int left = 0;
+    if (HWND first = ::GetDlgItem(m_hWnd, IDC_NO_ADAPTER_TEXT1)) {
+        RECT rect{};
+        ::GetWindowRect(first, &rect);
+        left = (rect.right - rect.left - drawn.cx) / 2;
+    }
+    DrawIconEx(dc.m_hDC, left, kIconTop, icon, drawn.cx, drawn.cy, 0, nullptr, DI_NORMAL);
+    DestroyIcon(icon);
+}

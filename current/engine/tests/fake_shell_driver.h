@@ -1,0 +1,33 @@
+// A driver whose answers a test sets; installed for the life of the object.
+#pragma once
+
+#include "current/engine/shell_driver.h"
+
+class FakeShellDriver : public ShellDriver {
+public:
+    FakeShellDriver() { SetShellDriver(this); }
+    ~FakeShellDriver() override { SetShellDriver(nullptr); }
+
+    bool adapter = true;
+    bool apSupported = true;
+    bool apMode = false;
+    bool hardwareOff = false;
+    bool radioOff = false;
+    bool softAp = false;
+    int softApStatus = 1;
+    int stops = 0;
+
+    int MediaStatus() override { return 1; }
+    void SignalInfo(int* signal, int* quality) override { *signal = *quality = 70; }
+    void LinkInfo(int* state, int* type, char* ssid, unsigned char bssid[6]) override;
+    bool StartFirstAdapter() override { return adapter; }
+    void Stop() override { ++stops; }
+    bool ApIsSupported() override { return apSupported; }
+    bool ApGetIsApMode() override { return apMode; }
+    bool HardwareRadioOff() override { return hardwareOff; }
+    bool IsRadioOff() override { return radioOff; }
+    bool ZeroConfigService() override { return false; }
+    bool IsXpConfig() override { return false; }
+    bool SoftApIsEnable() override { return softAp; }
+    int SoftApGetStatus() override { return softApStatus; }
+};

@@ -1,0 +1,120 @@
+// The program as a process: the first start writes its registry values and keeps running;
+// a second start finds it by its window title and shows it or, with "/Q", ends it; "/Q"
+// with nothing running ends at once.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr char kTitle[] = "SvwLan6405T914V3HideWindow";
+constexpr DWORD kStartMs = 30000;
+
+std::string ProgramPath() {
+    std::string path = std::string("Z:") + SV_SHELL_EXE;
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return path;
+}
+
+// The subkey the program uses: named after the folder that holds it.
+std::string ProgramKey() {
+    std::string path = ProgramPath();
+    size_t last = path.rfind('\\');
+    size_t before = path.rfind('\\', last - 1);
+    return "Software\\SvWLan\\" + path.substr(before + 1, last - before - 1);
+}
+
+HANDLE Start(const char* arguments) {
+    std::string line = "\"" + ProgramPath() + "\"" + (arguments[0] ? std::string(" ") + arguments : "");
+    STARTUPINFOA startup{sizeof startup};
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return nullptr;
+    CloseHandle(process.hThread);
+    return process.hProcess;
+}
+
+HWND WaitForWindow(DWORD maxMs) {
+    for (DWORD waited = 0; waited < maxMs; waited += 50) {
+        if (HWND window = FindWindowA(nullptr, kTitle))
+            return window;
+        WaitForSingleObject(GetCurrentProcess(), 50); // the other process starts; this thread has no windows
+    }
+    return nullptr;
+}
+
+std::string ReadValue(const char* name) {
+    char data[512] = {};
+    DWORD size = sizeof data - 1;
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, ProgramKey().c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return "(no key)";
+    RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &size);
+    RegCloseKey(key);
+    return data;
+}
+
+class ProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, ProgramKey().c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                  &key, nullptr),
+                  ERROR_SUCCESS);
+        RegDeleteValueA(key, "SvWLanTitle");
+        RegDeleteValueA(key, "SvlWCfg");
+        RegCloseKey(key);
+        ASSERT_EQ(FindWindowA(nullptr, kTitle), nullptr) << "an instance is already running";
+    }
+    void TearDown() override {
+        if (first) {
+            if (WaitForSingleObject(first, 0) == WAIT_TIMEOUT)
+                TerminateProcess(first, 1); // the test failed and left its child running
+            CloseHandle(first);
+        }
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, ProgramKey().c_str());
+    }
+    HANDLE first = nullptr;
+};
+
+TEST_F(ProcessTest, QuitWithNothingRunningEndsAtOnce) {
+    HANDLE process = Start("/Q");
+    ASSERT_NE(process, nullptr);
+    EXPECT_EQ(WaitForSingleObject(process, kStartMs), WAIT_OBJECT_0);
+    DWORD code = 0xdeadbeef;
+    GetExitCodeProcess(process, &code);
+    EXPECT_EQ(code, 0u);
+    CloseHandle(process);
+    EXPECT_EQ(FindWindowA(nullptr, kTitle), nullptr);
+    EXPECT_EQ(ReadValue("SvWLanTitle"), kTitle);
+    EXPECT_EQ(ReadValue("SvlWCfg"), ""); // written only on the way to the window
+}
+
+TEST_F(ProcessTest, SecondStartShowsTheFirstAndQuitEndsIt) {
+    first = Start("");
+    ASSERT_NE(first, nullptr);
+    HWND frame = WaitForWindow(kStartMs);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(ReadValue("SvWLanTitle"), kTitle);
+    std::string program = ReadValue("SvlWCfg");
+    EXPECT_NE(program.find("T914-V3-VEV7.exe"), std::string::npos) << program;
+
+    HANDLE second = Start("");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(WaitForSingleObject(second, kStartMs), WAIT_OBJECT_0);
+    CloseHandle(second);
+    EXPECT_EQ(WaitForSingleObject(first, 0), static_cast<DWORD>(WAIT_TIMEOUT)); // 2012 only shows
+
+    HANDLE quit = Start("-Q");
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(WaitForSingleObject(quit, kStartMs), WAIT_OBJECT_0);
+    CloseHandle(quit);
+    EXPECT_EQ(WaitForSingleObject(first, kStartMs), WAIT_OBJECT_0);
+    EXPECT_EQ(FindWindowA(nullptr, kTitle), nullptr);
+}
+
+} // namespace

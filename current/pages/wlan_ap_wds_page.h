@@ -1,0 +1,14 @@
+// WlanAPWDS: a tab page whose own behaviour is not built yet; it shows its template and
+// refreshes nothing.
+#pragma once
+
+#include "current/engine/property_view_page.h"
+#include "current/pages/res/pages_resource.h"
+
+class WlanAPWDS : public CPropertyViewPage {
+public:
+    explicit WlanAPWDS(int wdsIndex) : CPropertyViewPage(IDD_WLAN_AP_WDS_PAGE), m_wdsIndex(wdsIndex) {}
+    int m_wdsIndex;
+    // The page's refresh, called with TRUE on a forced refresh.
+    void UpdatePage(BOOL force) {}
+};

@@ -1,0 +1,50 @@
+// CBrennicPageMainUIDlg: the skinned main window. Its skin is not built yet: the window is a
+// plain dialog (template 1027) with the product title and the "More" button that shows the
+// classic frame. The members the shell reads are here with their meaning.
+#pragma once
+
+#include "platform/mfc/dialog.h"
+
+class CBrennicPageAdapterDlg;
+class CBrennicPageLinkInfoDlg;
+
+class CBrennicPageMainUIDlg : public CDialog {
+public:
+    explicit CBrennicPageMainUIDlg(CWnd* pOwner);
+    ~CBrennicPageMainUIDlg() override;
+    BOOL OnInitDialog() override;
+    void OnCancel() override;
+
+    // Non-null while the skinned About box is open.
+    CDialog* m_pAboutDlg = nullptr;
+    CBrennicPageAdapterDlg* m_pAdapterPage = nullptr;
+    CBrennicPageLinkInfoDlg* m_pLinkInfoPage = nullptr;
+
+protected:
+    afx_msg void OnMore();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CWnd* m_pOwner;
+};
+
+// The skinned Adapter page: its three Wi-Fi Protected Setup dialogs, non-null while open.
+class CBrennicPageAdapterDlg {
+public:
+    CDialog* m_pPushButtonDlg = nullptr;
+    CDialog* m_pApPinDlg = nullptr;
+    CDialog* m_pDevicePinDlg = nullptr;
+};
+
+// The skinned Link Info page: its Data Rate dialog, non-null while open.
+class CBrennicPageLinkInfoDlg {
+public:
+    CDialog* m_pDataRateDlg = nullptr;
+};
+
+extern CBrennicPageMainUIDlg* g_pMainUIDlg;
+
+struct ProfileRecord;
+// Picks a visible network for the placeholder profile; 0 (nothing changed) until the skinned
+// Link Info page's network list exists.
+int PickNetworkForDefaultProfile(ProfileRecord* record);

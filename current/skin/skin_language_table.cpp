@@ -1,0 +1,14 @@
+#include "current/skin/skin_language_table.h"
+
+SkinLanguageTable g_SkinLanguageTable;
+
+SkinLanguageTable::SkinLanguageTable() {
+    m_texts[kPlaceholderProfileName] = "Default";
+    m_texts[kPlaceholderSsid] = "Any";
+    m_texts[kTitle] = "T914-V3-VEV7 Wireless LAN Utility";
+}
+
+const std::string& SkinLanguageTable::Text(int slot) const {
+    static const std::string empty;
+    return slot >= 0 && slot < kSlots ? m_texts[slot] : empty;
+}

@@ -1,0 +1,61 @@
+#include "platform/mfc/form_view.h"
+
+#include "platform/mfc/data_exchange.h"
+#include "platform/mfc/document.h"
+#include "platform/mfc/win_app.h"
+
+IMPLEMENT_DYNAMIC(CFormView, CScrollView)
+
+namespace {
+
+// The window is routed through its object; DefDlgProc does the rest.
+INT_PTR CALLBACK PassiveFormProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+} // namespace
+
+BOOL CFormView::Create(LPCSTR, LPCSTR, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
+                       void* pContext) {
+    if (m_hWnd || !pParentWnd)
+        return FALSE;
+    HINSTANCE instance = AfxGetResourceHandle();
+    HRSRC resource = ::FindResourceA(instance, m_lpszTemplateName, MAKEINTRESOURCEA(5) /* RT_DIALOG */);
+    HGLOBAL loaded = resource ? ::LoadResource(instance, resource) : nullptr;
+    auto* dialogTemplate = loaded ? static_cast<LPCDLGTEMPLATE>(::LockResource(loaded)) : nullptr;
+    if (!dialogTemplate)
+        return FALSE;
+    auto* context = static_cast<CCreateContext*>(pContext);
+    if (context && context->m_pCurrentDoc)
+        context->m_pCurrentDoc->AddView(this);
+    AfxInitCommonControls();
+    HWND hWnd = nullptr;
+    {
+        sv::win::AttachNextWindow attach(*this);
+        hWnd = ::CreateDialogIndirectParamA(instance, dialogTemplate, pParentWnd->m_hWnd, &PassiveFormProc, 0);
+    }
+    if (!hWnd) {
+        if (m_pDocument)
+            m_pDocument->RemoveView(this);
+        return FALSE;
+    }
+    RECT created{};
+    ::GetWindowRect(hWnd, &created);
+    m_templateSize = {created.right - created.left, created.bottom - created.top};
+    ::SetWindowLongPtrA(hWnd, GWLP_ID, static_cast<LONG_PTR>(nID));
+    ModifyStyle(WS_CAPTION | WS_POPUP | WS_SYSMENU | WS_THICKFRAME, WS_CHILD | (dwStyle & WS_BORDER));
+    MoveWindow(&rect, FALSE);
+    SetScrollSizes(MM_TEXT, m_templateSize);
+    if (dwStyle & WS_VISIBLE)
+        ShowWindow(SW_SHOWNOACTIVATE);
+    return TRUE;
+}
+
+BOOL CFormView::UpdateData(BOOL bSaveAndValidate) {
+    CDataExchange dx(this, bSaveAndValidate);
+    DoDataExchange(&dx);
+    return !dx.m_bFailed;
+}
+
+void CFormView::OnInitialUpdate() {
+    UpdateData(FALSE);
+    CScrollView::OnInitialUpdate();
+}

@@ -1,0 +1,3 @@
+#include "platform/mfc/property_page.h"
+
+IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)

@@ -1,0 +1,15 @@
+#pragma once
+
+#define IDR_TEST_FRAME 200
+#define IDD_TEST_BAR 201
+#define IDD_TEST_FORM 202
+#define IDD_TEST_PAGE 203
+#define IDC_FORM_TEXT 1001
+#define IDC_PAGE_EDIT 1002
+#define ID_CMD_VIEW 40001
+#define ID_CMD_DOC 40002
+#define ID_CMD_FRAME 40003
+#define ID_CMD_APP 40004
+#define ID_BAR_BUTTON 40005
+#define ID_BAR_CHECK 40006
+#define ID_CMD_NOBODY 40007
