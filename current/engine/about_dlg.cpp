@@ -2,7 +2,7 @@
 
 #include "current/engine/globals.h"
 #include "current/engine/ini_file_reader.h"
-#include "current/engine/program_folder.h"
+#include "current/engine/program_icon.h"
 #include "current/engine/res/shell_resource.h"
 #include "platform/mfc/data_exchange.h"
 
@@ -79,8 +79,7 @@ BOOL CAboutDlg::OnInitDialog() {
 
 void CAboutDlg::OnPaint() {
     CPaintDC dc(this);
-    std::string path = GetProgramFolder() + "SvWLan.ico";
-    auto icon = static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
+    HICON icon = LoadProgramIcon();
     if (!icon)
         return;
     DrawIconEx(dc.m_hDC, 15, 20, icon, 0, 0, 0, nullptr, DI_NORMAL);

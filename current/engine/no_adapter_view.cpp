@@ -2,7 +2,7 @@
 
 #include "current/engine/globals.h"
 #include "current/engine/ini_file_reader.h"
-#include "current/engine/program_folder.h"
+#include "current/engine/program_icon.h"
 #include "current/engine/res/shell_resource.h"
 #include "platform/mfc/data_exchange.h"
 
@@ -52,21 +52,10 @@ void CNoAdapterView::OnInitialUpdate() {
 
 void CNoAdapterView::OnPaint() {
     CPaintDC dc(this);
-    std::string path = GetProgramFolder() + "SvWLan.ico";
-    auto icon = static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
+    HICON icon = LoadProgramIcon();
     if (!icon)
         return;
-    ICONINFO info{};
-    SIZE image{kIconBox, kIconBox};
-    if (GetIconInfo(icon, &info)) {
-        BITMAP bitmap{};
-        if (GetObjectA(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap))
-            image = {bitmap.bmWidth, info.hbmColor ? bitmap.bmHeight : bitmap.bmHeight / 2};
-        if (info.hbmColor)
-            DeleteObject(info.hbmColor);
-        if (info.hbmMask)
-            DeleteObject(info.hbmMask);
-    }
+    SIZE image = ProgramIconSize(icon);
     SIZE drawn = NoAdapterIconSize(image);
     int left = 0;
     if (HWND first = ::GetDlgItem(m_hWnd, IDC_NO_ADAPTER_TEXT1)) {

@@ -1,15 +1,9 @@
 #include "platform/mfc/dialog_bar.h"
 
+#include "platform/mfc/child_dialog.h"
 #include "platform/mfc/frame_wnd.h"
-#include "platform/mfc/win_app.h"
 
 IMPLEMENT_DYNAMIC(CDialogBar, CWnd)
-
-namespace {
-
-INT_PTR CALLBACK PassiveBarProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
-
-} // namespace
 
 CDialogBar::~CDialogBar() {
     if (auto* frame = dynamic_cast<CFrameWnd*>(FromHandlePermanent(m_hWndOwner)))
@@ -19,18 +13,7 @@ CDialogBar::~CDialogBar() {
 BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID) {
     if (m_hWnd || !pParentWnd || !pParentWnd->m_hWnd)
         return FALSE;
-    HINSTANCE instance = AfxGetResourceHandle();
-    HRSRC resource = ::FindResourceA(instance, MAKEINTRESOURCEA(nIDTemplate), MAKEINTRESOURCEA(5) /* RT_DIALOG */);
-    HGLOBAL loaded = resource ? ::LoadResource(instance, resource) : nullptr;
-    auto* dialogTemplate = loaded ? static_cast<LPCDLGTEMPLATE>(::LockResource(loaded)) : nullptr;
-    if (!dialogTemplate)
-        return FALSE;
-    AfxInitCommonControls();
-    HWND hWnd = nullptr;
-    {
-        sv::win::AttachNextWindow attach(*this);
-        hWnd = ::CreateDialogIndirectParamA(instance, dialogTemplate, pParentWnd->m_hWnd, &PassiveBarProc, 0);
-    }
+    HWND hWnd = CreateChildDialog(*this, MAKEINTRESOURCEA(nIDTemplate), pParentWnd->m_hWnd);
     if (!hWnd)
         return FALSE;
     m_dwStyle = nStyle;

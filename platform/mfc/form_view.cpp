@@ -1,37 +1,19 @@
 #include "platform/mfc/form_view.h"
 
+#include "platform/mfc/child_dialog.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/mfc/document.h"
-#include "platform/mfc/win_app.h"
 
 IMPLEMENT_DYNAMIC(CFormView, CScrollView)
-
-namespace {
-
-// The window is routed through its object; DefDlgProc does the rest.
-INT_PTR CALLBACK PassiveFormProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
-
-} // namespace
 
 BOOL CFormView::Create(LPCSTR, LPCSTR, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
                        void* pContext) {
     if (m_hWnd || !pParentWnd)
         return FALSE;
-    HINSTANCE instance = AfxGetResourceHandle();
-    HRSRC resource = ::FindResourceA(instance, m_lpszTemplateName, MAKEINTRESOURCEA(5) /* RT_DIALOG */);
-    HGLOBAL loaded = resource ? ::LoadResource(instance, resource) : nullptr;
-    auto* dialogTemplate = loaded ? static_cast<LPCDLGTEMPLATE>(::LockResource(loaded)) : nullptr;
-    if (!dialogTemplate)
-        return FALSE;
     auto* context = static_cast<CCreateContext*>(pContext);
     if (context && context->m_pCurrentDoc)
         context->m_pCurrentDoc->AddView(this);
-    AfxInitCommonControls();
-    HWND hWnd = nullptr;
-    {
-        sv::win::AttachNextWindow attach(*this);
-        hWnd = ::CreateDialogIndirectParamA(instance, dialogTemplate, pParentWnd->m_hWnd, &PassiveFormProc, 0);
-    }
+    HWND hWnd = CreateChildDialog(*this, m_lpszTemplateName, pParentWnd->m_hWnd);
     if (!hWnd) {
         if (m_pDocument)
             m_pDocument->RemoveView(this);
