@@ -6,12 +6,14 @@
 #include "current/engine/ini_file_reader.h"
 #include "current/engine/no_adapter_view.h"
 #include "current/engine/program_folder.h"
+#include "current/engine/res/shell_resource.h"
 #include "current/engine/startup_settings.h"
 #include "current/engine/utility_registry.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -230,6 +232,30 @@ TEST(NoAdapterIconTest, SmallIconsAreStretchedLargeOnesKeepTheirSize) {
     SIZE large = NoAdapterIconSize({64, 48});
     EXPECT_EQ(large.cx, 64);
     EXPECT_EQ(large.cy, 48);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AboutBoxTest, TemplateFontFallsBackToOneThatDraws) {
+    std::strcpy(g_windowTitle, "SvwLan6405T914V3HideWindow");
+    CAboutDlg about;
+    ASSERT_TRUE(about.Create(IDD_ABOUTBOX, nullptr));
+    CString version;
+    about.GetDlgItemText(IDC_ABOUT_VERSION, version);
+    EXPECT_STREQ(version, "SvwLan6405T914V3HideWindow Version 1.0.0.1\n");
+    auto font = reinterpret_cast<HFONT>(about.SendMessage(WM_GETFONT));
+    ASSERT_NE(font, nullptr);
+    HDC dc = GetDC(about.m_hWnd);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, "About", 5, &extent);
+    SelectObject(dc, old);
+    ReleaseDC(about.m_hWnd, dc);
+    EXPECT_GT(extent.cx, 0);
+    EXPECT_GT(extent.cy, 0);
+    about.DestroyWindow();
 }
 
 } // namespace
