@@ -1,5 +1,6 @@
 #include "current/engine/os_code.h"
 
+#include "current/engine/os_display_name.h"
 #include "current/engine/os_version_code.h"
 #include "current/engine/utility_registry.h"
 
@@ -25,6 +26,54 @@ int GetOsCode(std::string* name, int* code, std::string* servicePack) {
     if (result.keepsServicePack)
         *servicePack = info.szCSDVersion;
     return 1;
+}
+
+namespace {
+
+OsProcessor NativeProcessor() {
+    using GetNativeSystemInfoFn = void(WINAPI*)(SYSTEM_INFO*);
+    SYSTEM_INFO info{};
+    auto native = reinterpret_cast<GetNativeSystemInfoFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "GetNativeSystemInfo")));
+    if (native)
+        native(&info);
+    else
+        GetSystemInfo(&info);
+    switch (info.wProcessorArchitecture) {
+    case PROCESSOR_ARCHITECTURE_AMD64: return OsProcessor::X64;
+    case PROCESSOR_ARCHITECTURE_INTEL: return OsProcessor::X86;
+    case PROCESSOR_ARCHITECTURE_IA64: return OsProcessor::Itanium;
+    default: return OsProcessor::Other;
+    }
+}
+
+} // namespace
+
+int GetOsDisplayName(char* text, int* productType) {
+    OSVERSIONINFOEXA info{};
+    info.dwOSVersionInfoSize = sizeof info;
+    if (!GetVersionExA(reinterpret_cast<OSVERSIONINFOA*>(&info)))
+        return 1;
+    OsDisplayFacts facts{static_cast<OsPlatform>(info.dwPlatformId),
+                         info.dwMajorVersion,
+                         info.dwMinorVersion,
+                         info.dwBuildNumber,
+                         info.wProductType == VER_NT_WORKSTATION,
+                         info.wSuiteMask,
+                         GetSystemMetrics(SM_SERVERR2) != 0,
+                         NativeProcessor(),
+                         0,
+                         info.szCSDVersion};
+    if (facts.platform == OsPlatform::WindowsNt && facts.major == 6) {
+        DWORD product = 0;
+        GetProductInfo(info.dwMajorVersion, info.dwMinorVersion, 0, 0, &product);
+        facts.productInfo = product;
+    }
+    std::string name;
+    const int result = ComposeOsDisplayName(facts, &name, productType);
+    if (result)
+        lstrcpynA(text, name.c_str(), kOsDisplayNameSize);
+    return result;
 }
 
 bool IsXpOrLater() {

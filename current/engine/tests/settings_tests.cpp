@@ -5,6 +5,7 @@
 #include "current/engine/globals.h"
 #include "current/engine/ini_file_reader.h"
 #include "current/engine/no_adapter_view.h"
+#include "current/engine/os_code.h"
 #include "current/engine/program_folder.h"
 #include "current/engine/res/shell_resource.h"
 #include "current/engine/startup_settings.h"
@@ -179,6 +180,22 @@ TEST(IniReaderTest, ReadsKeysAndRefusesOverlongPaths) {
     EXPECT_FALSE(settings.debugLog);
     EXPECT_EQ(settings.uiType, 0);
     DeleteFileA(path.c_str());
+}
+
+TEST(OsDisplayNameTest, NamesTheRunningSystemWithinItsBuffer) {
+    char text[kOsDisplayNameSize + 8];
+    std::memset(text, 0x7f, sizeof text);
+    int productType = static_cast<int>(0xdeadbeef);
+    ASSERT_EQ(1, GetOsDisplayName(text, &productType));
+    const std::string name = text;
+    // The test prefix reports a 64-bit Windows of version 6.1 (Wine names it as a server).
+    EXPECT_EQ(0u, name.rfind("Microsoft Windows ", 0)) << name;
+    EXPECT_NE(std::string::npos, name.find("(Ver 6.1) ")) << name;
+    EXPECT_NE(std::string::npos, name.find(" (build ")) << name;
+    EXPECT_EQ(", 64-bit", name.substr(name.size() - 8)) << name;
+    EXPECT_NE(static_cast<int>(0xdeadbeef), productType);
+    for (size_t i = kOsDisplayNameSize; i < sizeof text; ++i)
+        ASSERT_EQ(0x7f, text[i]) << "wrote past the buffer at " << i;
 }
 
 TEST(StartupTest, OnlyTheSecondCharacterOfTheCommandLineCounts) {
