@@ -64,10 +64,10 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
     cs.style &= ~FWS_ADDTOTITLE;
     if (!cs.lpszClass) {
-        sv::win::WindowClassSpec spec;
-        spec.name = kFrameClass;
-        spec.icon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(kFrameIconResource));
-        if (!sv::win::RegisterWindowClass(spec))
+        sv::win::WindowClassSpec windowClass;
+        windowClass.name = kFrameClass;
+        windowClass.icon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(kFrameIconResource));
+        if (!sv::win::RegisterWindowClass(windowClass))
             return FALSE;
         cs.lpszClass = kFrameClass;
     }
