@@ -1,5 +1,7 @@
 #include "common/profile_value.h"
 
+#include "common/secure_wipe.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -130,11 +132,4 @@ bool WriteProfileTable(ProfileValueKey& key, ProfileFormat format, const Profile
     }
     key.Flush();
     return true;
-}
-
-void WipeSecretBytes(void* bytes, size_t count) {
-    volatile uint8_t* p = static_cast<volatile uint8_t*>(bytes);
-    while (count-- != 0) {
-        *p++ = 0;
-    }
 }

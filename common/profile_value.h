@@ -74,5 +74,3 @@ int ReadProfileTable(ProfileValueKey& key, ProfileFormat format, ProfileRecord* 
 // (the leftovers are then kept).
 bool WriteProfileTable(ProfileValueKey& key, ProfileFormat format, const ProfileRecord* table, int count);
 
-// Clears memory that held keys or passwords so the compiler cannot drop the stores.
-void WipeSecretBytes(void* bytes, size_t count);

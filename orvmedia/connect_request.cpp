@@ -1,10 +1,10 @@
 #include "orvmedia/connect_request.h"
 
-#include "orvmedia/secure_wipe.h"
+#include "common/secure_wipe.h"
 
 void WipeRequestSecrets(ConnectRequest& request) {
-    WipeBytes(request.Password, sizeof(request.Password));
-    WipeBytes(request.PasswordCopy, sizeof(request.PasswordCopy));
-    WipeBytes(request.Passphrase, sizeof(request.Passphrase));
-    WipeBytes(request.WepKeyData, sizeof(request.WepKeyData));
+    WipeSecretBytes(request.Password, sizeof(request.Password));
+    WipeSecretBytes(request.PasswordCopy, sizeof(request.PasswordCopy));
+    WipeSecretBytes(request.Passphrase, sizeof(request.Passphrase));
+    WipeSecretBytes(request.WepKeyData, sizeof(request.WepKeyData));
 }

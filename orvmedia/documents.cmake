@@ -6,8 +6,8 @@ sv_portable_library(sv_orv_documents SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/eap_document.cpp
     ${CMAKE_CURRENT_LIST_DIR}/link_request.cpp
     ${CMAKE_CURRENT_LIST_DIR}/profile_document.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/secure_wipe.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/xml_text.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/xml_text.cpp
+    LIBS sv_common)
 
 # The bounded XML reader the document tests read the output back with.
 add_library(sv_orv_document_reader STATIC ${CMAKE_CURRENT_LIST_DIR}/tests/document_xml_reader.cpp)

@@ -2,7 +2,7 @@
 
 void WipeText(XmlText& text) {
     if (!text.empty()) {
-        WipeBytes(&text[0], text.size() * sizeof(char16_t));
+        WipeSecretBytes(&text[0], text.size() * sizeof(char16_t));
     }
     text.clear();
 }

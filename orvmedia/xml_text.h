@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "orvmedia/secure_wipe.h"
+#include "common/secure_wipe.h"
 
 // Allocator that overwrites every buffer before it returns it, so a growing document leaves
 // no copy of a secret behind in freed memory.
@@ -17,7 +17,7 @@ template <class T> struct WipingAllocator {
     template <class U> WipingAllocator(const WipingAllocator<U>&) {}
     T* allocate(size_t count) { return std::allocator<T>().allocate(count); }
     void deallocate(T* data, size_t count) {
-        WipeBytes(data, count * sizeof(T));
+        WipeSecretBytes(data, count * sizeof(T));
         std::allocator<T>().deallocate(data, count);
     }
     template <class U> bool operator==(const WipingAllocator<U>&) const { return true; }

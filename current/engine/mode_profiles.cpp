@@ -1,6 +1,7 @@
 #include "current/engine/mode_profiles.h"
 
 #include "common/profile_value.h"
+#include "common/secure_wipe.h"
 
 #include "current/engine/double_byte_text.h"
 

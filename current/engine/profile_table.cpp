@@ -1,6 +1,7 @@
 #include "current/engine/profile_table.h"
 
 #include "common/profile_value.h"
+#include "common/secure_wipe.h"
 
 #include <cstring>
 

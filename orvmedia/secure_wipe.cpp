@@ -1,8 +1,0 @@
-#include "orvmedia/secure_wipe.h"
-
-void WipeBytes(void* data, size_t size) {
-    volatile unsigned char* bytes = static_cast<volatile unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) {
-        bytes[i] = 0;
-    }
-}
