@@ -123,3 +123,23 @@ extern Flag g_statusAdapterGone;
 extern Flag g_surveyRunning;
 extern Flag g_wpsSessionActive;
 extern std::atomic<int> g_deviceCheckCountdown;
+
+// ---- Adapter view: adapter start, poll, device, session and power events, tray ----
+extern std::atomic<int> g_chipCode;            // from the driver name at adapter start
+extern Flag g_adapterStartBusy;                // an adapter start is running
+extern Flag g_advancedPagesLoaded;             // the advanced settings were read from the adapter
+extern Flag g_pollWorkBusy;                    // the every-fourth-tick or resume work runs
+extern std::atomic<int> g_adapterFailCount;    // work ticks in a row the adapter would not open
+extern Flag g_refreshToggle;                   // the visible tab is refreshed on calls finding it set
+extern Flag g_ipChangeRequest;                 // renew the adapter's address (older Windows)
+extern Flag g_disableThreadRunning;              // the adapter is being disabled or restarted
+extern Flag g_disableThreadRunningBefore;        // g_disableThreadRunning as the last work tick saw it
+extern Flag g_deviceCheckBusy;
+extern Flag g_deviceChangeSeen;
+extern Flag g_suspended;
+extern Flag g_resumePending;
+extern Flag g_reshowFrameAfterResume;
+extern Flag g_trayWantedBeforeSuspend;
+extern Flag g_sessionIsActiveConsole;
+extern std::atomic<int> g_startSessionId;      // -1 when unknown
+extern Flag g_trayIconShown;

@@ -7,8 +7,7 @@ sv_add_test(link_plan_tests
     SOURCES tests/link_plan_tests.cpp
     LIBS sv_link_plan)
 
-# The link thread uses the shell's idle events and process-wide flags; it joins the build with them.
-if(NOT SV_WINDOWS OR NOT TARGET SvlLib OR NOT TARGET NetAddrLib OR NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/idle_events.cpp)
+if(NOT SV_WINDOWS OR NOT TARGET SvlLib OR NOT TARGET NetAddrLib)
     return()
 endif()
 

@@ -13,19 +13,21 @@ IMPLEMENT_DYNCREATE(CSvWLanView, CView)
 BEGIN_MESSAGE_MAP(CSvWLanView, CView)
     ON_WM_TIMER()
     ON_WM_DESTROY()
+    ON_MESSAGE(WM_TRAY_NOTIFY, OnTrayNotify)
+    ON_COMMAND(ID_REFRESH, OnRefresh)
+    ON_COMMAND(ID_TRAY_HIDE, OnHideCommand)
+    ON_COMMAND(ID_TRAY_ABOUT, OnAbout)
+    ON_COMMAND(ID_TRAY_CONFIG, OnConfig)
+    ON_COMMAND(ID_TRAY_SV_SET_WIZARD, OnSvSetWizard)
+    ON_COMMAND(ID_TRAY_SET_SSID, OnSetSsid)
+    ON_COMMAND(ID_TRAY_SET_ICS, OnSetIcs)
+    ON_COMMAND(ID_TRAY_QUIT, OnQuit)
 END_MESSAGE_MAP()
 
 char g_linkStatusText[kLinkStatusTextSize];
 char g_linkTypeText[kLinkTypeTextSize];
 char g_linkSsidText[kLinkSsidTextSize];
 unsigned char g_linkBssidText[6];
-
-namespace {
-
-constexpr UINT_PTR kPollTimer = 1;
-constexpr UINT kPollMs = 800;
-
-} // namespace
 
 bool GetLinkStatusText(char* statusText, char* typeText, char* ssidText, unsigned char bssid[6]) {
     LinkStatusFlags flags;
@@ -52,15 +54,22 @@ bool GetLinkStatusText(char* statusText, char* typeText, char* ssidText, unsigne
     return linked;
 }
 
-CSvWLanView::~CSvWLanView() { delete m_pMainUIDlg; }
+CSvWLanView::CSvWLanView() : m_interfaceBuffer(new char[4096]()) { LoadTrayTexts(); }
+
+CSvWLanView::~CSvWLanView() {
+    delete m_pMainUIDlg;
+    delete[] m_interfaceBuffer;
+}
 
 void CSvWLanView::OnInitialUpdate() {
     CView::OnInitialUpdate();
-    StartAdapter();
-    SetTimer(kPollTimer, kPollMs);
+    OnDblclk(nullptr, nullptr);
+    SetTimer(kPollTimerId, kPollPeriodMs);
 }
 
-void CSvWLanView::StartAdapter() {
+void CSvWLanView::OnDblclk(NMHDR*, LRESULT* pResult) {
+    if (pResult)
+        *pResult = 0;
     auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame());
     g_adapterReady = CurrentShellDriver().StartFirstAdapter();
     g_adapterInTree = g_adapterReady.load();
@@ -77,20 +86,6 @@ void CSvWLanView::StartAdapter() {
     }
 }
 
-void CSvWLanView::OnTimer(UINT_PTR nIDEvent) {
-    if (nIDEvent != kPollTimer)
-        return;
-    g_linked = GetLinkStatusText(g_linkStatusText, g_linkTypeText, g_linkSsidText, g_linkBssidText);
-    CFrameWnd* frame = GetParentFrame();
-    if (g_hideFramePending && frame) {
-        frame->ShowWindow(SW_HIDE);
-        g_hideFramePending = 0;
-    }
-    if (auto* mainFrame = dynamic_cast<CMainFrame*>(frame))
-        mainFrame->RefreshAdapterState(false);
-    Invalidate();
-}
-
 void CSvWLanView::OnDraw(CDC* pDC) {
     RECT client{};
     GetClientRect(&client);
@@ -101,8 +96,18 @@ void CSvWLanView::OnDraw(CDC* pDC) {
         pDC->TextOut(16, 44, g_linkStatusText);
 }
 
+int CSvWLanView::UpdateTree() { return g_adapterInTree; }
+int CSvWLanView::DetectChip(const char*) { return 1; }
+int CSvWLanView::LoadOrvMedia() { return 1; }
+void CSvWLanView::ApplyStartupMode() {}
+int CSvWLanView::ShowSkinMainDialog() { return 1; }
+BOOL CSvWLanView::SelectStartedAdapter() { return g_adapterInTree; }
+void CSvWLanView::SetCardSelected(BOOL) {}
+void CSvWLanView::CloseAdapterSelected() {}
+void CSvWLanView::OnRefresh() {}
+
 void CSvWLanView::OnDestroy() {
-    KillTimer(kPollTimer);
+    KillTimer(kPollTimerId);
     if (m_pMainUIDlg && m_pMainUIDlg->IsWindow())
         m_pMainUIDlg->DestroyWindow();
     CView::OnDestroy();

@@ -1,33 +1,96 @@
-// CSvWLanView: the adapter view of the frame's left pane. Its tree, tray icon and poll are not
-// built yet; this least form starts the first adapter once, opens the skinned window, keeps the
-// link texts every 800 ms and hides the frame on its first tick while that is pending.
+// CSvWLanView: the left pane of the main frame, a tree of the machine's wireless adapters. It
+// starts the selected adapter (svwlan_view.cpp), runs the 800 ms poll with the registry requests
+// and the page refresh (svwlan_view_poll.cpp), follows device, session and power events
+// (svwlan_view_events.cpp) and owns the tray icon and its commands (svwlan_view_tray.cpp).
 #pragma once
 
 #include "current/engine/link_status_text.h"
 #include "platform/mfc/view.h"
 
+#include <shellapi.h>
+
+#include <string>
+
 class CBrennicPageMainUIDlg;
+
+constexpr UINT_PTR kPollTimerId = 789;
+constexpr UINT kPollPeriodMs = 800;
+// The tray icon's callback message; OrvMedia's first WLAN event uses the same number.
+constexpr UINT WM_TRAY_NOTIFY = WM_USER + 1;
+constexpr UINT kTrayIconId = 9000;
+// Posted to the other utility's window after the first link, and when the adapter is unplugged.
+constexpr UINT WM_OTHER_UTILITY_LINKED = 1054;
+constexpr UINT WM_OTHER_UTILITY_UNPLUGGED = 1084;
+
+// The tooltip templates of the tray icon ("String.ini" [TrayIconShow]).
+struct TrayTooltipTemplates {
+    std::string connected, disconnected, notFound, disabled, apMode, meshMode;
+};
 
 class CSvWLanView : public CView {
     DECLARE_DYNCREATE(CSvWLanView)
 public:
+    CSvWLanView();
     ~CSvWLanView() override;
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
-    void OnPowerBroadcast(int eventType, int data) {}
+
+    // Adapter tree and adapter start.
+    int UpdateTree();
+    void OnDblclk(NMHDR* pNMHDR, LRESULT* pResult);
+    int DetectChip(const char* driverName);
+    int LoadOrvMedia();
+    void ApplyStartupMode();
+    int ShowSkinMainDialog();
+    BOOL SelectStartedAdapter();
+    void SetCardSelected(BOOL selected);
+    void CloseAdapterSelected();
+
+    // Poll and page refresh.
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    void RefreshPages(BOOL force);
+
+    // Device, session and power events.
+    void CheckDeviceChange();
+    int OnPowerBroadcast(int eventType, int data);
+
+    // Tray icon and its commands.
+    void UpdateTrayIcon();
+    afx_msg LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnHideCommand();
+    afx_msg void OnAbout();
+    afx_msg void OnConfig();
+    afx_msg void OnSvSetWizard();
+    afx_msg void OnSetSsid();
+    afx_msg void OnSetIcs();
+    afx_msg void OnQuit();
+    void OnHide();
+    // Removes the tray icon when it is shown.
+    void RemoveTrayIcon();
 
     CBrennicPageMainUIDlg* m_pMainUIDlg = nullptr;
+    // The text of the adapter item that was started (empty until then).
+    std::string m_adapterText;
+    BYTE m_firstRefresh = 1;
+    HMODULE m_orvMedia = nullptr;
 
 protected:
-    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg void OnDestroy();
+    afx_msg void OnRefresh();
     DECLARE_MESSAGE_MAP()
 
 private:
-    void StartAdapter();
+    void LoadTrayTexts();
+
+    char* m_interfaceBuffer = nullptr; // 4096 bytes for OrvEnumInterface
+    NOTIFYICONDATAA m_trayIcon{};
+    TrayTooltipTemplates m_tooltipTemplates;
+    BYTE m_trayUpdateBusy = 0;
+    BYTE m_trayNotifyBusy = 0;
 };
 
-// The link texts every poll tick keeps.
+// The link texts every tray redraw keeps; the skinned pages read them.
 extern char g_linkStatusText[kLinkStatusTextSize];
 extern char g_linkTypeText[kLinkTypeTextSize];
 extern char g_linkSsidText[kLinkSsidTextSize];

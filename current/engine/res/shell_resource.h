@@ -38,6 +38,35 @@
 #define IDC_MAIN_UI_MORE 1028
 #define IDC_MAIN_UI_TEXT 1029
 
+// Adapter view: icons of the tree, the tray and the pages.
+#define IDI_TREE_ROOT 134
+#define IDI_TREE_ADAPTER 135
+#define IDI_TREE_OVERLAY 137
+#define IDI_TREE_STARTED 141
+#define IDI_TRAY_AP 139
+#define IDI_STATUS_185 185
+#define IDI_TRAY_MESH 208
+#define IDI_TRAY_DISCONNECTED 209
+#define IDI_TRAY_SIGNAL 210
+
+// Adapter view: the tray menu (one item, re-targeted to ID_TRAY_QUIT) and the command menu.
+#define IDR_TRAY_MENU 211
+#define IDR_VIEW_COMMANDS 2139
+#define ID_TRAY_MENU_ITEM 32787
+#define ID_TRAY_HIDE 32775
+#define ID_TRAY_ABOUT 32776
+#define ID_TRAY_CONFIG 32777
+#define ID_TRAY_SV_SET_WIZARD 32778
+#define ID_TRAY_SET_SSID 32780
+#define ID_TRAY_SET_ICS 32781
+#define ID_TRAY_QUIT 32782
+
+// "Setting SSID" and "Setting ICS" dialogs.
+#define IDD_SET_SSID 197
+#define IDC_SET_SSID_EDIT 11098
+#define IDD_SET_ICS 198
+#define IDC_SET_ICS_LIST 1273
+
 // Menu 128 commands.
 #define ID_REFRESH 32771
 #define ID_MODE_STATION 32773

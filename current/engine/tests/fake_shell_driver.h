@@ -30,4 +30,13 @@ public:
     bool IsXpConfig() override { return false; }
     bool SoftApIsEnable() override { return softAp; }
     int SoftApGetStatus() override { return softApStatus; }
+
+    // One adapter, "Fake Wireless Adapter" with the GUID below, present while `adapter` is set.
+    bool GetAdapterList(AdapterList* list) override;
+    bool Initialize() override { return adapter; }
+    int ShowDevices(HWND tree, HTREEITEM root) override;
+    bool GetDeviceInfo(int deviceIndex, DeviceInfoRecord* record) override;
 };
+
+constexpr char kFakeAdapterName[] = "Fake Wireless Adapter";
+constexpr char kFakeAdapterGuid[] = "{5A1E0000-0000-4000-8000-00000000FA4E}";
