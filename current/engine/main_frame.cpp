@@ -8,6 +8,7 @@
 #include "current/engine/globals.h"
 #include "current/engine/idle_events.h"
 #include "current/engine/ini_file_reader.h"
+#include "current/engine/link_engine.h"
 #include "current/engine/program_folder.h"
 #include "current/engine/property_view.h"
 #include "current/engine/res/shell_resource.h"
@@ -446,7 +447,11 @@ LRESULT CMainFrame::OnShowMainWindow(WPARAM, LPARAM) {
     return 0;
 }
 
-LRESULT CMainFrame::OnRelinkDefault(WPARAM, LPARAM) { return 0; }
+LRESULT CMainFrame::OnRelinkDefault(WPARAM, LPARAM) {
+    if (g_adapterReady)
+        UILinkDefaultProfile();
+    return 0;
+}
 
 LRESULT CMainFrame::OnUncheckTrayIcon(WPARAM, LPARAM) {
     m_commandBar.CheckDlgButton(IDC_SHOW_TRAY_ICON, BST_UNCHECKED);
@@ -526,10 +531,6 @@ LRESULT CMainFrame::OnPowerBroadcastMessage(WPARAM wParam, LPARAM lParam) {
     return OnPowerBroadcast(static_cast<int>(wParam), static_cast<int>(lParam));
 }
 
-LRESULT CMainFrame::OnDeviceChange(WPARAM, LPARAM) {
-    OutputDebugStringA("(DeviceChange) => \n");
-    return 0;
-}
 
 void CMainFrame::CloseSkinnedDialogs() {
     CBrennicPageMainUIDlg* skinned = g_pMainUIDlg;

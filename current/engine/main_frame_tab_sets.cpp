@@ -2,7 +2,9 @@
 #include "current/engine/debug_log.h"
 #include "current/engine/globals.h"
 #include "current/engine/idle_events.h"
+#include "current/engine/link_engine.h"
 #include "current/engine/main_frame.h"
+#include "current/engine/profile_store.h"
 #include "current/engine/page_captions.h"
 #include "current/engine/res/shell_resource.h"
 #include "current/engine/shell_driver.h"
@@ -17,6 +19,24 @@ namespace {
 constexpr DWORD kPauseStepMs = 100;
 // A paused refresh that never resumes must not hold the window thread for ever.
 constexpr int kPauseStepsMax = 300;
+// After a relink the station tabs are rebuilt once the link had time to come up.
+constexpr DWORD kRelinkSettleMs = 2000;
+// The access-point rebuild waits for the mode profile's link: first this long, then in steps.
+constexpr DWORD kApLinkFirstWaitMs = 2000;
+constexpr DWORD kApLinkStepMs = 500;
+// A link thread that never ends must not hold the window thread for ever (60 s).
+constexpr int kApLinkStepsMax = 120;
+
+bool ApLinkWaitOver() {
+    return WaitForSingleObject(g_linkThreadIdle, 0) == WAIT_OBJECT_0 || !g_adapterReady || g_hwRadioOff ||
+           g_swRadioOff || g_opMode != 2 || g_adapterUnplugged;
+}
+
+void StopLinkWorker() {
+    WriteLog(">> Terminate LinkProfileThread");
+    StopLinkProfileThread();
+    WriteLog("<< Terminate LinkProfileThread");
+}
 
 } // namespace
 
@@ -216,11 +236,21 @@ void CMainFrame::RefreshAdapterState(bool force) {
     if (!g_linkStateBusy) {
         if (g_stationViewRebuildPending) {
             g_stationViewRebuildPending = 0;
+            UILinkDefaultProfile();
+            WaitPumping(kRelinkSettleMs);
             OnUpdateStationView();
             ApplyUiConfig();
             UpdateCommandBar(true);
         } else if (g_apViewRebuildPending) {
             g_apViewRebuildPending = 0;
+            ProfileRecord modeProfile{};
+            LoadModeProfile(modeProfile);
+            bool hosted = g_vwifiShown && g_vwifiEnabled && !g_classicApMode;
+            StartLinkProfileThread(&modeProfile, 1, hosted ? g_hostedNetworkProfileName.c_str()
+                                                           : g_apProfileName.c_str());
+            WaitPumping(kApLinkFirstWaitMs);
+            for (int step = 0; !ApLinkWaitOver() && step < kApLinkStepsMax; ++step)
+                WaitPumping(kApLinkStepMs);
             UpdateCommandBar(true);
             OnUpdateApView();
             ApplyUiConfig();
@@ -236,6 +266,8 @@ void CMainFrame::RefreshAdapterState(bool force) {
     if (!bar)
         return;
     if (hardwareOff) {
+        if (!g_hwRadioOff && g_opMode != 2 && g_opMode != 3 && LinkProfileThreadRunning())
+            StopLinkWorker();
         g_hwRadioOff = 1;
         if (::IsWindowEnabled(::GetDlgItem(bar, IDC_RADIO_OFF))) {
             ::ShowWindow(::GetDlgItem(bar, IDC_RADIO_OFF), SW_HIDE);
@@ -255,18 +287,8 @@ void CMainFrame::RefreshAdapterState(bool force) {
         if (g_hwRadioOff && !g_linkStateBusy) {
             g_hwRadioOff = 0;
             g_forceRelink = 1;
+            UILinkDefaultProfile();
         }
     }
 }
 
-void CMainFrame::OnAdapterRemoved() {
-    g_adapterWasMissing = 1;
-    if (g_adapterUnplugged && g_adapterReady) {
-        g_adapterReady = 0;
-        g_initRetryBudget = 0;
-        ShowWindow(SW_HIDE);
-        g_applyUiConfigPending = 1;
-        UpdateCommandBar(true);
-    }
-    ApplyUiConfig();
-}
