@@ -387,6 +387,14 @@ bool StopLinkProfileThread() {
     return true;
 }
 
+void TerminateLinkWorker() {
+    if (!LinkProfileThreadRunning())
+        return;
+    WriteLog(">> Terminate LinkProfileThread");
+    StopLinkProfileThread();
+    WriteLog("<< Terminate LinkProfileThread");
+}
+
 void LinkProfile(ProfileRecord* table, int count, const char* name) {
     LinkContext context = CurrentLinkContext();
     std::string displayName = PlaceholderProfileDisplayName();

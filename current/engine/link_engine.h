@@ -24,6 +24,9 @@ HANDLE StartLinkProfileThread(const ProfileRecord* table, int count, const char*
 // did not end within kLinkThreadStopWaitMs (it is then left to end by itself).
 bool StopLinkProfileThread();
 bool LinkProfileThreadRunning();
+// The shutdown, removal and radio paths: stops a running link thread between the two log lines
+// ">> Terminate LinkProfileThread" and "<< Terminate LinkProfileThread"; nothing when none runs.
+void TerminateLinkWorker();
 // Links the current profile again (LinkANY when its SSID is empty).
 void RelinkCurrentProfile();
 // Associates with any network, or with none when the feature is off; 0 when nothing was done.

@@ -557,6 +557,8 @@ LRESULT CMainFrame::OnMyClose(WPARAM, LPARAM) {
     g_frameClosing = 1;
     WriteLog(">>**CMainFrame::OnMyClose**");
     OnClose();
+    if (g_opMode != 2 && g_opMode != 3)
+        TerminateLinkWorker();
     std::string wizardTitle = ReadText(g_stringIniPath, "PopupMEMU", "SV-Set", "SV-Set");
     if (HWND wizard = ::FindWindowA(nullptr, wizardTitle.c_str())) {
         WriteLog(">> Exit SV-Set");

@@ -1,6 +1,5 @@
 // The frame's part in adapters coming and going: device-change notifications and the removal of
 // the started adapter (also reported by the suspend handling and the link page).
-#include "current/engine/debug_log.h"
 #include "current/engine/globals.h"
 #include "current/engine/link_engine.h"
 #include "current/engine/main_frame.h"
@@ -81,11 +80,8 @@ void CMainFrame::OnAdapterRemoved() {
         ShowWindow(SW_HIDE);
         if (auto* view = dynamic_cast<CSvWLanView*>(GetView(kTreeView))) {
             NotifyOtherUtilityUnplugged();
-            if (g_opMode != 2 && g_opMode != 3 && LinkProfileThreadRunning()) {
-                WriteLog(">> Terminate LinkProfileThread");
-                StopLinkProfileThread();
-                WriteLog("<< Terminate LinkProfileThread");
-            }
+            if (g_opMode != 2 && g_opMode != 3)
+                TerminateLinkWorker();
             g_disableThreadRunning = 0;
             g_applyUiConfigPending = 1;
             UpdateCommandBar(true);

@@ -32,12 +32,6 @@ bool ApLinkWaitOver() {
            g_swRadioOff || g_opMode != 2 || g_adapterUnplugged;
 }
 
-void StopLinkWorker() {
-    WriteLog(">> Terminate LinkProfileThread");
-    StopLinkProfileThread();
-    WriteLog("<< Terminate LinkProfileThread");
-}
-
 } // namespace
 
 bool CMainFrame::WaitWhileRefreshPaused() {
@@ -266,8 +260,8 @@ void CMainFrame::RefreshAdapterState(bool force) {
     if (!bar)
         return;
     if (hardwareOff) {
-        if (!g_hwRadioOff && g_opMode != 2 && g_opMode != 3 && LinkProfileThreadRunning())
-            StopLinkWorker();
+        if (!g_hwRadioOff && g_opMode != 2 && g_opMode != 3)
+            TerminateLinkWorker();
         g_hwRadioOff = 1;
         if (::IsWindowEnabled(::GetDlgItem(bar, IDC_RADIO_OFF))) {
             ::ShowWindow(::GetDlgItem(bar, IDC_RADIO_OFF), SW_HIDE);
