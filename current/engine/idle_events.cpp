@@ -1,5 +1,7 @@
 #include "current/engine/idle_events.h"
 
+#include "platform/win/message_loop.h"
+
 #include <initializer_list>
 
 // Construction order is this file's order; destruction is the reverse.
@@ -17,4 +19,14 @@ void SignalAllIdleEvents() {
     for (CEvent* idle : {&g_stationSwitchIdle, &g_apSwitchIdle, &g_meshSwitchIdle, &g_icsSetupIdle, &g_radioTaskIdle,
                          &g_spareWorkerIdle, &g_surveyIdle, &g_linkThreadIdle, &g_adapterStartGate})
         idle->SetEvent();
+}
+
+bool WaitForWorkersIdle() {
+    HANDLE workers[] = {g_radioTaskIdle, g_spareWorkerIdle, g_surveyIdle};
+    for (int round = 0; round < kWorkerIdleWaitRounds; ++round) {
+        if (WaitForMultipleObjects(3, workers, TRUE, kWorkerIdleRoundMs) == WAIT_OBJECT_0)
+            return true;
+        sv::win::PumpPendingMessages();
+    }
+    return false;
 }

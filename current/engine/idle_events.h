@@ -16,3 +16,10 @@ extern CEvent g_adapterStartGate; // signalled at start-up, never reset
 
 // Signals all nine (the frame's construction).
 void SignalAllIdleEvents();
+
+// Rounds of kWorkerIdleRoundMs that WaitForWorkersIdle waits at most.
+constexpr int kWorkerIdleWaitRounds = 3000;
+constexpr unsigned kWorkerIdleRoundMs = 1;
+// Waits until the radio task, the spare worker and the site survey are idle, dispatching this
+// thread's messages between rounds; false when they were not idle in time.
+bool WaitForWorkersIdle();

@@ -12,6 +12,7 @@
 #include <string>
 
 class CBrennicPageMainUIDlg;
+class CMainFrame;
 
 constexpr UINT_PTR kPollTimerId = 789;
 constexpr UINT kPollPeriodMs = 800;
@@ -21,6 +22,16 @@ constexpr UINT kTrayIconId = 9000;
 // Posted to the other utility's window after the first link, and when the adapter is unplugged.
 constexpr UINT WM_OTHER_UTILITY_LINKED = 1054;
 constexpr UINT WM_OTHER_UTILITY_UNPLUGGED = 1084;
+
+// The waits of the poll and the session and power handling (the resume's 3000 ms, the console
+// disconnect's 1000 ms ...). The program waits pumping this thread's messages; tests install
+// their own. nullptr restores the program's.
+using ViewWaitFunction = void (*)(DWORD ms);
+void SetViewWaitFunction(ViewWaitFunction wait);
+void ViewWait(DWORD ms);
+// The key whose value "GinaDLL" turns the session handling off below Windows Vista; tests point
+// it at a key of their own (nullptr restores the system's).
+void SetWinlogonKeyPath(const char* path);
 
 // The tooltip templates of the tray icon ("String.ini" [TrayIconShow]).
 struct TrayTooltipTemplates {
@@ -82,6 +93,21 @@ protected:
 
 private:
     void LoadTrayTexts();
+
+    // Poll and events (svwlan_view_poll.cpp, svwlan_view_events.cpp).
+    // Serves the "ReStart" request; true when it quit the program.
+    bool ServeRestartRequest();
+    void RunResumeWork();
+    void RunPollWork();
+    // The work tick's adapter check while the adapter is not ready (quits when it keeps failing).
+    void CheckAdapterNotReady();
+    void RunFirstLink();
+    void RefreshApPages(CMainFrame* frame, BOOL force);
+    // False when the station pages leave the hardware push button to the Wi-Fi Protected Setup page.
+    bool RefreshStationPages(CMainFrame* frame, BOOL force);
+    void OnSessionChange(WPARAM code);
+    void OnSuspending();
+    void OnResumed();
 
     char* m_interfaceBuffer = nullptr; // 4096 bytes for OrvEnumInterface
     NOTIFYICONDATAA m_trayIcon{};

@@ -1,12 +1,159 @@
 // The adapter view's reactions to adapters plugged in or pulled out, to console session changes
 // and to suspend and resume.
+#include "current/engine/debug_log.h"
 #include "current/engine/globals.h"
+#include "current/engine/idle_events.h"
+#include "current/engine/main_frame.h"
+#include "current/engine/shell_driver.h"
 #include "current/engine/svwlan_view.h"
+
+#include <wtsapi32.h>
+
+#include <string>
 
 void CSvWLanView::CheckDeviceChange() {}
 
+namespace {
+
+constexpr char kWinlogonKey[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon";
+constexpr int kGinaValueSize = 100;
+constexpr int kOsCodeVista = 107;
+constexpr DWORD kSessionSettleMs = 1000;
+constexpr int kResumeRetryBudget = 60;
+
+std::string s_winlogonKey = kWinlogonKey;
+
+// A replacement logon module (older Windows) takes over the session notifications.
+bool GinaDllInstalled() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, s_winlogonKey.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return false;
+    char value[kGinaValueSize] = {};
+    DWORD size = sizeof value;
+    bool present = RegQueryValueExA(key, "GinaDLL", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size) ==
+                   ERROR_SUCCESS;
+    RegCloseKey(key);
+    return present;
+}
+
+// True when the session is one the service lists as active.
+bool SessionIsActive(DWORD sessionId) {
+    WTS_SESSION_INFOA* sessions = nullptr;
+    DWORD count = 0;
+    if (!WTSEnumerateSessionsA(WTS_CURRENT_SERVER_HANDLE, 0, 1, &sessions, &count))
+        return false;
+    bool active = false;
+    for (DWORD index = 0; index < count; ++index) {
+        if (sessions[index].SessionId == sessionId)
+            active = sessions[index].State == WTSActive;
+    }
+    WTSFreeMemory(sessions);
+    return active;
+}
+
+CMainFrame* MainFrameOf(CView* view) { return dynamic_cast<CMainFrame*>(view->GetParentFrame()); }
+
+} // namespace
+
+void SetWinlogonKeyPath(const char* path) { s_winlogonKey = path ? path : kWinlogonKey; }
+
 LRESULT CSvWLanView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (g_osCode < kOsCodeVista && GinaDllInstalled())
+        return CView::WindowProc(message, wParam, lParam);
+    if (message == WM_POWERBROADCAST)
+        OnPowerBroadcast(static_cast<int>(wParam), static_cast<int>(lParam));
+    else if (message == WM_WTSSESSION_CHANGE)
+        OnSessionChange(wParam);
+    if (!::IsWindow(m_hWnd))
+        return 0;
     return CView::WindowProc(message, wParam, lParam);
 }
 
-int CSvWLanView::OnPowerBroadcast(int, int) { return 1; }
+void CSvWLanView::OnSessionChange(WPARAM code) {
+    DWORD sessionId = 0;
+    ProcessIdToSessionId(GetCurrentProcessId(), &sessionId);
+    g_sessionIsActiveConsole =
+        static_cast<int>(sessionId) == g_startSessionId && SessionIsActive(sessionId) ? 1 : 0;
+    if (code == WTS_CONSOLE_CONNECT) {
+        WriteLogNameValue("[WTS_CONSOLE_CONNECT] m_nSessionID", static_cast<long>(sessionId));
+        if (g_sessionIsActiveConsole) {
+            WriteLog("[WTS_CONSOLE_CONNECT] SetTimer()");
+            ViewWait(kSessionSettleMs);
+        }
+    } else if (code == WTS_CONSOLE_DISCONNECT) {
+        WriteLogNameValue("[WTS_CONSOLE_DISCONNECT] m_nSessionID", static_cast<long>(sessionId));
+        if (!g_adapterReady)
+            return;
+        // The poll starts the adapter again when it finds it in the tree and not ready.
+        g_adapterReady = 0;
+        ViewWait(kSessionSettleMs);
+        WriteLog("[WTS_CONSOLE_DISCONNECT] SV_Stop");
+        CurrentShellDriver().Stop();
+        g_forceRelink = 1;
+        WaitForWorkersIdle();
+    }
+}
+
+int CSvWLanView::OnPowerBroadcast(int eventType, int) {
+    WriteLogOwnerNameValue("<<CSvWLanView::OnPowerBroadcast>>", "nEventType", eventType);
+    switch (eventType) {
+    case PBT_APMQUERYSUSPEND:
+    case PBT_APMQUERYSTANDBY:
+    case PBT_APMSUSPEND:
+    case PBT_APMSTANDBY:
+        OnSuspending();
+        break;
+    // A refused suspend is recovered from as a resume: the adapter was already taken down.
+    case PBT_APMQUERYSUSPENDFAILED:
+    case PBT_APMQUERYSTANDBYFAILED:
+    case PBT_APMRESUMECRITICAL:
+    case PBT_APMRESUMESUSPEND:
+    case PBT_APMRESUMESTANDBY:
+    case PBT_APMRESUMEAUTOMATIC:
+        OnResumed();
+        break;
+    default:
+        break;
+    }
+    return 1;
+}
+
+void CSvWLanView::OnSuspending() {
+    g_forceRelink = 1;
+    if (g_suspended)
+        return;
+    WriteLog(">>**CSvWLanView::OnPowerBroadcast** (SUSPEND or STANDBY)");
+    CMainFrame* frame = MainFrameOf(this);
+    g_reshowFrameAfterResume = g_adapterReady && (g_opMode == 2 || g_opMode == 3) ? 1 : 0;
+    g_adapterUnplugged = 1;
+    if (frame)
+        frame->OnAdapterRemoved();
+    g_refreshPaused = 1;
+    g_suspended = 1;
+    g_trayWantedBeforeSuspend = g_trayIconWanted.load();
+    g_trayIconWanted = 0;
+    if (!frame)
+        return;
+    if (!g_reshowFrameAfterResume)
+        g_reshowFrameAfterResume = frame->IsWindowVisible() ? 1 : 0;
+    frame->ShowWindow(SW_HIDE);
+}
+
+void CSvWLanView::OnResumed() {
+    WriteLog("<<**CSvWLanView::OnPowerBroadcast** (Wakeuped1)");
+    g_refreshPaused = 1;
+    if (g_suspended) {
+        g_suspended = 0;
+        WriteLog("<<**CSvWLanView::OnPowerBroadcast** (Wakeuped2)");
+        g_resumePending = 1;
+        if (g_trayWantedBeforeSuspend) {
+            g_trayIconWanted = 1;
+            UpdateTrayIcon();
+        }
+        g_initRetryBudget = kResumeRetryBudget;
+        g_forceRelink = 1;
+        g_deviceChangeSeen = 1;
+        g_adapterWasMissing = 1;
+    }
+    g_refreshPaused = 0;
+}

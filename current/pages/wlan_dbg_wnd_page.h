@@ -1,13 +1,15 @@
 // CWLanDbgWndPage: a tab page whose own behaviour is not built yet; it shows its template and
-// refreshes nothing.
+// only counts the refreshes asked of it.
 #pragma once
 
 #include "current/engine/property_view_page.h"
+#include "current/pages/page_refresh_count.h"
 #include "current/pages/res/pages_resource.h"
 
 class CWLanDbgWndPage : public CPropertyViewPage {
 public:
     CWLanDbgWndPage() : CPropertyViewPage(IDD_WLAN_DBG_WND_PAGE) {}
     // The page's refresh, called with TRUE on a forced refresh.
-    void UpdatePage(BOOL force) {}
+    void UpdatePage(BOOL force) { m_refreshes.Note(force); }
+    PageRefreshCount m_refreshes;
 };

@@ -9,6 +9,29 @@ void FakeShellDriver::LinkInfo(int* state, int* type, char* ssid, unsigned char 
     std::memset(bssid, 0x11, 6);
 }
 
+bool FakeShellDriver::Initialize() {
+    calls.push_back("Initialize");
+    return adapter && opens;
+}
+
+bool FakeShellDriver::SoftApStart() {
+    calls.push_back("SoftApStart");
+    return true;
+}
+
+bool FakeShellDriver::SoftApStop() {
+    calls.push_back("SoftApStop");
+    return true;
+}
+
+void FakeShellDriver::NicChangeState(const char* nicGuid, bool enable) {
+    calls.push_back(std::string("NicChangeState(") + nicGuid + "," + (enable ? "1" : "0") + ")");
+}
+
+void FakeShellDriver::AcknowledgeHardwarePushButton() {
+    calls.push_back("AcknowledgeHardwarePushButton");
+    pushButton = false;
+}
 
 bool FakeShellDriver::GetAdapterList(AdapterList* list) {
     std::memset(list, 0, sizeof *list);

@@ -3,6 +3,9 @@
 
 #include "current/engine/shell_driver.h"
 
+#include <string>
+#include <vector>
+
 class FakeShellDriver : public ShellDriver {
 public:
     FakeShellDriver() { SetShellDriver(this); }
@@ -15,12 +18,17 @@ public:
     bool radioOff = false;
     bool softAp = false;
     int softApStatus = 1;
+    bool opens = true; // the adapter opens when it is present
+    bool pushButton = false;
     int stops = 0;
+    // The calls that change the adapter, in order: "Initialize", "SoftApStop", "SoftApStart",
+    // "NicChangeState(guid,0|1)", "AcknowledgeHardwarePushButton".
+    std::vector<std::string> calls;
 
     int MediaStatus() override { return 1; }
     void SignalInfo(int* signal, int* quality) override { *signal = *quality = 70; }
     void LinkInfo(int* state, int* type, char* ssid, unsigned char bssid[6]) override;
-    bool StartFirstAdapter() override { return adapter; }
+    bool StartFirstAdapter() override { return adapter && opens; }
     void Stop() override { ++stops; }
     bool ApIsSupported() override { return apSupported; }
     bool ApGetIsApMode() override { return apMode; }
@@ -33,7 +41,12 @@ public:
 
     // One adapter, "Fake Wireless Adapter" with the GUID below, present while `adapter` is set.
     bool GetAdapterList(AdapterList* list) override;
-    bool Initialize() override { return adapter; }
+    bool Initialize() override;
+    bool SoftApStart() override;
+    bool SoftApStop() override;
+    void NicChangeState(const char* nicGuid, bool enable) override;
+    bool HardwarePushButtonPressed() override { return pushButton; }
+    void AcknowledgeHardwarePushButton() override;
     int ShowDevices(HWND tree, HTREEITEM root) override;
     bool GetDeviceInfo(int deviceIndex, DeviceInfoRecord* record) override;
 };
