@@ -58,7 +58,6 @@ namespace {
 constexpr int kFrameWidth = 700;
 constexpr int kFrameHeight = 640;
 constexpr int kOffScreen = -1000;
-constexpr int kShutdownWaitRounds = 3000;
 
 std::string ReadText(const std::string& file, const char* section, const char* key, const char* defaultText) {
     IniFileReader reader;
@@ -566,12 +565,7 @@ LRESULT CMainFrame::OnMyClose(WPARAM, LPARAM) {
         WriteLog("<< Exit SV-Set");
     }
     WriteLog(">> Wait all thread to terminate");
-    HANDLE workers[] = {g_radioTaskIdle, g_spareWorkerIdle, g_surveyIdle};
-    for (int round = 0; round < kShutdownWaitRounds; ++round) {
-        if (WaitForMultipleObjects(3, workers, TRUE, 1) == WAIT_OBJECT_0)
-            break;
-        sv::win::PumpPendingMessages();
-    }
+    WaitForWorkersIdle();
     WriteLog("<< Wait all thread to terminate");
     WriteLog(">> Delete All Page");
     RemoveAllPages();

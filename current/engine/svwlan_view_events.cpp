@@ -30,8 +30,8 @@ bool GinaDllInstalled() {
         return false;
     char value[kGinaValueSize] = {};
     DWORD size = sizeof value;
-    bool present = RegQueryValueExA(key, "GinaDLL", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size) ==
-                   ERROR_SUCCESS;
+    bool present = RegQueryValueExA(key, "GinaDLL", nullptr, nullptr, reinterpret_cast<BYTE*>(value),
+                                    &size) == ERROR_SUCCESS;
     RegCloseKey(key);
     return present;
 }
@@ -51,11 +51,15 @@ bool SessionIsActive(DWORD sessionId) {
     return active;
 }
 
-CMainFrame* MainFrameOf(CView* view) { return dynamic_cast<CMainFrame*>(view->GetParentFrame()); }
+CMainFrame* MainFrameOf(CView* view) {
+    return dynamic_cast<CMainFrame*>(view->GetParentFrame());
+}
 
 } // namespace
 
-void SetWinlogonKeyPath(const char* path) { s_winlogonKey = path ? path : kWinlogonKey; }
+void SetWinlogonKeyPath(const char* path) {
+    s_winlogonKey = path ? path : kWinlogonKey;
+}
 
 LRESULT CSvWLanView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (g_osCode < kOsCodeVista && GinaDllInstalled())

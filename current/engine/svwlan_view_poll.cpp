@@ -45,7 +45,9 @@ std::string ReadRequest(const char* name, DWORD bufferSize) {
     return text;
 }
 
-void WriteRequest(const char* name, const char* text) { WriteUtilityRegValue(kUtilityRegKey, name, text); }
+void WriteRequest(const char* name, const char* text) {
+    WriteUtilityRegValue(kUtilityRegKey, name, text);
+}
 
 // The number of a request text; 0 for an empty text, text that does not start with a number, or
 // a number out of range.
@@ -55,7 +57,9 @@ long RequestNumber(const std::string& text) {
     return errno == ERANGE ? 0 : number;
 }
 
-bool ApMode() { return g_opMode == 2 || g_opMode == 3; }
+bool ApMode() {
+    return g_opMode == 2 || g_opMode == 3;
+}
 
 void AcknowledgeHardwarePushButton() {
     ShellDriver& driver = CurrentShellDriver();
@@ -75,7 +79,9 @@ template <class Page> PageRefresh Refreshing(Page& page, bool enabled = true) {
     return {&page, enabled, [&page](BOOL force) { page.UpdatePage(force); }};
 }
 
-PageRefresh NoRefresh(CPropertyViewPage& page, bool enabled = true) { return {&page, enabled, nullptr}; }
+PageRefresh NoRefresh(CPropertyViewPage& page, bool enabled = true) {
+    return {&page, enabled, nullptr};
+}
 
 // Forced: every enabled page whose window exists, in table order.
 void RefreshAll(const std::vector<PageRefresh>& pages) {
@@ -98,7 +104,9 @@ ViewWaitFunction s_viewWait = nullptr;
 
 } // namespace
 
-void SetViewWaitFunction(ViewWaitFunction wait) { s_viewWait = wait; }
+void SetViewWaitFunction(ViewWaitFunction wait) {
+    s_viewWait = wait;
+}
 
 void ViewWait(DWORD ms) {
     if (s_viewWait)
@@ -299,7 +307,8 @@ void CSvWLanView::RefreshApPages(CMainFrame* frame, BOOL force) {
         return;
     if (force) {
         RefreshAll({Refreshing(view->m_generalPage), Refreshing(view->m_advancedPage),
-                    Refreshing(view->m_statisticsPage), Refreshing(view->m_icsPage), Refreshing(view->m_wdsPage)});
+                    Refreshing(view->m_statisticsPage), Refreshing(view->m_icsPage),
+                    Refreshing(view->m_wdsPage)});
         return;
     }
     if (view->GetActiveIndex() != -1 && g_refreshToggle)

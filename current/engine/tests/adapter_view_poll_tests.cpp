@@ -30,7 +30,9 @@ namespace {
 CWinApp g_testApp("view poll tests");
 
 std::vector<DWORD> s_waits;
-void RecordWait(DWORD ms) { s_waits.push_back(ms); }
+void RecordWait(DWORD ms) {
+    s_waits.push_back(ms);
+}
 
 struct SentMessage {
     HWND window;
@@ -54,7 +56,9 @@ std::string Journal() {
     return text;
 }
 
-std::string Unique(const char* what) { return what + std::to_string(GetCurrentProcessId()); }
+std::string Unique(const char* what) {
+    return what + std::to_string(GetCurrentProcessId());
+}
 
 class AdapterViewPollTest : public ::testing::Test {
 protected:
@@ -76,7 +80,8 @@ protected:
         g_installFolder = Unique("ViewPollTest-");
         subKey = std::string("Software\\SvWLan\\") + g_installFolder;
         HKEY key = nullptr;
-        RegCreateKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+        RegCreateKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                        nullptr);
         RegCloseKey(key);
         char temp[MAX_PATH] = {};
         GetTempPathA(MAX_PATH, temp);
@@ -298,8 +303,8 @@ TEST_F(AdapterViewPollTest, DoLinkProfileIsServedOnlyWhileTheFirstLinkIsPending)
         g_uiType = c.uiType;
         g_commandBarShown = 0;
         frame->UpdateCommandBar(true);
-        HWND other = c.otherUtility ? CreateWindowExA(0, "STATIC", g_otherUtilityTitle.c_str(), WS_POPUP, 0, 0, 10,
-                                                      10, nullptr, nullptr, nullptr, nullptr)
+        HWND other = c.otherUtility ? CreateWindowExA(0, "STATIC", g_otherUtilityTitle.c_str(), WS_POPUP, 0,
+                                                      0, 10, 10, nullptr, nullptr, nullptr, nullptr)
                                     : nullptr;
         WriteValue("DoLinkProfile", "1");
         SvSim_ClearJournal();
@@ -469,10 +474,11 @@ protected:
         view->m_firstRefresh = 0;
     }
     std::vector<int> StationCalls() const {
-        return {station->m_generalPage.m_refreshes.calls,        station->m_availableNetworkPage.m_refreshes.calls,
-                station->m_advancedPage.m_refreshes.calls,       station->m_statusPage.m_refreshes.calls,
-                station->m_statisticsPage.m_refreshes.calls,     station->m_ezConfigPage.m_refreshes.calls,
-                station->m_debugPage.m_refreshes.calls,          station->m_vwifiPage.m_refreshes.calls};
+        return {
+            station->m_generalPage.m_refreshes.calls,    station->m_availableNetworkPage.m_refreshes.calls,
+            station->m_advancedPage.m_refreshes.calls,   station->m_statusPage.m_refreshes.calls,
+            station->m_statisticsPage.m_refreshes.calls, station->m_ezConfigPage.m_refreshes.calls,
+            station->m_debugPage.m_refreshes.calls,      station->m_vwifiPage.m_refreshes.calls};
     }
     void ShowFrame() {
         frame->m_showAllowed = 1;
