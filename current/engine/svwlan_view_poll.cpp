@@ -180,13 +180,14 @@ bool CSvWLanView::ServeRestartRequest() {
 void CSvWLanView::RunResumeWork() {
     g_pollWorkBusy = 1;
     ViewWait(kResumeSettleMs);
+    // The suspend marked the adapter unplugged. A real removal meanwhile is found again by the
+    // tree scan and the link state; without this the poll would never check the adapter again.
+    g_adapterUnplugged = 0;
     if (!g_wzcOwnsAdapter && !g_hwRadioOff && !g_swRadioOff) {
         ShellDriver& driver = CurrentShellDriver();
         bool softApWasStarted = g_softApRunning;
         if (softApWasStarted)
             driver.SoftApStop();
-        // The suspend marked the adapter unplugged; the device check finds out whether it is.
-        g_adapterUnplugged = 0;
         CheckDeviceChange();
         UILinkDefaultProfile();
         if (g_vwifiShown && g_vwifiEnabled && !g_classicApMode && softApWasStarted)

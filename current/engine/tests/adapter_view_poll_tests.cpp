@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -284,6 +285,38 @@ TEST_F(AdapterViewPollTest, WorkRunsOnTheFirstTickAndEveryFourthAfterIt) {
     EXPECT_EQ(counters, (std::vector<int>{3, 2, 1, 4, 3, 2, 1, 4, 3}));
 }
 
+TEST_F(AdapterViewPollTest, AddressRenewRestartsTheNetworkInterfaceOnlyBeforeWindows2000) {
+    struct Case {
+        int osCode;
+        std::vector<std::string> calls;
+        int requestAfter;
+        int readyAfter;
+    } cases[] = {
+        {7,
+         {std::string("NicChangeState(") + kFakeAdapterGuid + ",0)",
+          std::string("NicChangeState(") + kFakeAdapterGuid + ",1)"},
+         0,
+         0},
+        {103, {}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        Open();
+        g_osCode = c.osCode;
+        std::strcpy(g_nicName, kFakeAdapterGuid);
+        g_ipChangeRequest = 1;
+        driver.calls.clear();
+        WorkTick();
+        EXPECT_EQ(driver.calls, c.calls) << c.osCode;
+        EXPECT_EQ(g_ipChangeRequest.load(), c.requestAfter) << c.osCode;
+        EXPECT_EQ(g_adapterReady.load(), c.readyAfter) << c.osCode;
+        EXPECT_EQ(g_refreshPaused.load(), 0) << c.osCode;
+        EXPECT_EQ(g_disableThreadRunning.load(), 0) << c.osCode;
+        g_ipChangeRequest = 0;
+        TearDown();
+        SetUp();
+    }
+}
+
 // "/S" and "DoLinkProfile" wait for g_firstLinkPending, which the command bar sets only for the
 // companion interfaces (UIType 1 or 2): with UIType 0 the request stays unserved.
 TEST_F(AdapterViewPollTest, DoLinkProfileIsServedOnlyWhileTheFirstLinkIsPending) {
@@ -368,6 +401,22 @@ TEST_F(AdapterViewPollTest, SuspendThenResumeRunsTheResumeWorkOnTheNextTick) {
     ASSERT_GE(driver.calls.size(), 2u);
     EXPECT_EQ(driver.calls.front(), "SoftApStop");
     EXPECT_EQ(driver.calls.back(), "SoftApStart");
+    EXPECT_EQ(g_adapterUnplugged.load(), 0);
+}
+
+TEST_F(AdapterViewPollTest, ResumeWithTheRadioOffOnlyTakesTheSuspendMarksAway) {
+    Open();
+    g_softApRunning = 1;
+    view->OnPowerBroadcast(PBT_APMSUSPEND, 0);
+    view->OnPowerBroadcast(PBT_APMRESUMEAUTOMATIC, 0);
+    g_swRadioOff = 1;
+    driver.calls.clear();
+    view->OnTimer(kPollTimerId);
+    g_swRadioOff = 0;
+    EXPECT_TRUE(Waited(3000));
+    EXPECT_EQ(driver.calls, std::vector<std::string>{});
+    EXPECT_EQ(g_resumePending.load(), 0);
+    EXPECT_EQ(g_adapterUnplugged.load(), 0) << "the next work tick checks the adapter again";
 }
 
 TEST_F(AdapterViewPollTest, ResumeWaitsWhileTheRefreshIsPaused) {
