@@ -95,9 +95,13 @@ private:
     void LoadTrayTexts();
 
     // Poll and events (svwlan_view_poll.cpp, svwlan_view_events.cpp).
-    // Serves the "ReStart" request; true when it quit the program.
+    // ViewWait that tells whether the view outlived it: the wait dispatches messages, and the
+    // shutdown may destroy the view (and delete this object) meanwhile.
+    bool WaitKeepingView(DWORD ms);
+    // Serves the "ReStart" request; true when the tick must end (the program quits).
     bool ServeRestartRequest();
-    void RunResumeWork();
+    // False when the view was destroyed during the resume work.
+    bool RunResumeWork();
     void RunPollWork();
     // The work tick's adapter check while the adapter is not ready (quits when it keeps failing).
     void CheckAdapterNotReady();
@@ -105,7 +109,8 @@ private:
     void RefreshApPages(CMainFrame* frame, BOOL force);
     // False when the station pages leave the hardware push button to the Wi-Fi Protected Setup page.
     bool RefreshStationPages(CMainFrame* frame, BOOL force);
-    void OnSessionChange(WPARAM code);
+    // False when the view was destroyed meanwhile.
+    bool OnSessionChange(WPARAM code);
     void OnSuspending();
     void OnResumed();
 

@@ -66,36 +66,37 @@ LRESULT CSvWLanView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return CView::WindowProc(message, wParam, lParam);
     if (message == WM_POWERBROADCAST)
         OnPowerBroadcast(static_cast<int>(wParam), static_cast<int>(lParam));
-    else if (message == WM_WTSSESSION_CHANGE)
-        OnSessionChange(wParam);
-    if (!::IsWindow(m_hWnd))
+    else if (message == WM_WTSSESSION_CHANGE && !OnSessionChange(wParam))
         return 0;
     return CView::WindowProc(message, wParam, lParam);
 }
 
-void CSvWLanView::OnSessionChange(WPARAM code) {
+bool CSvWLanView::OnSessionChange(WPARAM code) {
     DWORD sessionId = 0;
     ProcessIdToSessionId(GetCurrentProcessId(), &sessionId);
     g_sessionIsActiveConsole =
         static_cast<int>(sessionId) == g_startSessionId && SessionIsActive(sessionId) ? 1 : 0;
+    HWND self = m_hWnd;
     if (code == WTS_CONSOLE_CONNECT) {
         WriteLogNameValue("[WTS_CONSOLE_CONNECT] m_nSessionID", static_cast<long>(sessionId));
-        if (g_sessionIsActiveConsole) {
-            WriteLog("[WTS_CONSOLE_CONNECT] SetTimer()");
-            ViewWait(kSessionSettleMs);
-        }
-    } else if (code == WTS_CONSOLE_DISCONNECT) {
-        WriteLogNameValue("[WTS_CONSOLE_DISCONNECT] m_nSessionID", static_cast<long>(sessionId));
-        if (!g_adapterReady)
-            return;
-        // The poll starts the adapter again when it finds it in the tree and not ready.
-        g_adapterReady = 0;
-        ViewWait(kSessionSettleMs);
-        WriteLog("[WTS_CONSOLE_DISCONNECT] SV_Stop");
-        CurrentShellDriver().Stop();
-        g_forceRelink = 1;
-        WaitForWorkersIdle();
+        if (!g_sessionIsActiveConsole)
+            return true;
+        WriteLog("[WTS_CONSOLE_CONNECT] SetTimer()");
+        return WaitKeepingView(kSessionSettleMs);
     }
+    if (code != WTS_CONSOLE_DISCONNECT)
+        return true;
+    WriteLogNameValue("[WTS_CONSOLE_DISCONNECT] m_nSessionID", static_cast<long>(sessionId));
+    if (!g_adapterReady)
+        return true;
+    // The poll starts the adapter again when it finds it in the tree and not ready.
+    g_adapterReady = 0;
+    ViewWait(kSessionSettleMs);
+    WriteLog("[WTS_CONSOLE_DISCONNECT] SV_Stop");
+    CurrentShellDriver().Stop();
+    g_forceRelink = 1;
+    WaitForWorkersIdle();
+    return ::IsWindow(self) != FALSE;
 }
 
 int CSvWLanView::OnPowerBroadcast(int eventType, int) {

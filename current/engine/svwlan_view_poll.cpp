@@ -115,6 +115,12 @@ void ViewWait(DWORD ms) {
         WaitPumping(ms);
 }
 
+bool CSvWLanView::WaitKeepingView(DWORD ms) {
+    HWND self = m_hWnd;
+    ViewWait(ms);
+    return ::IsWindow(self) != FALSE;
+}
+
 void CSvWLanView::OnTimer(UINT_PTR nIDEvent) {
     if (nIDEvent != kPollTimerId)
         return;
@@ -124,7 +130,8 @@ void CSvWLanView::OnTimer(UINT_PTR nIDEvent) {
         // A nested loop of the resume work itself must not start it again.
         if (g_refreshPaused || g_pollWorkBusy)
             return;
-        RunResumeWork();
+        if (!RunResumeWork())
+            return;
     }
     UpdateTrayIcon();
     if (--g_tickCounter <= 0)
@@ -161,7 +168,8 @@ bool CSvWLanView::ServeRestartRequest() {
     }
     case kRequestShow:
         WriteRequest("ReStart", kRequestServed);
-        ViewWait(kShowRequestDelayMs);
+        if (!WaitKeepingView(kShowRequestDelayMs))
+            return true;
         SendMessage(WM_TRAY_NOTIFY, kShowRequestWParam, WM_LBUTTONDBLCLK);
         return false;
     case kRequestQuit:
@@ -177,9 +185,13 @@ bool CSvWLanView::ServeRestartRequest() {
     }
 }
 
-void CSvWLanView::RunResumeWork() {
+bool CSvWLanView::RunResumeWork() {
     g_pollWorkBusy = 1;
-    ViewWait(kResumeSettleMs);
+    bool viewKept = WaitKeepingView(kResumeSettleMs);
+    if (!viewKept) {
+        g_pollWorkBusy = 0;
+        return false;
+    }
     // The suspend marked the adapter unplugged. A real removal meanwhile is found again by the
     // tree scan and the link state; without this the poll would never check the adapter again.
     g_adapterUnplugged = 0;
@@ -199,6 +211,7 @@ void CSvWLanView::RunResumeWork() {
     }
     g_pollWorkBusy = 0;
     g_resumePending = 0;
+    return true;
 }
 
 void CSvWLanView::RunPollWork() {

@@ -473,6 +473,44 @@ TEST_F(AdapterViewPollTest, GinaDllTurnsTheHandlingOffBelowVista) {
     }
 }
 
+void DestroyFrameWait(DWORD ms) {
+    s_waits.push_back(ms);
+    if (g_testApp.m_pMainWnd)
+        g_testApp.m_pMainWnd->DestroyWindow();
+    g_testApp.m_pMainWnd = nullptr;
+}
+
+// The waits dispatch messages, so the shutdown may end the view meanwhile: what follows the wait
+// is left undone.
+TEST_F(AdapterViewPollTest, ViewDestroyedDuringAWaitEndsTheHandlerThere) {
+    enum Road { kResume, kShowRequest, kConsoleDisconnect };
+    for (Road road : {kResume, kShowRequest, kConsoleDisconnect}) {
+        Open();
+        HWND window = view->m_hWnd;
+        SetViewWaitFunction(DestroyFrameWait);
+        g_adapterReady = 1;
+        int stops = driver.stops;
+        if (road == kResume) {
+            g_resumePending = 1;
+            g_softApRunning = 1;
+            view->OnTimer(kPollTimerId);
+            EXPECT_EQ(driver.calls, std::vector<std::string>{}) << "nothing after the wait";
+        } else if (road == kShowRequest) {
+            WriteValue("ReStart", "1");
+            view->OnTimer(kPollTimerId);
+            EXPECT_TRUE(s_sent.empty());
+        } else {
+            ::SendMessageA(window, WM_WTSSESSION_CHANGE, WTS_CONSOLE_DISCONNECT, 0);
+            EXPECT_EQ(driver.stops, stops + 1) << "the stop follows its wait";
+        }
+        EXPECT_FALSE(::IsWindow(window)) << road;
+        EXPECT_EQ(g_pollWorkBusy.load(), 0) << road;
+        g_resumePending = 0;
+        TearDown();
+        SetUp();
+    }
+}
+
 void CALLBACK SignalSurveyIdle(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
     g_surveyIdle.SetEvent();
