@@ -154,6 +154,10 @@ protected:
         view = dynamic_cast<CSvWLanView*>(frame->GetView(kTreeView));
         ASSERT_NE(view, nullptr);
         view->KillTimer(kPollTimerId);
+        // Windows are found by title on the one desktop the tests share: this frame's is its own.
+        std::string title = Unique("View poll frame ");
+        std::strcpy(g_windowTitle, title.c_str());
+        frame->SetWindowText(g_windowTitle);
         sv::win::PumpPendingMessages();
         s_waits.clear();
         s_sent.clear();
@@ -283,6 +287,16 @@ TEST_F(AdapterViewPollTest, WorkRunsOnTheFirstTickAndEveryFourthAfterIt) {
         counters.push_back(g_tickCounter);
     }
     EXPECT_EQ(counters, (std::vector<int>{3, 2, 1, 4, 3, 2, 1, 4, 3}));
+}
+
+TEST_F(AdapterViewPollTest, WorkTickHidesTheFrameWhenAHideIsPending) {
+    Open();
+    frame->m_showAllowed = 1;
+    frame->ShowWindow(SW_SHOWNOACTIVATE);
+    g_hideFramePending = 1;
+    view->OnTimer(kPollTimerId);
+    EXPECT_FALSE(frame->IsWindowVisible());
+    EXPECT_EQ(g_hideFramePending.load(), 0);
 }
 
 TEST_F(AdapterViewPollTest, AddressRenewRestartsTheNetworkInterfaceOnlyBeforeWindows2000) {
