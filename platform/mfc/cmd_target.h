@@ -15,7 +15,7 @@ public:
     // Routes a command (nCode CN_COMMAND or a control notification code) to this object's map.
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
     // Runs the first matching entry of the map chain; FALSE when none matches. Ids and codes
-    // are compared only for WM_COMMAND and WM_NOTIFY.
+    // are compared only for WM_COMMAND and WM_NOTIFY (reflected notifications: the code, id 0).
     BOOL DispatchMapMessage(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
 protected:

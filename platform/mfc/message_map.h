@@ -16,6 +16,10 @@ class CCmdTarget;
 
 // The notification code of menu and accelerator commands.
 constexpr int CN_COMMAND = 0;
+// A WM_NOTIFY offered back to the control that sent it (its ON_NOTIFY_REFLECT entries) before
+// the parent's own map sees it.
+constexpr UINT WM_REFLECT_BASE = 0xBC00;
+constexpr UINT WM_REFLECT_NOTIFY = WM_REFLECT_BASE + WM_NOTIFY;
 
 struct AFX_MSGMAP_ENTRY {
     using Thunk = BOOL (*)(CCmdTarget* target, UINT message, UINT id, WPARAM wParam, LPARAM lParam,
@@ -93,6 +97,12 @@ protected:                                                                      
 #define ON_NOTIFY_RANGE(code, id, idLast, memberFxn)                                                         \
     {WM_NOTIFY, static_cast<UINT>(code), (id), (idLast),                                                     \
      SV_MSG_THUNK(self->memberFxn(svId, reinterpret_cast<NMHDR*>(lParam), svResult))},
+
+// A notification of this control, reflected from its parent: handler(NMHDR*, LRESULT*). The
+// parent's map does not see a notification the control handled.
+#define ON_NOTIFY_REFLECT(code, memberFxn)                                                                   \
+    {WM_REFLECT_NOTIFY, static_cast<UINT>(code), 0, 0,                                                       \
+     SV_MSG_THUNK(self->memberFxn(reinterpret_cast<NMHDR*>(lParam), svResult))},
 
 // Any window message: LRESULT handler(WPARAM, LPARAM).
 #define ON_MESSAGE(message, memberFxn) {(message), 0, 0, 0, SV_MSG_THUNK(*svResult = self->memberFxn(wParam, lParam))},

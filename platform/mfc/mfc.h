@@ -25,6 +25,8 @@
 #include "platform/mfc/splitter_wnd.h"
 #include "platform/mfc/sync.h"
 #include "platform/mfc/tab_ctrl.h"
+#include "platform/mfc/tree_ctrl.h"
+#include "platform/mfc/tree_view.h"
 #include "platform/mfc/view.h"
 #include "platform/mfc/win_app.h"
 #include "platform/mfc/win_thread.h"

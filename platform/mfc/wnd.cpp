@@ -177,6 +177,9 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     if (message == WM_NOTIFY) {
         if (!lParam)
             return FALSE;
+        CWnd* sender = FromHandlePermanent(reinterpret_cast<NMHDR*>(lParam)->hwndFrom);
+        if (sender && sender != this && sender->OnChildNotify(message, wParam, lParam, pResult))
+            return TRUE;
         return OnNotify(wParam, lParam, pResult);
     }
     return DispatchMapMessage(message, 0, 0, wParam, lParam, pResult);
@@ -198,6 +201,13 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     auto* header = reinterpret_cast<NMHDR*>(lParam);
     return DispatchMapMessage(WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom), wParam, lParam, pResult);
+}
+
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message != WM_NOTIFY)
+        return FALSE;
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    return DispatchMapMessage(WM_REFLECT_NOTIFY, header->code, 0, wParam, lParam, pResult);
 }
 
 BOOL CWnd::PreTranslateMessage(MSG* pMsg) { return FALSE; }

@@ -2,7 +2,8 @@
 //
 // A message reaches a handler this way: ObjectWindowProc finds the CWnd of the window (a
 // window property) and calls HandleMessage, which calls the virtual WindowProc; WindowProc
-// calls OnWndMsg, which sends WM_COMMAND to OnCommand -> OnCmdMsg, WM_NOTIFY to OnNotify, and
+// calls OnWndMsg, which sends WM_COMMAND to OnCommand -> OnCmdMsg, WM_NOTIFY first back to the
+// sending control (OnChildNotify, its ON_NOTIFY_REFLECT entries) and then to OnNotify, and
 // every other message to the map; what no entry handles goes to DefWindowProc (the window's
 // previous procedure). Handlers reach that default through Default().
 #pragma once
@@ -55,6 +56,8 @@ public:
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // A message this window sent its parent, offered back to it; TRUE when it was handled here.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // After the last message; objects that own themselves delete themselves here.
     virtual void PostNcDestroy() {}
