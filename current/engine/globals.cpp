@@ -92,6 +92,7 @@ Flag g_wpsSessionActive{0};
 std::atomic<int> g_deviceCheckCountdown{0};
 
 std::atomic<int> g_chipCode{0};
+Flag g_secondChip{0};
 Flag g_adapterStartBusy{0};
 Flag g_advancedPagesLoaded{0};
 Flag g_pollWorkBusy{0};

@@ -126,6 +126,7 @@ extern std::atomic<int> g_deviceCheckCountdown;
 
 // ---- Adapter view: adapter start, poll, device, session and power events, tray ----
 extern std::atomic<int> g_chipCode;            // from the driver name at adapter start
+extern Flag g_secondChip;                      // the chip shares the second driver branch
 extern Flag g_adapterStartBusy;                // an adapter start is running
 extern Flag g_advancedPagesLoaded;             // the advanced settings were read from the adapter
 extern Flag g_pollWorkBusy;                    // the every-fourth-tick or resume work runs

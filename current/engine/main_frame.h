@@ -33,6 +33,9 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    // After the usual route, commands go to the adapter tree too: it is never the active view,
+    // yet the menu's Refresh is its command.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     virtual int OnPowerBroadcast(int eventType, int data);
 
     CWnd* GetView(int index) const;

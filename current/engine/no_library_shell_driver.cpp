@@ -14,7 +14,6 @@ public:
         for (int index = 0; index < 6; ++index)
             bssid[index] = 0;
     }
-    bool StartFirstAdapter() override { return false; }
     void Stop() override {}
     bool ApIsSupported() override { return false; }
     bool ApGetIsApMode() override { return false; }

@@ -11,8 +11,6 @@
 
 class ShellDriver : public LinkStatusDriver {
 public:
-    // Selects the first adapter of the library's list and opens it; true when it is ready.
-    virtual bool StartFirstAdapter() = 0;
     virtual void Stop() = 0;
     virtual bool ApIsSupported() = 0;
     virtual bool ApGetIsApMode() = 0;
@@ -45,6 +43,11 @@ public:
         return 0;
     }
     virtual void NicChangeState(const char* nicGuid, bool enable) {}
+    // The mode-switch workers' calls.
+    virtual void ApSwitchToApMode() {}
+    virtual void ApSwitchToStationMode() {}
+    virtual void SoftApEnable(bool allow) {}
+    virtual int GetMeshMode() { return 0; }
     virtual bool HardwarePushButtonPressed() { return false; }
     virtual void AcknowledgeHardwarePushButton() {}
 

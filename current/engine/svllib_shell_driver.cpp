@@ -7,7 +7,6 @@
 
 #include <cstring>
 
-#include <memory>
 
 namespace {
 
@@ -17,13 +16,6 @@ public:
     void SignalInfo(int* signal, int* quality) override { SV_GetStatusSignalInfo(signal, quality); }
     void LinkInfo(int* state, int* type, char* ssid, unsigned char bssid[6]) override {
         SV_GetStatusLinkInfo(state, type, ssid, bssid);
-    }
-    bool StartFirstAdapter() override {
-        auto list = std::make_unique<AdapterList>();
-        if (!SV_GetAdapterList(list.get(), 0) || list->AdapterNumber == 0)
-            return false;
-        SV_SetDefaultAdapterIndex(0);
-        return SV_Initialize(0) != 0;
     }
     void Stop() override { SV_Stop(); }
     bool ApIsSupported() override { return SV_AP_IsSupported() != 0; }
@@ -67,6 +59,10 @@ public:
         return channel;
     }
     void NicChangeState(const char* nicGuid, bool enable) override { SV_NicChangeState(nicGuid, enable ? 1 : 0); }
+    void ApSwitchToApMode() override { SV_AP_SwitchToAPMode(); }
+    void ApSwitchToStationMode() override { SV_AP_SwitchToStationMode(); }
+    void SoftApEnable(bool allow) override { SV_ACM_SoftAP_Enable(allow ? 1 : 0); }
+    int GetMeshMode() override { return SV_GetMeshMode(); }
     bool HardwarePushButtonPressed() override { return SV_Get_HW_PBCStatus() != 0; }
     void AcknowledgeHardwarePushButton() override { SV_Set_HW_PBCStatus(); }
 

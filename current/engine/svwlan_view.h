@@ -5,7 +5,7 @@
 #pragma once
 
 #include "current/engine/link_status_text.h"
-#include "platform/mfc/view.h"
+#include "platform/mfc/tree_view.h"
 
 #include <shellapi.h>
 
@@ -23,9 +23,10 @@ constexpr UINT kTrayIconId = 9000;
 constexpr UINT WM_OTHER_UTILITY_LINKED = 1054;
 constexpr UINT WM_OTHER_UTILITY_UNPLUGGED = 1084;
 
-// The waits of the poll and the session and power handling (the resume's 3000 ms, the console
-// disconnect's 1000 ms ...). The program waits pumping this thread's messages; tests install
-// their own. nullptr restores the program's.
+// The waits of the poll, the adapter start and the session and power handling (the resume's
+// 3000 ms, the 3000 ms before the previous adapter stops, the console disconnect's 1000 ms ...).
+// The program waits pumping this thread's messages; tests install their own. nullptr restores
+// the program's.
 using ViewWaitFunction = void (*)(DWORD ms);
 void SetViewWaitFunction(ViewWaitFunction wait);
 void ViewWait(DWORD ms);
@@ -33,12 +34,45 @@ void ViewWait(DWORD ms);
 // it at a key of their own (nullptr restores the system's).
 void SetWinlogonKeyPath(const char* path);
 
+// Icons the adapter view keeps for the tray and the pages (g_listIcons), by slot.
+enum StatusIconSlot {
+    kIconSlotAdapter = 0,
+    kIconSlotSignalFirst = 1, // five signal steps, weakest first
+    kIconSlotSignalUnknown = 6,
+    kIconSlotDisconnected = 7,
+    kIconSlotAccessPoint = 8,
+    kIconSlot185 = 9,
+    kIconSlotMesh = 10,
+    kStatusIconCount = 11
+};
+extern HICON g_listIcons[kStatusIconCount];
+// The kept icon loaded from icon resource resourceId (the first slot holding it), or null.
+HICON StatusIcon(int resourceId);
+// The program's icon (program folder "T914-V3.ico", else icon resource 128).
+extern HICON g_appIcon;
+
+// OrvMedia's exports, bound by the first successful adapter start (null when missing).
+using OrvEnumInterfaceFn = int (*)(char* out);
+using OrvSelectInterfaceFn = int (*)(const char* description, HWND window);
+extern OrvEnumInterfaceFn g_pfnOrvEnumInterface;
+extern OrvSelectInterfaceFn g_pfnOrvSelectInterface;
+extern FARPROC g_pfnOrvLink802_1xProfile;
+extern FARPROC g_pfnOrvInitCertList;
+// The library's file name (tests name one that is missing).
+void SetOrvMediaLibraryName(const char* name);
+
+// How long the adapter start waits for a running site-survey worker to end. A survey call of
+// the driver takes a few seconds; a worker still running after this is taken as stuck: the start
+// gives up (the selection is marked unusable) and the poll tries again later, so the adapter is
+// never stopped under a survey call in flight.
+constexpr DWORD kSurveyStopWaitMs = 15000;
+
 // The tooltip templates of the tray icon ("String.ini" [TrayIconShow]).
 struct TrayTooltipTemplates {
     std::string connected, disconnected, notFound, disabled, apMode, meshMode;
 };
 
-class CSvWLanView : public CView {
+class CSvWLanView : public CTreeView {
     DECLARE_DYNCREATE(CSvWLanView)
 public:
     CSvWLanView();
@@ -113,6 +147,23 @@ private:
     bool OnSessionChange(WPARAM code);
     void OnSuspending();
     void OnResumed();
+
+    // Adapter tree and adapter start.
+    void CreateTreeImages();
+    bool HasDeviceIndex(HTREEITEM item) const;
+    bool IsRemovedOrDisabled(HTREEITEM item) const;
+    // Copies the scan's record of the item's device and takes its GUID text into g_nicName.
+    void TakeNicName(HTREEITEM item);
+    // Picks an adapter item when none or the root is selected; false when there is none.
+    bool SelectUsableAdapter();
+    // Runs the start once the item is chosen (steps after the selection).
+    void StartSelectedAdapter(HTREEITEM item);
+    void ArbitrateZeroConfig();
+    CImageList m_treeImages;
+    HTREEITEM m_startedItem = nullptr;
+    std::string m_lastClickedText;
+    std::string m_candidateText;
+    bool m_cardInApMode = false;
 
     char* m_interfaceBuffer = nullptr; // 4096 bytes for OrvEnumInterface
     NOTIFYICONDATAA m_trayIcon{};

@@ -6,12 +6,71 @@
 #include "current/engine/main_frame.h"
 #include "current/engine/shell_driver.h"
 #include "current/engine/svwlan_view.h"
+#include "platform/mfc/win_app.h"
 
 #include <wtsapi32.h>
 
 #include <string>
 
-void CSvWLanView::CheckDeviceChange() {}
+namespace {
+
+constexpr DWORD kRescanDelayMs = 500;
+
+} // namespace
+
+void CSvWLanView::CheckDeviceChange() {
+    if (g_deviceCheckBusy)
+        return;
+    g_deviceCheckBusy = 1;
+    WriteLog(">> CheckDeviceChange ");
+    KillTimer(kPollTimerId);
+    if (UpdateTree() > 0) {
+        auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        g_deviceChangeSeen = 1;
+        SelectStartedAdapter();
+        WriteLog("OnTimer::DeviceChangeOccurred");
+        if (!g_adapterReady) {
+            WriteLog("OnTimer::DeviceChangeOccurred");
+            if (!g_adapterWasMissing) {
+                WriteLog("Init Device 2\n");
+                --g_initRetryBudget;
+                OnDblclk(nullptr, nullptr);
+            } else if (g_adapterUnplugged) {
+                WriteLog("Wait plugin\n");
+            } else {
+                WriteLog("Init Device 1\n");
+                g_adapterWasMissing = 0;
+                --g_initRetryBudget;
+                OnDblclk(nullptr, nullptr);
+            }
+            if (frame)
+                frame->UpdateCommandBar(g_adapterReady != 0);
+        } else if (g_adapterUnplugged) {
+            g_adapterReady = 0;
+            if (g_uiType == 1 || g_uiType == 2) {
+                g_firstLinkPending = 0;
+                if (HWND other = FindWindowA(nullptr, g_otherUtilityTitle.c_str()))
+                    ::PostMessageA(other, WM_OTHER_UTILITY_UNPLUGGED, 0, 0);
+            }
+            WriteLogNameText("OnTimer::SV_IsUnplug", "DevicePresent = false");
+            g_disableThreadRunning = 0;
+            g_applyUiConfigPending = 1;
+            if (frame)
+                frame->UpdateCommandBar(true);
+            SetCardSelected(FALSE);
+        }
+        if (!g_adapterReady) {
+            ViewWait(kRescanDelayMs);
+            if (UpdateTree() > 0)
+                SelectStartedAdapter();
+        }
+        g_applyUiConfigPending = 1;
+        g_deviceChangeSeen = 0;
+    }
+    SetTimer(kPollTimerId, kPollPeriodMs);
+    WriteLog("<< CheckDeviceChange ");
+    g_deviceCheckBusy = 0;
+}
 
 namespace {
 

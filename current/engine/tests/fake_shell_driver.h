@@ -28,7 +28,6 @@ public:
     int MediaStatus() override { return 1; }
     void SignalInfo(int* signal, int* quality) override { *signal = *quality = 70; }
     void LinkInfo(int* state, int* type, char* ssid, unsigned char bssid[6]) override;
-    bool StartFirstAdapter() override { return adapter && opens; }
     void Stop() override { ++stops; }
     bool ApIsSupported() override { return apSupported; }
     bool ApGetIsApMode() override { return apMode; }

@@ -83,7 +83,18 @@ protected:
         templ = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RUNTIME_CLASS(CSvWLanDoc),
                                                      RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CSvWLanView));
         EXPECT_NE(templ->OpenDocumentFile(nullptr, FALSE), nullptr);
-        return dynamic_cast<CMainFrame*>(g_testApp.m_pMainWnd);
+        auto* frame = dynamic_cast<CMainFrame*>(g_testApp.m_pMainWnd);
+        // The adapter start chose the program folder's settings file for the chip: read the
+        // test's own again.
+        g_settingsIniPath = iniPath;
+        if (frame)
+            frame->ApplyUiConfig();
+        // The adapter start leaves the station tabs to the poll's next page refresh: build them.
+        if (frame && g_stationViewRebuildPending) {
+            g_stationViewRebuildPending = 0;
+            frame->UpdateStationView();
+        }
+        return frame;
     }
     std::vector<UINT> MenuCommands(CMainFrame* frame) {
         std::vector<UINT> ids;
