@@ -414,8 +414,6 @@ void CSvWLanView::StartSelectedAdapter(HTREEITEM item) {
 
     m_adapterText = m_candidateText;
     g_adapterReady = 1;
-    // A start after a suspend or an unplug opens the adapter again: it is present now.
-    g_adapterUnplugged = 0;
     g_advancedPagesLoaded = 0;
 
     if (!g_pfnOrvEnumInterface) {

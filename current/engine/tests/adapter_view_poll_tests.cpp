@@ -158,6 +158,9 @@ protected:
         std::string title = Unique("View poll frame ");
         std::strcpy(g_windowTitle, title.c_str());
         frame->SetWindowText(g_windowTitle);
+        // The adapter start leaves the station tabs to the first page refresh: build them as it does.
+        if (g_stationViewRebuildPending.exchange(0))
+            frame->UpdateStationView();
         sv::win::PumpPendingMessages();
         s_waits.clear();
         s_sent.clear();
