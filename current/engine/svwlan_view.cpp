@@ -305,8 +305,10 @@ void CSvWLanView::OnDblclk(NMHDR*, LRESULT* pResult) {
     HTREEITEM caret = tree.GetSelectedItem();
     m_lastClickedText = m_candidateText = caret ? std::string(tree.GetItemText(caret)) : std::string();
 
-    for (int step = 0; step < kBusySteps && g_adapterStartBusy; ++step)
-        ViewWait(kBusyStepMs);
+    for (int step = 0; step < kBusySteps && g_adapterStartBusy; ++step) {
+        if (!WaitKeepingView(kBusyStepMs))
+            return;
+    }
     g_adapterStartBusy = 1;
 
     if (!caret || !HasDeviceIndex(caret)) {
@@ -315,8 +317,10 @@ void CSvWLanView::OnDblclk(NMHDR*, LRESULT* pResult) {
         else
             caret = nullptr;
     }
-    if (caret)
-        StartSelectedAdapter(caret);
+    if (caret && !StartSelectedAdapter(caret)) {
+        g_adapterStartBusy = 0; // the view ended during a wait of the start
+        return;
+    }
 
     if (CMainFrame* frame = MainFrame())
         frame->UpdateCommandBar(true);
@@ -326,7 +330,7 @@ void CSvWLanView::OnDblclk(NMHDR*, LRESULT* pResult) {
     WriteLog("<<**CSvWLanView::OnDblclk**");
 }
 
-void CSvWLanView::StartSelectedAdapter(HTREEITEM item) {
+bool CSvWLanView::StartSelectedAdapter(HTREEITEM item) {
     CTreeCtrl& tree = GetTreeCtrl();
     CMainFrame* frame = MainFrame();
     if (IsRemovedOrDisabled(item)) {
@@ -334,10 +338,10 @@ void CSvWLanView::StartSelectedAdapter(HTREEITEM item) {
         WriteUtilityRegValue(kUtilityRegKey, "NicGuid", g_nicName);
         g_selectedAdapterUnusable = 1;
         WriteLog("**OnDblclk removed or disabled");
-        return;
+        return true;
     }
     if (!HasDeviceIndex(item))
-        return;
+        return true;
 
     g_selectedAdapterUnusable = 0;
     auto list = std::make_unique<AdapterList>();
@@ -356,7 +360,7 @@ void CSvWLanView::StartSelectedAdapter(HTREEITEM item) {
         SetCardSelected(FALSE);
         if (frame)
             frame->UpdateCommandBar(true);
-        return;
+        return true;
     }
 
     int found = -1;
@@ -371,15 +375,19 @@ void CSvWLanView::StartSelectedAdapter(HTREEITEM item) {
     if (found < 0 || list->AdapterDisabled[found]) {
         g_selectedAdapterUnusable = 1;
         WriteLog("**OnDblclk removed or disabled");
-        return;
+        return true;
     }
 
     HANDLE surveyIdle = g_surveyIdle.m_hObject;
     if (WaitForSingleObject(surveyIdle, kSurveyIdleGraceMs) != WAIT_OBJECT_0) {
-        if (sv::win::WaitWithMessages(surveyIdle, kSurveyStopWaitMs) != sv::win::WaitResult::Signaled) {
+        HWND self = m_hWnd;
+        sv::win::WaitResult ended = sv::win::WaitWithMessages(surveyIdle, kSurveyStopWaitMs);
+        if (!::IsWindow(self))
+            return false;
+        if (ended != sv::win::WaitResult::Signaled) {
             WriteLog("**OnDblclk site survey still running");
             g_selectedAdapterUnusable = 1;
-            return;
+            return true;
         }
     }
 
@@ -393,7 +401,8 @@ void CSvWLanView::StartSelectedAdapter(HTREEITEM item) {
 
     if (g_adapterReady) {
         g_adapterReady = 0;
-        ViewWait(kStopBeforeStartMs);
+        if (!WaitKeepingView(kStopBeforeStartMs))
+            return false;
         driver.Stop();
     }
 
@@ -403,7 +412,7 @@ void CSvWLanView::StartSelectedAdapter(HTREEITEM item) {
         WriteLog("**OnDblclk Initialize failed");
         g_selectedAdapterUnusable = 1;
         OnRefresh();
-        return;
+        return true;
     }
     WriteLog("**OnDblclk::SV_Initialize success");
     std::memset(g_driverPath, 0, sizeof g_driverPath);
@@ -425,6 +434,7 @@ void CSvWLanView::StartSelectedAdapter(HTREEITEM item) {
     }
     ApplyStartupMode();
     ShowSkinMainDialog();
+    return true;
 }
 
 void CSvWLanView::ArbitrateZeroConfig() {

@@ -156,8 +156,9 @@ private:
     void TakeNicName(HTREEITEM item);
     // Picks an adapter item when none or the root is selected; false when there is none.
     bool SelectUsableAdapter();
-    // Runs the start once the item is chosen (steps after the selection).
-    void StartSelectedAdapter(HTREEITEM item);
+    // Runs the start once the item is chosen (steps after the selection); false when the view
+    // was destroyed during one of its waits.
+    bool StartSelectedAdapter(HTREEITEM item);
     void ArbitrateZeroConfig();
     CImageList m_treeImages;
     HTREEITEM m_startedItem = nullptr;

@@ -24,6 +24,14 @@ void CSvWLanView::CheckDeviceChange() {
     g_deviceCheckBusy = 1;
     WriteLog(">> CheckDeviceChange ");
     KillTimer(kPollTimerId);
+    // The adapter start and the second look wait dispatching messages: the view may end meanwhile.
+    HWND self = m_hWnd;
+    auto viewGone = [self] {
+        if (::IsWindow(self))
+            return false;
+        g_deviceCheckBusy = 0;
+        return true;
+    };
     if (UpdateTree() > 0) {
         auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
         g_deviceChangeSeen = 1;
@@ -35,6 +43,8 @@ void CSvWLanView::CheckDeviceChange() {
                 WriteLog("Init Device 2\n");
                 --g_initRetryBudget;
                 OnDblclk(nullptr, nullptr);
+                if (viewGone())
+                    return;
             } else if (g_adapterUnplugged) {
                 WriteLog("Wait plugin\n");
             } else {
@@ -42,6 +52,8 @@ void CSvWLanView::CheckDeviceChange() {
                 g_adapterWasMissing = 0;
                 --g_initRetryBudget;
                 OnDblclk(nullptr, nullptr);
+                if (viewGone())
+                    return;
             }
             if (frame)
                 frame->UpdateCommandBar(g_adapterReady != 0);
@@ -61,6 +73,8 @@ void CSvWLanView::CheckDeviceChange() {
         }
         if (!g_adapterReady) {
             ViewWait(kRescanDelayMs);
+            if (viewGone())
+                return;
             if (UpdateTree() > 0)
                 SelectStartedAdapter();
         }

@@ -162,6 +162,7 @@ protected:
         if (g_stationViewRebuildPending.exchange(0))
             frame->UpdateStationView();
         sv::win::PumpPendingMessages();
+        driver.calls.clear();
         s_waits.clear();
         s_sent.clear();
     }

@@ -7,6 +7,7 @@
 #include "current/engine/mode_switch_workers.h"
 #include "current/engine/res/shell_resource.h"
 #include "current/skin/brennic_page_main_ui_dlg.h"
+#include "platform/mfc/win_app.h"
 #include "sim/svllib/sim_exports.h"
 
 #include <string>
@@ -76,6 +77,26 @@ TEST_F(AdapterViewTest, ADoubleClickStartsAgainAndStopsTheOpenAdapterFirst) {
     EXPECT_TRUE(index >= 0 && wait > index && stop > wait && init > stop) << Calls(calls);
     EXPECT_EQ(g_adapterReady, 1);
     EXPECT_EQ(TreeItems().at(1).image, 3);
+}
+
+// The frame ends (the program quits) while the start waits before stopping the open adapter.
+void EndProgramWait(DWORD ms) {
+    SvSim_JournalAdd("ViewWait", std::to_string(ms).c_str(), "0");
+    if (CWnd* mainWnd = AfxGetMainWnd())
+        mainWnd->DestroyWindow();
+}
+
+TEST_F(AdapterViewTest, TheStartEndsWhereTheViewEndedDuringItsWait) {
+    ASSERT_NE(Open(), nullptr);
+    SvSim_ClearJournal();
+    SetViewWaitFunction(&EndProgramWait);
+    DoubleClickAdapter(0);
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    std::vector<std::string> calls = JournalCalls();
+    int wait = CallIndex(calls, "ViewWait(3000)");
+    EXPECT_GE(wait, 0) << Calls(calls);
+    EXPECT_EQ(CallIndex(calls, "SV_Initialize", wait), -1) << Calls(calls);
+    EXPECT_EQ(g_adapterStartBusy, 0);
 }
 
 TEST_F(AdapterViewTest, StartupModeFollowsTheApTypeOrTheMacAddress) {
