@@ -51,6 +51,13 @@ TEST_F(AdapterViewTest, TheOnlyAdapterIsListedAndStartedWithoutAClick) {
     EXPECT_EQ(g_refreshPaused, 0);
     ASSERT_NE(g_pMainUIDlg, nullptr);
     EXPECT_TRUE(g_pMainUIDlg->IsWindowVisible());
+    EXPECT_NE(g_appIcon, nullptr);
+    for (int resourceId : {IDI_TREE_ADAPTER, IDI_TRAY_SIGNAL, IDI_TRAY_DISCONNECTED, IDI_TRAY_AP, IDI_TRAY_MESH})
+        EXPECT_NE(StatusIcon(resourceId), nullptr) << resourceId;
+    EXPECT_EQ(StatusIcon(IDI_TREE_ROOT), nullptr); // the tree's own, not kept for the tray
+    EXPECT_EQ(View()->GetTreeCtrl().GetImageList(TVSIL_NORMAL) != nullptr, true);
+    EXPECT_EQ(View()->GetStyle() & (TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS),
+              static_cast<DWORD>(TVS_HASBUTTONS | TVS_LINESATROOT | TVS_SHOWSELALWAYS));
     EXPECT_EQ(View()->GetTreeCtrl().GetSelectedItem(),
               View()->GetTreeCtrl().GetChildItem(View()->GetTreeCtrl().GetRootItem()));
 
@@ -77,6 +84,13 @@ TEST_F(AdapterViewTest, ADoubleClickStartsAgainAndStopsTheOpenAdapterFirst) {
     EXPECT_TRUE(index >= 0 && wait > index && stop > wait && init > stop) << Calls(calls);
     EXPECT_EQ(g_adapterReady, 1);
     EXPECT_EQ(TreeItems().at(1).image, 3);
+
+    // A skinned window whose window is gone is made again by the next start.
+    ASSERT_NE(g_pMainUIDlg, nullptr);
+    g_pMainUIDlg->DestroyWindow();
+    DoubleClickAdapter(0);
+    ASSERT_NE(g_pMainUIDlg, nullptr);
+    EXPECT_TRUE(g_pMainUIDlg->IsWindowVisible());
 }
 
 // The frame ends (the program quits) while the start waits before stopping the open adapter.
@@ -156,6 +170,50 @@ TEST_F(AdapterViewTest, AnAdapterLeftInAccessPointModeIsSwitchedBackToStation) {
     std::vector<std::string> calls = JournalCalls();
     int asked = CallIndex(calls, "SV_AP_GetIsAPMode", CallIndex(calls, "SV_Initialize"));
     EXPECT_GT(CallIndex(calls, "SV_AP_SwitchToStationMode", asked), asked) << Calls(calls);
+}
+
+TEST_F(AdapterViewTest, ZeroConfigurationGetsTheAdapterOnlyWhenAskedForOnXp) {
+    struct Case {
+        int osCode;
+        bool serviceRuns;
+        const char* wzc;
+        int uiType, opMode;
+        const char* call; // the SV_EnableZeroConfig call made, or "" for none
+        int owns;
+    } cases[] = {
+        {104, true, "1", 0, 1, "SV_EnableZeroConfig(1)", 1},
+        {104, true, "", 0, 1, "SV_EnableZeroConfig(0)", 0},
+        {104, true, "0", 0, 1, "SV_EnableZeroConfig(0)", 0},
+        {104, true, "1", 2, 1, "SV_EnableZeroConfig(0)", 0}, // a companion interface
+        {104, true, "1", 0, 2, "SV_EnableZeroConfig(0)", 0}, // access-point mode
+        {106, true, "1", 0, 1, "SV_EnableZeroConfig(1)", 1},
+        {104, false, "1", 0, 1, "", 0},
+        {110, true, "1", 0, 1, "", 0}, // Vista and later: not touched
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("os " + std::to_string(c.osCode) + (c.serviceRuns ? " service" : " no service") + " WZC '" +
+                     c.wzc + "' UIType " + std::to_string(c.uiType) + " mode " + std::to_string(c.opMode));
+        std::string scenario = AdapterScenario("00:E0:4C:81:92:A4");
+        if (c.serviceRuns)
+            scenario.replace(scenario.find("zero_config_service = 0"), 23, "zero_config_service = 1");
+        UseScenario(scenario);
+        g_osCode = c.osCode;
+        g_uiType = c.uiType;
+        g_opMode = c.opMode;
+        g_wzcOwnsAdapter = 1 - c.owns; // poison
+        SetRegistryText("WZC", c.wzc);
+        ASSERT_NE(Open(), nullptr);
+        ASSERT_TRUE(JoinModeSwitchWorkers(kTestWaitMs));
+        std::string journal = Journal();
+        if (c.call[0])
+            EXPECT_NE(journal.find(c.call), std::string::npos) << journal;
+        else
+            EXPECT_EQ(journal.find("SV_EnableZeroConfig"), std::string::npos) << journal;
+        if (c.osCode < 107)
+            EXPECT_EQ(g_wzcOwnsAdapter, c.owns);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(AdapterViewTest, WithoutOrvMediaTheAdapterStillStarts) {
