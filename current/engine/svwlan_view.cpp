@@ -100,6 +100,7 @@ constexpr DWORD kRegistryTextSize = 100;
 constexpr char kAppIconFile[] = "T914-V3.ico";
 
 std::string g_orvMediaLibraryName = "OrvMedia.dll";
+DWORD g_surveyStopWaitMs = kSurveyStopWaitMs;
 
 CMainFrame* MainFrame() {
     return dynamic_cast<CMainFrame*>(AfxGetMainWnd());
@@ -125,6 +126,10 @@ HICON StatusIcon(int resourceId) {
             return g_listIcons[slot];
     }
     return nullptr;
+}
+
+void SetSurveyStopWait(DWORD ms) {
+    g_surveyStopWaitMs = ms ? ms : kSurveyStopWaitMs;
 }
 
 void SetOrvMediaLibraryName(const char* name) {
@@ -381,7 +386,7 @@ bool CSvWLanView::StartSelectedAdapter(HTREEITEM item) {
     HANDLE surveyIdle = g_surveyIdle.m_hObject;
     if (WaitForSingleObject(surveyIdle, kSurveyIdleGraceMs) != WAIT_OBJECT_0) {
         HWND self = m_hWnd;
-        sv::win::WaitResult ended = sv::win::WaitWithMessages(surveyIdle, kSurveyStopWaitMs);
+        sv::win::WaitResult ended = sv::win::WaitWithMessages(surveyIdle, g_surveyStopWaitMs);
         if (!::IsWindow(self))
             return false;
         if (ended != sv::win::WaitResult::Signaled) {

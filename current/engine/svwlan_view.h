@@ -66,6 +66,8 @@ void SetOrvMediaLibraryName(const char* name);
 // gives up (the selection is marked unusable) and the poll tries again later, so the adapter is
 // never stopped under a survey call in flight.
 constexpr DWORD kSurveyStopWaitMs = 15000;
+// Tests shorten that bound (0 restores it).
+void SetSurveyStopWait(DWORD ms);
 
 // The tooltip templates of the tray icon ("String.ini" [TrayIconShow]).
 struct TrayTooltipTemplates {

@@ -126,6 +126,13 @@ void AdapterViewTest::TearDown() {
     g_adapterReady = 0;
     SetViewWaitFunction(nullptr);
     SetOrvMediaLibraryName(nullptr);
+    SetSurveyStopWait(0);
+    // OrvMedia is bound once per process: forget a binding a test made.
+    g_pfnOrvEnumInterface = nullptr;
+    g_pfnOrvSelectInterface = nullptr;
+    g_pfnOrvLink802_1xProfile = nullptr;
+    g_pfnOrvInitCertList = nullptr;
+    BindOrvMediaLink(nullptr);
     DeleteFileA(m_iniPath.c_str());
     if (!m_scenarioPath.empty())
         DeleteFileA(m_scenarioPath.c_str());

@@ -4,6 +4,7 @@
 
 #include "current/engine/globals.h"
 #include "current/engine/idle_events.h"
+#include "current/engine/link_engine.h"
 #include "current/engine/mode_switch_workers.h"
 #include "current/engine/res/shell_resource.h"
 #include "current/skin/brennic_page_main_ui_dlg.h"
@@ -216,12 +217,24 @@ TEST_F(AdapterViewTest, ZeroConfigurationGetsTheAdapterOnlyWhenAskedForOnXp) {
     }
 }
 
-TEST_F(AdapterViewTest, WithoutOrvMediaTheAdapterStillStarts) {
-    ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(g_adapterReady, 1);
-    EXPECT_EQ(View()->m_orvMedia, nullptr);
-    EXPECT_EQ(g_pfnOrvEnumInterface, nullptr);
-    EXPECT_EQ(g_pfnOrvSelectInterface, nullptr);
+TEST_F(AdapterViewTest, OrvMediaIsBoundByTheStartAndItsAbsenceIsNoFailure) {
+    struct Case {
+        bool present;
+    } cases[] = {{false}, {true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.present ? "OrvMedia.dll present" : "OrvMedia.dll missing");
+        if (c.present)
+            SetOrvMediaLibraryName("OrvMedia.dll");
+        ASSERT_NE(Open(), nullptr);
+        EXPECT_EQ(g_adapterReady, 1);
+        EXPECT_EQ(View()->m_orvMedia != nullptr, c.present);
+        EXPECT_EQ(g_pfnOrvEnumInterface != nullptr, c.present);
+        EXPECT_EQ(g_pfnOrvSelectInterface != nullptr, c.present);
+        EXPECT_EQ(g_pfnOrvLink802_1xProfile != nullptr, c.present);
+        EXPECT_EQ(g_pfnOrvInitCertList != nullptr, c.present);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(AdapterViewTest, WithoutAnAdapterTheNoAdapterViewShows) {
@@ -323,6 +336,22 @@ TEST_F(AdapterViewTest, TheStartWaitsForARunningSurveyWhilePumping) {
     EXPECT_EQ(g_adapterReady, 1);
     survey.DestroyWindow();
     g_surveyIdle.SetEvent();
+}
+
+TEST_F(AdapterViewTest, ASurveyThatDoesNotEndMakesTheStartGiveUpLeavingTheAdapterAsItWas) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(g_adapterReady, 1);
+    SetSurveyStopWait(50);
+    g_surveyIdle.ResetEvent();
+    SvSim_ClearJournal();
+    DoubleClickAdapter(0);
+    g_surveyIdle.SetEvent();
+    std::vector<std::string> calls = JournalCalls();
+    EXPECT_EQ(CallIndex(calls, "SV_SetDefaultAdapterIndex"), -1) << Calls(calls);
+    EXPECT_EQ(CallIndex(calls, "SV_Stop"), -1) << Calls(calls);
+    EXPECT_EQ(g_adapterReady, 1);
+    EXPECT_EQ(g_selectedAdapterUnusable, 1); // the poll tries again
+    EXPECT_EQ(g_adapterStartBusy, 0);
 }
 
 } // namespace
