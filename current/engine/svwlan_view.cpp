@@ -148,9 +148,11 @@ CSvWLanView::~CSvWLanView() {
 void CSvWLanView::OnInitialUpdate() {
     CTreeView::OnInitialUpdate();
 
-    std::string iconPath = GetProgramFolder() + kAppIconFile;
-    g_appIcon = static_cast<HICON>(
-        LoadImageA(nullptr, iconPath.c_str(), IMAGE_ICON, kIconSize, kIconSize, LR_LOADFROMFILE));
+    if (!g_appIcon) { // kept for the life of the process
+        std::string iconPath = GetProgramFolder() + kAppIconFile;
+        g_appIcon = static_cast<HICON>(
+            LoadImageA(nullptr, iconPath.c_str(), IMAGE_ICON, kIconSize, kIconSize, LR_LOADFROMFILE));
+    }
     if (!g_appIcon)
         g_appIcon = LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME));
     if (CWnd* mainWnd = AfxGetMainWnd())
@@ -316,6 +318,8 @@ void CSvWLanView::OnDblclk(NMHDR*, LRESULT* pResult) {
     }
     g_adapterStartBusy = 1;
 
+    // The wait dispatched messages: a device check may have rebuilt the tree meanwhile.
+    caret = tree.GetSelectedItem();
     if (!caret || !HasDeviceIndex(caret)) {
         if (SelectUsableAdapter())
             caret = tree.GetSelectedItem();

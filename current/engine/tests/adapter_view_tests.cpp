@@ -94,6 +94,21 @@ TEST_F(AdapterViewTest, ADoubleClickStartsAgainAndStopsTheOpenAdapterFirst) {
     EXPECT_TRUE(g_pMainUIDlg->IsWindowVisible());
 }
 
+TEST_F(AdapterViewTest, AStartWaitsABoundedTimeForAnotherStartToEnd) {
+    ASSERT_NE(Open(), nullptr);
+    SvSim_ClearJournal();
+    g_adapterStartBusy = 1; // a start left running in an outer loop
+    DoubleClickAdapter(0);
+    std::vector<std::string> calls = JournalCalls();
+    int steps = 0;
+    for (int at = CallIndex(calls, "ViewWait(500)"); at >= 0; at = CallIndex(calls, "ViewWait(500)", at + 1))
+        ++steps;
+    EXPECT_EQ(steps, 10) << Calls(calls);
+    EXPECT_GT(CallIndex(calls, "SV_Initialize"), CallIndex(calls, "ViewWait(500)")) << Calls(calls);
+    EXPECT_EQ(g_adapterStartBusy, 0);
+    EXPECT_EQ(g_adapterReady, 1);
+}
+
 // The frame ends (the program quits) while the start waits before stopping the open adapter.
 void EndProgramWait(DWORD ms) {
     SvSim_JournalAdd("ViewWait", std::to_string(ms).c_str(), "0");
