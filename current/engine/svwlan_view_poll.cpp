@@ -200,6 +200,8 @@ bool CSvWLanView::RunResumeWork() {
         bool softApWasStarted = g_softApRunning;
         if (softApWasStarted)
             driver.SoftApStop();
+        // The sleep powered the adapter down: it is opened again whatever the flags say.
+        g_adapterReady = 0;
         CheckDeviceChange();
         UILinkDefaultProfile();
         if (g_vwifiShown && g_vwifiEnabled && !g_classicApMode && softApWasStarted)

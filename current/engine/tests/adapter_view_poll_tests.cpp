@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -269,6 +270,8 @@ TEST_F(AdapterViewPollTest, AdapterThatWillNotOpenQuitsOnTheSixthWorkTick) {
     }
     WorkTick();
     EXPECT_EQ(ReadValue("ReStart"), "9");
+    EXPECT_EQ(std::count(driver.calls.begin(), driver.calls.end(), "Initialize"), 6)
+        << "one start attempt on each work tick";
     EXPECT_EQ(g_trayIconWanted.load(), 0);
 }
 
