@@ -109,6 +109,26 @@ TEST_F(AdapterViewTest, AStartWaitsABoundedTimeForAnotherStartToEnd) {
     EXPECT_EQ(g_adapterReady, 1);
 }
 
+// The suspend's adapter removal finds the adapter still in the tree and opens it again at once,
+// marked unplugged, so nothing uses it while the machine sleeps; the resume work takes the mark
+// away and keeps the adapter.
+TEST_F(AdapterViewTest, SuspendThenResumeLeavesTheAdapterOpenAndNotMarkedUnplugged) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(g_adapterReady, 1);
+    View()->KillTimer(kPollTimerId);
+    SvSim_ClearJournal();
+    View()->OnPowerBroadcast(PBT_APMSUSPEND, 0);
+    EXPECT_EQ(g_adapterUnplugged, 1);
+    EXPECT_GE(CallIndex(JournalCalls(), "SV_Initialize"), 0) << Journal();
+    View()->OnPowerBroadcast(PBT_APMRESUMESUSPEND, 0);
+    SvSim_ClearJournal();
+    View()->OnTimer(kPollTimerId); // the resume work
+    EXPECT_EQ(g_resumePending, 0);
+    EXPECT_EQ(g_adapterUnplugged, 0);
+    EXPECT_EQ(g_adapterReady, 1) << Journal();
+    EXPECT_EQ(CallIndex(JournalCalls(), "SV_Stop"), -1) << Journal();
+}
+
 // The frame ends (the program quits) while the start waits before stopping the open adapter.
 void EndProgramWait(DWORD ms) {
     SvSim_JournalAdd("ViewWait", std::to_string(ms).c_str(), "0");
