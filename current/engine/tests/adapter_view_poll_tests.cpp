@@ -1,18 +1,17 @@
 // The adapter view's poll and its session and power handling, driven in-process: the tick handler
 // is called directly (its timer is stopped), waits are recorded instead of waited, and the
 // driver is a fake. Registry requests live under a key of this test's own.
+#include "adapter_view_fixture.h"
+
 #include "current/engine/globals.h"
 #include "current/engine/idle_events.h"
 #include "current/engine/link_engine.h"
 #include "current/engine/main_frame.h"
 #include "current/engine/page_captions.h"
-#include "current/engine/res/shell_resource.h"
-#include "current/engine/svwlan_doc.h"
 #include "current/engine/svwlan_view.h"
 #include "current/engine/wlan_ap_set_view.h"
 #include "current/pages/wlan_set_view.h"
 #include "fake_shell_driver.h"
-#include "platform/mfc/single_doc_template.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/message_loop.h"
 #include "sim/svllib/sim_exports.h"
@@ -23,13 +22,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-CWinApp g_testApp("view poll tests");
 
 std::vector<DWORD> s_waits;
 void RecordWait(DWORD ms) {
@@ -50,63 +46,21 @@ LRESULT CALLBACK RecordSent(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-std::string Journal() {
-    int length = SvSim_Journal(nullptr, 0);
-    std::string text(size_t(length) + 1, '\0');
-    SvSim_Journal(&text[0], length + 1);
-    text.resize(size_t(length));
-    return text;
-}
-
 std::string Unique(const char* what) {
     return what + std::to_string(GetCurrentProcessId());
 }
 
-class AdapterViewPollTest : public ::testing::Test {
+class AdapterViewPollTest : public AdapterViewTest {
 protected:
-    static void SetUpTestSuite() {
-        char temp[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, temp);
-        s_stateFolder = std::string(temp) + Unique("view-poll-sim-");
-        SetEnvironmentVariableA("SV_SIM_STATE", s_stateFolder.c_str());
-        SetEnvironmentVariableA("SV_SIM_LINK_DELAY_MS", "0");
-        SetEnvironmentVariableA("SV_SIM_CLIENT", "current");
-    }
-    static void TearDownTestSuite() {
-        DeleteFileA((s_stateFolder + "\\state.log").c_str());
-        RemoveDirectoryA(s_stateFolder.c_str());
-    }
     void SetUp() override {
-        SvSim_Reset();
-        savedFolder = g_installFolder;
-        g_installFolder = Unique("ViewPollTest-");
-        subKey = std::string("Software\\SvWLan\\") + g_installFolder;
-        HKEY key = nullptr;
-        RegCreateKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                        nullptr);
-        RegCloseKey(key);
-        char temp[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, temp);
-        iniPath = std::string(temp) + Unique("view-poll-") + ".ini";
-        g_settingsIniPath = iniPath;
+        AdapterViewTest::SetUp();
         winlogonKey = "Software\\SvTest\\" + Unique("view-poll-winlogon-");
         SetWinlogonKeyPath(winlogonKey.c_str());
         g_otherUtilityTitle = Unique("View poll other utility ");
-        g_osCode = 110;
-        g_isXpOrLater = 1;
-        g_uiType = 0;
-        g_opMode = 1;
-        g_wdsApMode = 0;
-        g_meshMode = 0;
-        g_vwifiEnabled = 0;
-        g_adapterUnplugged = 0;
-        g_refreshPaused = 0;
         g_refreshWhileHidden = 0;
         g_refreshToggle = 0;
-        g_frameStartsHidden = 1;
         g_tickCounter = 4;
         g_adapterFailCount = 0;
-        g_initRetryBudget = 60;
         g_pollWorkBusy = 0;
         g_resumePending = 0;
         g_suspended = 0;
@@ -125,40 +79,21 @@ protected:
     }
     void TearDown() override {
         UnhookWindowsHookEx(hook);
-        EXPECT_TRUE(StopLinkProfileThread());
-        if (g_testApp.m_pMainWnd)
-            g_testApp.m_pMainWnd->DestroyWindow();
-        g_testApp.m_pMainWnd = nullptr;
-        templ.reset();
-        // The frame's end posts the quit that would end the next test's pumping waits early.
-        MSG quit;
-        while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
-        SetViewWaitFunction(nullptr);
         SetWinlogonKeyPath(nullptr);
-        g_adapterReady = 0;
         g_uiType = 0;
         SignalAllIdleEvents();
-        DeleteFileA(iniPath.c_str());
-        RegDeleteTreeA(HKEY_LOCAL_MACHINE, subKey.c_str());
         RegDeleteTreeA(HKEY_LOCAL_MACHINE, winlogonKey.c_str());
-        g_installFolder = savedFolder;
+        AdapterViewTest::TearDown();
     }
 
-    // Opens the frame with the view; the poll's own timer is stopped, the test ticks.
+    // Opens the frame with the view over the fake driver; the poll's own timer is stopped, the
+    // test ticks.
     void Open() {
-        templ = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RUNTIME_CLASS(CSvWLanDoc),
-                                                     RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CSvWLanView));
-        ASSERT_NE(templ->OpenDocumentFile(nullptr, FALSE), nullptr);
-        frame = dynamic_cast<CMainFrame*>(g_testApp.m_pMainWnd);
+        frame = AdapterViewTest::Open();
         ASSERT_NE(frame, nullptr);
-        view = dynamic_cast<CSvWLanView*>(frame->GetView(kTreeView));
+        view = View();
         ASSERT_NE(view, nullptr);
         view->KillTimer(kPollTimerId);
-        // Windows are found by title on the one desktop the tests share: this frame's is its own.
-        std::string title = Unique("View poll frame ");
-        std::strcpy(g_windowTitle, title.c_str());
-        frame->SetWindowText(g_windowTitle);
         // The adapter start leaves the station tabs to the first page refresh: build them as it does.
         if (g_stationViewRebuildPending.exchange(0))
             frame->UpdateStationView();
@@ -173,13 +108,12 @@ protected:
             view->OnTimer(kPollTimerId);
         while (g_tickCounter != 3);
     }
-    void WriteValue(const char* name, const char* text) {
-        RegSetKeyValueA(HKEY_LOCAL_MACHINE, subKey.c_str(), name, REG_SZ, text, DWORD(strlen(text) + 1));
-    }
+    void WriteValue(const char* name, const char* text) { SetRegistryText(name, text); }
+    // The value in the test's own key; "<missing>" when there is none.
     std::string ReadValue(const char* name) {
         char text[100] = {};
         DWORD size = sizeof text;
-        if (RegGetValueA(HKEY_LOCAL_MACHINE, subKey.c_str(), name, RRF_RT_REG_SZ, nullptr, text, &size) !=
+        if (RegGetValueA(HKEY_LOCAL_MACHINE, m_subKey.c_str(), name, RRF_RT_REG_SZ, nullptr, text, &size) !=
             ERROR_SUCCESS)
             return "<missing>";
         return text;
@@ -191,21 +125,18 @@ protected:
         }
         return false;
     }
-    // The next message 1054 or 2023 posted to `window`, 0 when there is none.
+    // The next `message` posted to `window`, 0 when there is none.
     static UINT TakePosted(HWND window, UINT message) {
         MSG msg{};
         return PeekMessageA(&msg, window, message, message, PM_REMOVE) ? msg.message : 0;
     }
 
     FakeShellDriver driver;
-    std::unique_ptr<CSingleDocTemplate> templ;
     CMainFrame* frame = nullptr;
     CSvWLanView* view = nullptr;
     HHOOK hook = nullptr;
-    std::string savedFolder, subKey, iniPath, winlogonKey;
-    static std::string s_stateFolder;
+    std::string winlogonKey;
 };
-std::string AdapterViewPollTest::s_stateFolder;
 
 TEST_F(AdapterViewPollTest, RestartRequestsAreServedOnTheNextTickAndCleared) {
     struct Case {
@@ -244,7 +175,7 @@ TEST_F(AdapterViewPollTest, RestartRequestsAreServedOnTheNextTickAndCleared) {
             EXPECT_EQ(s_sent[0].lParam, LPARAM(WM_LBUTTONDBLCLK));
             EXPECT_TRUE(Waited(100)) << "the show request waits 100 ms first";
         }
-        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, subKey.c_str(), "ShowIcon");
+        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, m_subKey.c_str(), "ShowIcon");
     }
 }
 
@@ -496,9 +427,9 @@ TEST_F(AdapterViewPollTest, GinaDllTurnsTheHandlingOffBelowVista) {
 
 void DestroyFrameWait(DWORD ms) {
     s_waits.push_back(ms);
-    if (g_testApp.m_pMainWnd)
-        g_testApp.m_pMainWnd->DestroyWindow();
-    g_testApp.m_pMainWnd = nullptr;
+    if (CWnd* main = AfxGetMainWnd())
+        main->DestroyWindow();
+    AfxGetApp()->m_pMainWnd = nullptr;
 }
 
 // The waits dispatch messages, so the shutdown may end the view meanwhile: what follows the wait
