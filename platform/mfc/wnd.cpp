@@ -177,8 +177,11 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     if (message == WM_NOTIFY) {
         if (!lParam)
             return FALSE;
-        CWnd* sender = FromHandlePermanent(reinterpret_cast<NMHDR*>(lParam)->hwndFrom);
-        if (sender && sender != this && sender->OnChildNotify(message, wParam, lParam, pResult))
+        // Only the control's own parent reflects, so a notification passed further up is not
+        // handled twice.
+        HWND from = reinterpret_cast<NMHDR*>(lParam)->hwndFrom;
+        CWnd* sender = ::GetParent(from) == m_hWnd ? FromHandlePermanent(from) : nullptr;
+        if (sender && sender->OnChildNotify(message, wParam, lParam, pResult))
             return TRUE;
         return OnNotify(wParam, lParam, pResult);
     }

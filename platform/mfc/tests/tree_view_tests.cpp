@@ -154,6 +154,16 @@ TEST_F(TreeViewTest, NotificationsAreReflectedToTheSendingView) {
         EXPECT_EQ(g_notes, c.notes) << "code " << static_cast<int>(c.code) << " id " << c.id;
     }
     DestroyWindow(other);
+
+    // A window that is not the tree's parent (one a notification was passed on to) does not
+    // reflect it: the view handles it once.
+    CTreeParent elsewhere;
+    ASSERT_TRUE(elsewhere.CreateEx(0, nullptr, "elsewhere", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr, nullptr));
+    g_notes.clear();
+    NMHDR header{view->m_hWnd, kTreeId, static_cast<UINT>(NM_DBLCLK)};
+    elsewhere.SendMessage(WM_NOTIFY, kTreeId, reinterpret_cast<LPARAM>(&header));
+    EXPECT_EQ(g_notes, std::vector<std::string>{"parent dblclk"});
+    elsewhere.DestroyWindow();
 }
 
 } // namespace
