@@ -11,6 +11,7 @@
 #include "current/engine/svwlan_view.h"
 #include "current/engine/wlan_ap_set_view.h"
 #include "current/pages/wlan_set_view.h"
+#include "current/skin/brennic_page_main_ui_dlg.h"
 #include "fake_shell_driver.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/message_loop.h"
@@ -235,6 +236,39 @@ TEST_F(AdapterViewPollTest, WorkTickHidesTheFrameWhenAHideIsPending) {
     view->OnTimer(kPollTimerId);
     EXPECT_FALSE(frame->IsWindowVisible());
     EXPECT_EQ(g_hideFramePending.load(), 0);
+}
+
+TEST_F(AdapterViewPollTest, WorkWaitsWhileTheRefreshIsPausedOrALinkRuns) {
+    struct Case {
+        int paused;
+        int linking;
+    } cases[] = {{1, 0}, {0, 1}};
+    for (const Case& c : cases) {
+        Open();
+        driver.opens = false;
+        g_adapterReady = 0;
+        g_adapterInTree = 1;
+        g_refreshPaused = c.paused;
+        g_linkInProgress = c.linking;
+        WorkTick();
+        g_linkInProgress = 0;
+        EXPECT_EQ(driver.calls, std::vector<std::string>{}) << c.paused << c.linking;
+        EXPECT_EQ(g_adapterFailCount.load(), 0) << c.paused << c.linking;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(AdapterViewPollTest, UnpluggedAdapterTakesTheSkinnedWindowAway) {
+    Open();
+    ASSERT_NE(view->m_pMainUIDlg, nullptr);
+    HWND skinned = view->m_pMainUIDlg->m_hWnd;
+    ASSERT_TRUE(::IsWindow(skinned));
+    g_adapterUnplugged = 1;
+    view->OnTimer(kPollTimerId);
+    EXPECT_EQ(view->m_pMainUIDlg, nullptr);
+    EXPECT_FALSE(::IsWindow(skinned));
+    g_adapterUnplugged = 0;
 }
 
 TEST_F(AdapterViewPollTest, AddressRenewRestartsTheNetworkInterfaceOnlyBeforeWindows2000) {
