@@ -531,9 +531,24 @@ TEST_F(AdapterViewPollTest, ConsoleDisconnectWithoutAReadyAdapterStopsNothing) {
     Open();
     g_adapterReady = 0;
     view->SendMessage(WM_WTSSESSION_CHANGE, WTS_CONSOLE_DISCONNECT, 0);
-    view->SendMessage(WM_WTSSESSION_CHANGE, WTS_CONSOLE_CONNECT, 0);
     EXPECT_EQ(driver.stops, 0);
-    EXPECT_FALSE(Waited(1000)) << "the connected session is not the one the view started in";
+    EXPECT_FALSE(Waited(1000));
+}
+
+// A console connect waits a second only when the process's session is the one the view started
+// in and it is active.
+TEST_F(AdapterViewPollTest, ConsoleConnectWaitsOnlyInTheStartSession) {
+    Open();
+    DWORD own = 0;
+    ProcessIdToSessionId(GetCurrentProcessId(), &own);
+    for (int start : {-1, static_cast<int>(own)}) {
+        g_startSessionId = start;
+        s_waits.clear();
+        view->SendMessage(WM_WTSSESSION_CHANGE, WTS_CONSOLE_CONNECT, 0);
+        EXPECT_EQ(Waited(1000), g_sessionIsActiveConsole != 0) << start;
+        if (start == -1)
+            EXPECT_EQ(g_sessionIsActiveConsole.load(), 0);
+    }
 }
 
 // ---- The page refresh ----
