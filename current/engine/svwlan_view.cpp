@@ -96,6 +96,7 @@ constexpr DWORD kStopBeforeStartMs = 3000;
 constexpr DWORD kBusyStepMs = 500;
 constexpr int kBusySteps = 10;
 constexpr DWORD kSurveyIdleGraceMs = 100;
+constexpr DWORD kSwitchWorkersEndWaitMs = 10000;
 constexpr DWORD kRegistryTextSize = 100;
 constexpr char kAppIconFile[] = "T914-V3.ico";
 
@@ -601,4 +602,7 @@ void CSvWLanView::OnDestroy() {
         WTSUnRegisterSessionNotification(m_hWnd);
     if (m_pMainUIDlg && m_pMainUIDlg->IsWindow())
         m_pMainUIDlg->DestroyWindow();
+    // A mode switch the start began ends by itself within moments; the program does not end
+    // under it.
+    JoinModeSwitchWorkers(kSwitchWorkersEndWaitMs);
 }
