@@ -42,6 +42,11 @@ public:
         ssid[0] = '\0';
         return 0;
     }
+    // Lists the network connections that can share with privateConnection (at most
+    // kIcsTableEntries into `table`); false, leaving table and count alone, when it cannot.
+    virtual bool EnumIcsConnections(const char* privateConnection, IcsConnectionEntry* table, int* count) {
+        return false;
+    }
     virtual void NicChangeState(const char* nicGuid, bool enable) {}
     // The mode-switch workers' calls.
     virtual void ApSwitchToApMode() {}

@@ -5,10 +5,12 @@
 #pragma once
 
 #include "current/engine/link_status_text.h"
+#include "current/engine/tray_tooltip.h"
 #include "platform/mfc/tree_view.h"
 
 #include <shellapi.h>
 
+#include <functional>
 #include <string>
 
 class CBrennicPageMainUIDlg;
@@ -69,11 +71,6 @@ constexpr DWORD kSurveyStopWaitMs = 15000;
 // Tests shorten that bound (0 restores it).
 void SetSurveyStopWait(DWORD ms);
 
-// The tooltip templates of the tray icon ("String.ini" [TrayIconShow]).
-struct TrayTooltipTemplates {
-    std::string connected, disconnected, notFound, disabled, apMode, meshMode;
-};
-
 class CSvWLanView : public CTreeView {
     DECLARE_DYNCREATE(CSvWLanView)
 public:
@@ -129,6 +126,9 @@ protected:
 
 private:
     void LoadTrayTexts();
+    TrayState ReadTrayState();
+    void ShowMainWindow();
+    void ShowTrayMenu();
 
     // Poll and events (svwlan_view_poll.cpp, svwlan_view_events.cpp).
     // ViewWait that tells whether the view outlived it: the wait dispatches messages, and the
@@ -174,6 +174,16 @@ private:
     BYTE m_trayUpdateBusy = 0;
     BYTE m_trayNotifyBusy = 0;
 };
+
+// The Shell and menu calls of the tray icon; tests replace them to record what is sent (an
+// empty function: the real call).
+struct TrayShellCalls {
+    std::function<BOOL(DWORD message, NOTIFYICONDATAA* data)> notifyIcon;
+    std::function<BOOL(HMENU menu, UINT flags, int x, int y, HWND owner)> trackMenu;
+};
+void SetTrayShellCalls(TrayShellCalls calls);
+// The kept icon of a tray state (loaded again when it is missing).
+HICON TrayIcon(TrayIconSlot slot);
 
 // The link texts every tray redraw keeps; the skinned pages read them.
 extern char g_linkStatusText[kLinkStatusTextSize];

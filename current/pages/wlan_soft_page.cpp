@@ -1,0 +1,26 @@
+#include "current/pages/wlan_soft_page.h"
+
+#include "current/engine/globals.h"
+#include "current/engine/shell_driver.h"
+
+void WLanSoft::UpdatePage(BOOL force) {
+    m_refreshes.Note(force);
+    if (!force && !g_refreshWhileHidden)
+        return;
+    if (!g_adapterReady || g_opMode != 2 || g_wdsApMode)
+        return;
+    IcsConnectionEntry listed[kIcsTableEntries] = {};
+    int count = 0;
+    if (!CurrentShellDriver().EnumIcsConnections(g_nicName, listed, &count))
+        return;
+    if (count < 0 || count > kIcsTableEntries)
+        count = count < 0 ? 0 : kIcsTableEntries;
+    for (int index = 0; index < count; ++index) {
+        m_connections[index] = listed[index];
+        m_connections[index].ConnectionName[sizeof listed[index].ConnectionName - 1] = '\0';
+        m_connections[index].ConnectionDevice[sizeof listed[index].ConnectionDevice - 1] = '\0';
+    }
+    m_connectionCount = count;
+    if (m_chosenConnection >= count)
+        m_chosenConnection = -1;
+}
