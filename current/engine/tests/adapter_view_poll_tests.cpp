@@ -77,9 +77,17 @@ protected:
         s_sent.clear();
         SetViewWaitFunction(RecordWait);
         hook = SetWindowsHookExA(WH_CALLWNDPROC, RecordSent, nullptr, GetCurrentThreadId());
+        g_trayIconShown = 0;
+        shellMessages.clear();
+        SetTrayShellCalls({[this](DWORD message, NOTIFYICONDATAA*) {
+                               shellMessages.push_back(message);
+                               return TRUE;
+                           },
+                           {}});
     }
     void TearDown() override {
         UnhookWindowsHookEx(hook);
+        SetTrayShellCalls({});
         SetWinlogonKeyPath(nullptr);
         g_uiType = 0;
         SignalAllIdleEvents();
@@ -137,6 +145,7 @@ protected:
     CSvWLanView* view = nullptr;
     HHOOK hook = nullptr;
     std::string winlogonKey;
+    std::vector<DWORD> shellMessages; // the tray icon's Shell calls
 };
 
 TEST_F(AdapterViewPollTest, RestartRequestsAreServedOnTheNextTickAndCleared) {
@@ -180,14 +189,29 @@ TEST_F(AdapterViewPollTest, RestartRequestsAreServedOnTheNextTickAndCleared) {
     }
 }
 
-TEST_F(AdapterViewPollTest, QuitRequestTakesTheTrayIconAwayAndEndsTheTick) {
-    Open();
-    WriteValue("ReStart", "4");
-    int counter = g_tickCounter;
-    view->OnTimer(kPollTimerId);
-    EXPECT_EQ(ReadValue("ReStart"), "0");
-    EXPECT_EQ(g_trayIconWanted.load(), 0);
-    EXPECT_EQ(g_tickCounter.load(), counter) << "nothing of the tick runs after the quit";
+// "ReStart" 3 and 4 take a shown icon away; 4 also quits in order (2023 to the main window) and
+// ends the tick there.
+TEST_F(AdapterViewPollTest, TrayOffAndQuitRequestsTakeTheShownIconAway) {
+    struct Case {
+        const char* restart;
+        bool quits;
+    } cases[] = {{"3", false}, {"4", true}};
+    for (const Case& c : cases) {
+        Open();
+        view->OnTimer(kPollTimerId);
+        ASSERT_EQ(g_trayIconShown.load(), 1) << "the first redraw adds the icon";
+        WriteValue("ReStart", c.restart);
+        shellMessages.clear();
+        int counter = g_tickCounter;
+        view->OnTimer(kPollTimerId);
+        EXPECT_EQ(ReadValue("ReStart"), "0") << c.restart;
+        EXPECT_EQ(g_trayIconWanted.load(), 0) << c.restart;
+        EXPECT_EQ(shellMessages, std::vector<DWORD>{NIM_DELETE}) << c.restart;
+        EXPECT_EQ(TakePosted(frame->m_hWnd, WM_UTILITY_CLOSE) != 0, c.quits) << c.restart;
+        EXPECT_EQ(g_tickCounter.load() == counter, c.quits) << c.restart << ": the tick ends after the quit";
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(AdapterViewPollTest, AdapterThatWillNotOpenQuitsOnTheSixthWorkTick) {
@@ -199,9 +223,11 @@ TEST_F(AdapterViewPollTest, AdapterThatWillNotOpenQuitsOnTheSixthWorkTick) {
         WorkTick();
         EXPECT_EQ(g_adapterFailCount.load(), work);
         EXPECT_EQ(ReadValue("ReStart"), "<missing>") << "work tick " << work;
+        EXPECT_EQ(TakePosted(frame->m_hWnd, WM_UTILITY_CLOSE), 0u) << "work tick " << work;
     }
     WorkTick();
     EXPECT_EQ(ReadValue("ReStart"), "9");
+    EXPECT_EQ(TakePosted(frame->m_hWnd, WM_UTILITY_CLOSE), WM_UTILITY_CLOSE);
     EXPECT_EQ(std::count(driver.calls.begin(), driver.calls.end(), "Initialize"), 6)
         << "one start attempt on each work tick";
     EXPECT_EQ(g_trayIconWanted.load(), 0);
@@ -388,6 +414,21 @@ TEST_F(AdapterViewPollTest, SuspendThenResumeRunsTheResumeWorkOnTheNextTick) {
     EXPECT_EQ(driver.calls.front(), "SoftApStop");
     EXPECT_EQ(driver.calls.back(), "SoftApStart");
     EXPECT_EQ(g_adapterUnplugged.load(), 0);
+}
+
+TEST_F(AdapterViewPollTest, TrayIconGoesWithTheSuspendAndComesBackWithTheResume) {
+    Open();
+    view->OnTimer(kPollTimerId);
+    ASSERT_EQ(g_trayIconShown.load(), 1);
+    view->OnPowerBroadcast(PBT_APMSUSPEND, 0);
+    shellMessages.clear();
+    view->OnTimer(kPollTimerId);
+    EXPECT_EQ(shellMessages, std::vector<DWORD>{NIM_DELETE});
+    view->OnPowerBroadcast(PBT_APMRESUMEAUTOMATIC, 0);
+    view->OnTimer(kPollTimerId);
+    ASSERT_FALSE(shellMessages.empty());
+    EXPECT_EQ(shellMessages.back(), DWORD(NIM_ADD));
+    EXPECT_EQ(g_trayIconShown.load(), 1);
 }
 
 TEST_F(AdapterViewPollTest, ResumeWithTheRadioOffOnlyTakesTheSuspendMarksAway) {

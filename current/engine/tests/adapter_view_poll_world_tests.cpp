@@ -63,6 +63,9 @@ TEST_F(AdapterViewPollWorldTest, AdapterThatWillNotOpenGivesRestart9AfterSixWork
     }
     WorkTick();
     EXPECT_EQ(RegistryText("ReStart"), "9");
+    MSG quit{};
+    EXPECT_TRUE(PeekMessageA(&quit, m_frame->m_hWnd, WM_UTILITY_CLOSE, WM_UTILITY_CLOSE, PM_REMOVE))
+        << "the quit reaches the main window";
     EXPECT_EQ(g_trayIconWanted, 0);
 }
 
