@@ -598,6 +598,7 @@ void CSvWLanView::OnDestroy() {
     CTreeView::OnDestroy();
     KillTimer(kPollTimerId);
     CloseAdapterSelected();
+    RemoveTrayIcon();
     if (g_isXpOrLater)
         WTSUnRegisterSessionNotification(m_hWnd);
     if (m_pMainUIDlg && m_pMainUIDlg->IsWindow())

@@ -2,6 +2,7 @@
 // the tooltip and the icon sent to the Shell follow the link, the right-click menu, Hide and
 // Quit, and the "Setting SSID" and "Setting ICS" dialogs driven from a timer.
 #include "adapter_view_fixture.h"
+#include "fake_shell_driver.h"
 
 #include "current/engine/globals.h"
 #include "current/engine/idle_events.h"
@@ -441,6 +442,18 @@ TEST_F(TrayTest, HideRemovesTheIconAndTheWishAndUnchecksTheBox) {
     EXPECT_TRUE(calls.empty()) << "nothing shown until the icon is wanted again";
 }
 
+TEST_F(TrayTest, TheViewsEndRemovesTheIcon) {
+    CSvWLanView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    view->UpdateTrayIcon();
+    ASSERT_EQ(g_trayIconShown, 1);
+    calls.clear();
+    m_frame->DestroyWindow();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].message, static_cast<DWORD>(NIM_DELETE));
+    EXPECT_EQ(g_trayIconShown, 0);
+}
+
 TEST_F(TrayTest, SettingSsidRefusesShortAndDoubleByteNamesAndLinksAValidOne) {
     CSvWLanView* view = OpenView();
     ASSERT_NE(view, nullptr);
@@ -545,6 +558,56 @@ TEST_F(TrayTest, SettingIcsStaysOpenAndRefreshesAnEmptyTableThenSharesTheChosenC
     EXPECT_FALSE(stayedOpen);
     EXPECT_EQ(page->m_chosenConnection, 1);
     EXPECT_STREQ(g_icsPublicName, "Mobile Broadband Connection");
+}
+
+// Lists `count` connections (as the library reports it), each device name filling its field.
+class IcsListingDriver : public FakeShellDriver {
+public:
+    bool answer = true;
+    int count = 0;
+    bool EnumIcsConnections(const char*, IcsConnectionEntry* table, int* listed) override {
+        if (!answer)
+            return false;
+        for (int index = 0; index < kIcsTableEntries; ++index) {
+            table[index] = IcsConnectionEntry{};
+            std::snprintf(table[index].ConnectionName, sizeof table[index].ConnectionName, "Connection %d",
+                          index);
+            std::memset(table[index].ConnectionDevice, 'D', sizeof table[index].ConnectionDevice);
+        }
+        *listed = count;
+        return true;
+    }
+};
+
+TEST(IcsPageTest, ForcedRefreshListsAtMostTheTableAndKeepsItWhenTheLibraryFails) {
+    IcsListingDriver driver;
+    WLanSoft page;
+    g_adapterReady = 1;
+    g_opMode = 2;
+    g_wdsApMode = 0;
+    g_refreshWhileHidden = 0;
+    struct Step {
+        bool answer;
+        int reported;
+        BOOL force;
+        int listed;
+    } steps[] = {
+        {true, 2, TRUE, 2},  {true, 12, TRUE, kIcsTableEntries},
+        {true, -3, TRUE, 0}, {true, 3, TRUE, 3},
+        {false, 5, TRUE, 3}, {true, 5, FALSE, 3},
+    };
+    for (const Step& step : steps) {
+        driver.answer = step.answer;
+        driver.count = step.reported;
+        page.UpdatePage(step.force);
+        EXPECT_EQ(page.m_connectionCount, step.listed)
+            << "reported " << step.reported << " answer " << step.answer;
+    }
+    EXPECT_STREQ(page.m_connections[2].ConnectionName, "Connection 2");
+    EXPECT_EQ(std::strlen(page.m_connections[2].ConnectionDevice),
+              sizeof page.m_connections[2].ConnectionDevice - 1);
+    g_adapterReady = 0;
+    g_opMode = 1;
 }
 
 } // namespace
