@@ -113,9 +113,10 @@ protected:
     }
     // Ticks until a tick that does the every-fourth-tick work has run.
     void WorkTick() {
-        do
+        do {
+            view->KillTimer(kPollTimerId); // the device check starts it again
             view->OnTimer(kPollTimerId);
-        while (g_tickCounter != 3);
+        } while (g_tickCounter != 3);
     }
     void WriteValue(const char* name, const char* text) { SetRegistryText(name, text); }
     // The value in the test's own key; "<missing>" when there is none.
