@@ -191,6 +191,15 @@ std::string AdapterViewTest::RegistryText(const char* name) const {
     return buffer;
 }
 
+std::string AdapterViewTest::OwnRegistryText(const char* name) const {
+    char text[256] = {};
+    DWORD size = sizeof text;
+    if (RegGetValueA(HKEY_LOCAL_MACHINE, m_subKey.c_str(), name, RRF_RT_REG_SZ, nullptr, text, &size) !=
+        ERROR_SUCCESS)
+        return "<missing>";
+    return text;
+}
+
 std::string AdapterViewTest::Journal() {
     int length = SvSim_Journal(nullptr, 0);
     std::string text(size_t(length) + 1, '\0');

@@ -32,6 +32,9 @@ protected:
     static std::string AdapterScenario(const char* mac);
     void SetRegistryText(const char* name, const char* text);
     std::string RegistryText(const char* name) const;
+    // The value in the test's own subkey only (the shared key may hold another program's values);
+    // "<missing>" when there is none.
+    std::string OwnRegistryText(const char* name) const;
 
     // The simulated journal, and the function names of its lines in order.
     static std::string Journal();

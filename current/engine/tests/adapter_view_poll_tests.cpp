@@ -119,15 +119,7 @@ protected:
         } while (g_tickCounter != 3);
     }
     void WriteValue(const char* name, const char* text) { SetRegistryText(name, text); }
-    // The value in the test's own key; "<missing>" when there is none.
-    std::string ReadValue(const char* name) {
-        char text[100] = {};
-        DWORD size = sizeof text;
-        if (RegGetValueA(HKEY_LOCAL_MACHINE, m_subKey.c_str(), name, RRF_RT_REG_SZ, nullptr, text, &size) !=
-            ERROR_SUCCESS)
-            return "<missing>";
-        return text;
-    }
+    std::string ReadValue(const char* name) const { return OwnRegistryText(name); }
     bool Waited(DWORD ms) const {
         for (DWORD waited : s_waits) {
             if (waited == ms)

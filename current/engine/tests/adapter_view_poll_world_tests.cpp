@@ -59,10 +59,10 @@ TEST_F(AdapterViewPollWorldTest, AdapterThatWillNotOpenGivesRestart9AfterSixWork
     for (int work = 1; work <= 5; ++work) {
         WorkTick();
         EXPECT_EQ(g_adapterFailCount, work);
-        EXPECT_EQ(RegistryText("ReStart"), "") << "work tick " << work;
+        EXPECT_EQ(OwnRegistryText("ReStart"), "<missing>") << "work tick " << work;
     }
     WorkTick();
-    EXPECT_EQ(RegistryText("ReStart"), "9");
+    EXPECT_EQ(OwnRegistryText("ReStart"), "9");
     MSG quit{};
     EXPECT_TRUE(PeekMessageA(&quit, m_frame->m_hWnd, WM_UTILITY_CLOSE, WM_UTILITY_CLOSE, PM_REMOVE))
         << "the quit reaches the main window";
