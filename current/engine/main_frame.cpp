@@ -90,8 +90,22 @@ void ShowItem(HWND dialog, int id, bool show) {
 
 } // namespace
 
+namespace {
+
+// Pumping waits in progress on the window thread, and a close that arrived during one of them.
+int s_pumpingWaits = 0;
+bool s_closeDeferred = false;
+
+} // namespace
+
 void WaitPumping(DWORD maxMs) {
+    ++s_pumpingWaits;
     sv::win::PumpUntil([] { return false; }, maxMs);
+    if (--s_pumpingWaits == 0 && s_closeDeferred) {
+        s_closeDeferred = false;
+        if (CWnd* main = AfxGetMainWnd())
+            main->PostMessage(WM_UTILITY_CLOSE, 0, 0);
+    }
 }
 
 CMainFrame::CMainFrame() {
@@ -228,8 +242,9 @@ bool IsLimitedWzcUser() {
 void CMainFrame::ApplyUiConfig() {
     std::memset(g_windowTitle, 0, sizeof g_windowTitle);
     std::strcpy(g_windowTitle, "SvwLan6405T914V3HideWindow");
-    SetWindowText(g_windowTitle);
+    // The value first: a program that finds the window by its title reads the value next.
     WriteUtilityRegValue(kUtilityRegKey, "SvWLanTitle", g_windowTitle);
+    SetWindowText(g_windowTitle);
 
     UiFeatureFlags previous;
     previous.linkAnyEnabled = g_linkAnyEnabled;
@@ -557,6 +572,12 @@ void CMainFrame::CloseSkinnedDialogs() {
 }
 
 LRESULT CMainFrame::OnMyClose(WPARAM, LPARAM) {
+    // The handler whose wait let this message in still runs on the frame and its views: the
+    // close waits until that wait is over, or they would go on with deleted objects.
+    if (s_pumpingWaits > 0 && !g_frameClosing) {
+        s_closeDeferred = true;
+        return 0;
+    }
     CloseSkinnedDialogs();
     if (g_frameClosing)
         return 0;
