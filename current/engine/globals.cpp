@@ -27,6 +27,7 @@ std::string g_stringIniPath = "string.ini";
 std::string g_otherUtilityTitle = "Tremo S1 Utility";
 std::string g_uiConfigSection = "UI Config";
 char g_windowTitle[kWindowTitleSize];
+std::string g_programWindowTitle = "SvwLan6405T914V3HideWindow";
 std::string g_osName;
 std::string g_osServicePack;
 Flag g_isXpOrLater{1};

@@ -58,6 +58,9 @@ extern std::string g_stringIniPath;      // "string.ini"
 extern std::string g_otherUtilityTitle;  // "Tremo S1 Utility"
 extern std::string g_uiConfigSection;    // "UI Config", "98UI Config" below version code 103
 extern char g_windowTitle[kWindowTitleSize];
+// The title the program gives its frame and by which other programs (and its own parts) find
+// it; tests running side by side on one desktop give theirs titles of their own.
+extern std::string g_programWindowTitle; // "SvwLan6405T914V3HideWindow"
 extern std::string g_osName;
 extern std::string g_osServicePack;
 extern Flag g_isXpOrLater;

@@ -24,6 +24,7 @@
 
 #include <dbt.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -241,7 +242,7 @@ bool IsLimitedWzcUser() {
 
 void CMainFrame::ApplyUiConfig() {
     std::memset(g_windowTitle, 0, sizeof g_windowTitle);
-    std::strcpy(g_windowTitle, "SvwLan6405T914V3HideWindow");
+    std::snprintf(g_windowTitle, sizeof g_windowTitle, "%s", g_programWindowTitle.c_str());
     // The value first: a program that finds the window by its title reads the value next.
     WriteUtilityRegValue(kUtilityRegKey, "SvWLanTitle", g_windowTitle);
     SetWindowText(g_windowTitle);

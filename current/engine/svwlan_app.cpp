@@ -19,6 +19,7 @@
 #include <objbase.h>
 #include <winsock2.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -29,7 +30,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr char kWindowTitle[] = "SvwLan6405T914V3HideWindow";
 
 bool FileExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
@@ -70,7 +70,7 @@ BOOL CSvWLanApp::InitInstance() {
         g_uiType = settings.uiType;
 
     std::memset(g_windowTitle, 0, sizeof g_windowTitle);
-    std::strcpy(g_windowTitle, kWindowTitle);
+    std::snprintf(g_windowTitle, sizeof g_windowTitle, "%s", g_programWindowTitle.c_str());
     WriteUtilityRegValue(kUtilityRegKey, "SvWLanTitle", g_windowTitle);
 
     char option = CommandLineSwitch(m_lpCmdLine);

@@ -142,17 +142,13 @@ void AdapterViewTest::TearDown() {
 }
 
 CMainFrame* AdapterViewTest::Open() {
+    // Windows are found by title on the one desktop the tests share: this frame's is its own.
+    g_programWindowTitle = "Adapter view frame " + ProcessTag();
     m_template = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RUNTIME_CLASS(CSvWLanDoc),
                                                       RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CSvWLanView));
     if (!m_template->OpenDocumentFile(nullptr, FALSE))
         return nullptr;
     m_frame = dynamic_cast<CMainFrame*>(g_viewTestApp.m_pMainWnd);
-    if (m_frame) {
-        // Windows are found by title on the one desktop the tests share: this frame's is its own.
-        std::string title = "Adapter view frame " + ProcessTag();
-        std::strcpy(g_windowTitle, title.c_str());
-        m_frame->SetWindowText(g_windowTitle);
-    }
     return m_frame;
 }
 

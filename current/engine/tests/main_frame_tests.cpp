@@ -44,6 +44,8 @@ std::vector<std::string> Tabs(CPropertyView* view) {
 class MainFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Windows are found by title on the one desktop the tests share: this frame's is its own.
+        g_programWindowTitle = "Shell frame test " + std::to_string(GetCurrentProcessId());
         savedFolder = g_installFolder;
         g_installFolder = "ShellFrameTest-" + std::to_string(GetCurrentProcessId());
         subKey = std::string("Software\\SvWLan\\") + g_installFolder;
@@ -140,7 +142,7 @@ TEST_F(MainFrameTest, ViewsAreSwitchedByIdAndOnlyTheShownOneHasThePaneId) {
     frame->m_splitter.GetColumnInfo(0, width, minimum);
     EXPECT_EQ(minimum, 0);
     // Every view got its initial update, the hidden ones too.
-    EXPECT_EQ(frame->GetWindowTextLength(), static_cast<int>(strlen("SvwLan6405T914V3HideWindow")));
+    EXPECT_EQ(frame->GetWindowTextLength(), static_cast<int>(g_programWindowTitle.size()));
 }
 
 TEST_F(MainFrameTest, AdapterNotReadyLeavesFirstAndLastMenuItems) {
