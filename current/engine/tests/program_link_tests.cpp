@@ -186,7 +186,10 @@ TEST_F(ProgramLinkTest, DefaultProfileIsLinkedAtStartAndQuitRequestEndsTheProgra
     EXPECT_EQ(code, 0u) << "ended in order, not by a fault";
 }
 
-TEST_F(ProgramLinkTest, AdapterPulledOutAndPluggedInAgainIsStartedAgain) {
+TEST_F(ProgramLinkTest, AdapterPulledOutAndPluggedInAgainIsStartedAgainAndLinked) {
+    ProfileRecord home = Wpa2Profile("Home", "HomeNet-AES", "correct horse battery");
+    home.Flags.SetDefault(true);
+    WriteProfileTable(&home, 1);
     Start();
     ASSERT_TRUE(WaitFor([this] { return JournalHas("SV_Initialize("); }, kProgramStepMs)) << Journal();
     size_t before = Journal().size();
@@ -200,6 +203,8 @@ TEST_F(ProgramLinkTest, AdapterPulledOutAndPluggedInAgainIsStartedAgain) {
     SvSim_Control("replug");
     EXPECT_TRUE(WaitFor([&] { return JournalHas("SV_Initialize(", before); }, kProgramStepMs))
         << Journal().substr(before);
+    EXPECT_TRUE(WaitFor([&] { return JournalHas("\"Home\", \"HomeNet-AES\"", before); }, kProgramStepMs))
+        << "the default profile is linked again: " << Journal().substr(before);
 }
 
 } // namespace
