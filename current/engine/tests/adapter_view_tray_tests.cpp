@@ -162,6 +162,8 @@ protected:
                                trackedMenu = Items(menu);
                                trackFlags = flags;
                                trackOwner = owner;
+                               if (onTrack)
+                                   onTrack();
                                return TRUE;
                            }});
     }
@@ -213,6 +215,7 @@ protected:
 
     std::vector<ShellCall> calls;
     std::function<void(DWORD)> onShellCall;
+    std::function<void()> onTrack;
     BOOL shellAnswer = TRUE;
     std::vector<MenuItem> trackedMenu;
     UINT trackFlags = 0;
@@ -385,6 +388,29 @@ TEST_F(TrayTest, ClicksShowTheMainWindowAndRightClickTracksOneExitItem) {
         EXPECT_EQ(trackFlags, static_cast<UINT>(TPM_RIGHTALIGN | TPM_RIGHTBUTTON));
         EXPECT_EQ(trackOwner, view->m_hWnd);
     }
+}
+
+TEST_F(TrayTest, NestedRedrawsAndNotificationsAreIgnored) {
+    CSvWLanView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    int nested = 0;
+    onShellCall = [&](DWORD) {
+        if (nested++ == 0)
+            view->UpdateTrayIcon();
+    };
+    view->UpdateTrayIcon();
+    EXPECT_EQ(calls.size(), 1u) << "the redraw inside the Shell call did nothing";
+    view->UpdateTrayIcon();
+    EXPECT_EQ(calls.size(), 2u) << "the next redraw runs";
+
+    g_pMainUIDlg->ShowWindow(SW_HIDE);
+    onTrack = [&] { view->SendMessage(WM_TRAY_NOTIFY, kTrayIconId, WM_LBUTTONDOWN); };
+    view->SendMessage(WM_TRAY_NOTIFY, kTrayIconId, WM_RBUTTONDOWN);
+    EXPECT_EQ(trackedMenu.size(), 1u);
+    EXPECT_EQ(g_pMainUIDlg->GetStyle() & WS_VISIBLE, 0u) << "a click while the menu is tracked is ignored";
+    onTrack = nullptr;
+    view->SendMessage(WM_TRAY_NOTIFY, kTrayIconId, WM_LBUTTONDOWN);
+    EXPECT_NE(g_pMainUIDlg->GetStyle() & WS_VISIBLE, 0u);
 }
 
 TEST_F(TrayTest, QuitStopsTheLinkThreadThenRemovesTheIconThenAsksTheFrameToClose) {
