@@ -11,7 +11,9 @@
 
 namespace {
 
-void DebugOutput(const char* text) { OutputDebugStringA(text); }
+void DebugOutput(const char* text) {
+    OutputDebugStringA(text);
+}
 
 // Tells the other utility that the adapter is gone (it links through this program).
 void NotifyOtherUtilityUnplugged() {

@@ -11,6 +11,7 @@
 #include "platform/win/message_loop.h"
 #include "platform/win/registry_key.h"
 #include "sim/svllib/sim_exports.h"
+#include "test_profiles.h"
 #include "svllib/svllib.h"
 
 #include <windows.h>
@@ -85,32 +86,6 @@ bool PumpUntil(const std::function<bool()>& done) {
     return sv::win::PumpUntil(done, kTestWaitMs);
 }
 
-ProfileRecord Psk(const char* name, const char* ssid, uint32_t auth, uint32_t cipher,
-                  const char* passphrase) {
-    ProfileRecord r;
-    std::memset(&r, 0, sizeof r);
-    SetProfileText(r.ProfileName, name);
-    SetProfileText(r.Ssid, ssid);
-    r.Flags.SetInfrastructure(true);
-    r.Flags.SetPrivacy(true);
-    r.Flags.SetAuthentication(auth);
-    r.Flags.SetCipher(cipher);
-    r.Channel = kProfileChannelAuto;
-    SetProfileText(r.Passphrase, passphrase);
-    r.PassphraseLength = int32_t(std::strlen(passphrase));
-    return r;
-}
-
-ProfileRecord Open(const char* name, const char* ssid) {
-    ProfileRecord r;
-    std::memset(&r, 0, sizeof r);
-    SetProfileText(r.ProfileName, name);
-    SetProfileText(r.Ssid, ssid);
-    r.Flags.SetInfrastructure(true);
-    r.Channel = kProfileChannelAuto;
-    return r;
-}
-
 class LinkEngineTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -174,8 +149,8 @@ std::string LinkEngineTest::s_stateFolder;
 std::string LinkEngineTest::s_rootPath;
 
 TEST_F(LinkEngineTest, StoredDefaultProfileIsLinkedAndTheAdapterReportsIt) {
-    ProfileRecord table[2] = {Open("Cafe", "CafeFree"),
-                              Psk("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "correct horse battery")};
+    ProfileRecord table[2] = {OpenProfile("Cafe", "CafeFree"),
+                              PskProfile("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "correct horse battery")};
     table[1].Flags.SetDefault(true);
     WriteProfileTable(table, 2);
 
@@ -189,7 +164,7 @@ TEST_F(LinkEngineTest, StoredDefaultProfileIsLinkedAndTheAdapterReportsIt) {
 }
 
 TEST_F(LinkEngineTest, WrongKeyDoesNotLinkAndTheWatchdogRetriesEveryMinute) {
-    ProfileRecord wrong = Psk("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "not the passphrase");
+    ProfileRecord wrong = PskProfile("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "not the passphrase");
     ASSERT_NE(nullptr, StartLinkProfileThread(&wrong, 1, "Home"));
     EXPECT_TRUE(PumpUntil([] { return CountOf(Journal(), "SV_ACM_LinkSvlProfileNew(") >= 3; })) << Journal();
     EXPECT_EQ("", LinkedSsid());
@@ -203,7 +178,7 @@ TEST_F(LinkEngineTest, WrongKeyDoesNotLinkAndTheWatchdogRetriesEveryMinute) {
 
 TEST_F(LinkEngineTest, WatchdogDoesNotRelinkWhileTheEditorIsInUse) {
     SetProfileEditorInUse(true);
-    ProfileRecord wrong = Psk("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "not the passphrase");
+    ProfileRecord wrong = PskProfile("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "not the passphrase");
     ASSERT_NE(nullptr, StartLinkProfileThread(&wrong, 1, "Home"));
     EXPECT_TRUE(PumpUntil([] { return s_virtualMs.load() >= 3u * kRelinkWatchdogSeconds * 1000; }));
     EXPECT_EQ(1, CountOf(Journal(), "SV_ACM_LinkSvlProfileNew(")) << Journal();
@@ -214,7 +189,7 @@ TEST_F(LinkEngineTest, WatchdogDoesNotRelinkWhileTheEditorIsInUse) {
 TEST_F(LinkEngineTest, UnplugDuringALinkEndsTheThreadWithoutAHang) {
     g_surveyRunning = 1; // the thread waits for the survey before it links
     s_unplugAfterWaits = 3;
-    ProfileRecord home = Psk("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "correct horse battery");
+    ProfileRecord home = PskProfile("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "correct horse battery");
     ASSERT_NE(nullptr, StartLinkProfileThread(&home, 1, "Home"));
     EXPECT_TRUE(PumpUntil([] { return !LinkProfileThreadRunning(); })) << "waits: " << s_waits.load();
     EXPECT_EQ(1, g_adapterUnplugged.load());
@@ -225,7 +200,7 @@ TEST_F(LinkEngineTest, UnplugDuringALinkEndsTheThreadWithoutAHang) {
 
 TEST_F(LinkEngineTest, PlaceholderProfileLinksTheFirstNetworkWhoseSecurityMatches) {
     ProfileRecord placeholder =
-        Psk(kPlaceholderProfileName, kPlaceholderProfileSsid, kAuthWpaPsk, kCipherTkip, "tkip-secret-2009");
+        PskProfile(kPlaceholderProfileName, kPlaceholderProfileSsid, kAuthWpaPsk, kCipherTkip, "tkip-secret-2009");
     placeholder.Flags.SetDefault(true);
     WriteProfileTable(&placeholder, 1);
 
@@ -238,11 +213,11 @@ TEST_F(LinkEngineTest, PlaceholderProfileLinksTheFirstNetworkWhoseSecurityMatche
 }
 
 TEST_F(LinkEngineTest, SecondStartStopsTheWaitingThreadAndLinksTheNewRecord) {
-    ProfileRecord wrong = Psk("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "not the passphrase");
+    ProfileRecord wrong = PskProfile("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "not the passphrase");
     HANDLE first = StartLinkProfileThread(&wrong, 1, "Home");
     ASSERT_NE(nullptr, first);
     EXPECT_TRUE(PumpUntil([] { return s_waits.load() > 5; }));
-    ProfileRecord cafe = Open("Cafe", "CafeFree");
+    ProfileRecord cafe = OpenProfile("Cafe", "CafeFree");
     ASSERT_NE(nullptr, StartLinkProfileThread(&cafe, 1, "Cafe"));
     EXPECT_TRUE(PumpUntil([] { return LinkedSsid() == "CafeFree"; })) << "linked: " << LinkedSsid();
     EXPECT_NE(std::string::npos, Journal().find("SV_ACM_Delete_Profile(\"Home\")")) << Journal();
@@ -287,7 +262,7 @@ TEST_F(LinkEngineTest, ModeProfileSsidIsLinkedAsAnAccessPointAndStored) {
 }
 
 TEST_F(LinkEngineTest, Dot1xRelinkReleasesTheDefaultLinkFlagWhenItsLinkEnds) {
-    ProfileRecord corp = Open("Corp", "Corp-1X");
+    ProfileRecord corp = OpenProfile("Corp", "Corp-1X");
     corp.Flags.SetDot1x(true);
     corp.Flags.SetEapType(kEapPeap);
     SetCurrentProfile(corp);
@@ -295,7 +270,7 @@ TEST_F(LinkEngineTest, Dot1xRelinkReleasesTheDefaultLinkFlagWhenItsLinkEnds) {
     EXPECT_TRUE(PumpUntil([] { return !LinkProfileThreadRunning() && g_defaultLinkBusy == 0; }))
         << "busy: " << int(g_defaultLinkBusy.load());
     SvSim_ClearJournal();
-    ProfileRecord home = Psk("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "correct horse battery");
+    ProfileRecord home = PskProfile("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "correct horse battery");
     home.Flags.SetDefault(true);
     WriteProfileTable(&home, 1);
     UILinkDefaultProfile();

@@ -5,8 +5,10 @@
 #include "common/profile_record.h"
 #include "current/engine/globals.h"
 #include "current/engine/profile_store.h"
+#include "program_under_test.h"
 #include "sim/svllib/sim_exports.h"
 #include "svllib/svllib.h"
+#include "test_profiles.h"
 
 #include <windows.h>
 
@@ -23,23 +25,6 @@ namespace {
 
 constexpr char kTitle[] = "SvwLan6405T914V3HideWindow";
 constexpr DWORD kProgramStepMs = 60000;
-
-std::string ProgramPath() {
-    std::string path = std::string("Z:") + SV_SHELL_EXE;
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
-
-std::string ProgramFolderName() {
-    std::string path = ProgramPath();
-    size_t last = path.rfind('\\');
-    size_t before = path.rfind('\\', last - 1);
-    return path.substr(before + 1, last - before - 1);
-}
-
-std::string ProgramKey() { return "Software\\SvWLan\\" + ProgramFolderName(); }
 
 std::string TempPath(const std::string& name) {
     char temp[MAX_PATH] = {};
@@ -82,21 +67,6 @@ void WriteProgramValue(const char* name, const char* text) {
     RegCloseKey(key);
 }
 
-ProfileRecord Wpa2Profile(const char* name, const char* ssid, const char* passphrase) {
-    ProfileRecord record;
-    std::memset(&record, 0, sizeof record);
-    SetProfileText(record.ProfileName, name);
-    SetProfileText(record.Ssid, ssid);
-    record.Flags.SetInfrastructure(true);
-    record.Flags.SetPrivacy(true);
-    record.Flags.SetAuthentication(kAuthWpa2Psk);
-    record.Flags.SetCipher(kCipherAes);
-    record.Channel = kProfileChannelAuto;
-    SetProfileText(record.Passphrase, passphrase);
-    record.PassphraseLength = int32_t(std::strlen(passphrase));
-    return record;
-}
-
 class ProgramLinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -112,8 +82,8 @@ protected:
         SetEnvironmentVariableA("SV_SIM_CLIENT", "current");
         SvSim_Reset();
         HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, ProgramKey().c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                  &key, nullptr),
+        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, ProgramKey().c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                                  nullptr, &key, nullptr),
                   ERROR_SUCCESS);
         RegCloseKey(key);
         // The stored table of the simulated adapter, as the program will look for it.
@@ -146,8 +116,8 @@ protected:
         PROCESS_INFORMATION process{};
         // Only the program journals to the file: this process's simulation was made without it.
         SetEnvironmentVariableA("SV_SIM_JOURNAL", m_journalPath.c_str());
-        BOOL started =
-            CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process);
+        BOOL started = CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                      &startup, &process);
         SetEnvironmentVariableA("SV_SIM_JOURNAL", nullptr);
         ASSERT_TRUE(started);
         CloseHandle(process.hThread);
@@ -163,13 +133,15 @@ protected:
 };
 
 TEST_F(ProgramLinkTest, DefaultProfileIsLinkedAtStartAndQuitRequestEndsTheProgram) {
-    ProfileRecord table[2] = {Wpa2Profile("Office", "Office-AES", "not used here"),
-                              Wpa2Profile("Home", "HomeNet-AES", "correct horse battery")};
+    ProfileRecord table[2] = {
+        PskProfile("Office", "Office-AES", kAuthWpa2Psk, kCipherAes, "not used here"),
+        PskProfile("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "correct horse battery")};
     table[1].Flags.SetDefault(true);
     WriteProfileTable(table, 2);
 
     Start();
-    ASSERT_TRUE(WaitFor([this] { return JournalHas("SV_ACM_LinkSvlProfileNew("); }, kProgramStepMs)) << Journal();
+    ASSERT_TRUE(WaitFor([this] { return JournalHas("SV_ACM_LinkSvlProfileNew("); }, kProgramStepMs))
+        << Journal();
     std::string journal = Journal();
     size_t initialize = journal.find("SV_Initialize(");
     ASSERT_NE(initialize, std::string::npos) << journal;
@@ -187,7 +159,7 @@ TEST_F(ProgramLinkTest, DefaultProfileIsLinkedAtStartAndQuitRequestEndsTheProgra
 }
 
 TEST_F(ProgramLinkTest, AdapterPulledOutAndPluggedInAgainIsStartedAgainAndLinked) {
-    ProfileRecord home = Wpa2Profile("Home", "HomeNet-AES", "correct horse battery");
+    ProfileRecord home = PskProfile("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "correct horse battery");
     home.Flags.SetDefault(true);
     WriteProfileTable(&home, 1);
     Start();

@@ -1,6 +1,8 @@
 // The program as a process: the first start writes its registry values and keeps running;
 // a second start finds it by its window title and shows it or, with "/Q", ends it; "/Q"
 // with nothing running ends at once.
+#include "program_under_test.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -11,22 +13,6 @@ namespace {
 
 constexpr char kTitle[] = "SvwLan6405T914V3HideWindow";
 constexpr DWORD kStartMs = 30000;
-
-std::string ProgramPath() {
-    std::string path = std::string("Z:") + SV_SHELL_EXE;
-    for (char& c : path)
-        if (c == '/')
-            c = '\\';
-    return path;
-}
-
-// The subkey the program uses: named after the folder that holds it.
-std::string ProgramKey() {
-    std::string path = ProgramPath();
-    size_t last = path.rfind('\\');
-    size_t before = path.rfind('\\', last - 1);
-    return "Software\\SvWLan\\" + path.substr(before + 1, last - before - 1);
-}
 
 HANDLE Start(const char* arguments) {
     std::string line = "\"" + ProgramPath() + "\"" + (arguments[0] ? std::string(" ") + arguments : "");
@@ -62,8 +48,8 @@ class ProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
         HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, ProgramKey().c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                  &key, nullptr),
+        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, ProgramKey().c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                                  nullptr, &key, nullptr),
                   ERROR_SUCCESS);
         RegDeleteValueA(key, "SvWLanTitle");
         RegDeleteValueA(key, "SvlWCfg");
