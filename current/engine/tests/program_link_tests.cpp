@@ -49,17 +49,6 @@ bool WaitFor(const std::function<bool()>& done, DWORD maxMs) {
     return done();
 }
 
-std::string ReadProgramValue(const char* name) {
-    char data[128] = {};
-    DWORD size = sizeof data - 1;
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, ProgramKey().c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return "(no key)";
-    RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &size);
-    RegCloseKey(key);
-    return data;
-}
-
 void WriteProgramValue(const char* name, const char* text) {
     HKEY key = nullptr;
     ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, ProgramKey().c_str(), 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);

@@ -1,6 +1,8 @@
-// The program the process tests start: its path (as Wine sees it), the folder that holds it and
-// the registry subkey it uses, named after that folder.
+// The program the process tests start: its path (as Wine sees it), the folder that holds it, the
+// registry subkey it uses (named after that folder) and the values under it.
 #pragma once
+
+#include <windows.h>
 
 #include <string>
 
@@ -21,4 +23,16 @@ inline std::string ProgramFolderName() {
 
 inline std::string ProgramKey() {
     return "Software\\SvWLan\\" + ProgramFolderName();
+}
+
+// A text value under the program's subkey; "(no key)" when the subkey is missing.
+inline std::string ReadProgramValue(const char* name) {
+    char data[512] = {};
+    DWORD size = sizeof data - 1;
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, ProgramKey().c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return "(no key)";
+    RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &size);
+    RegCloseKey(key);
+    return data;
 }

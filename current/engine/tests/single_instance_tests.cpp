@@ -33,17 +33,6 @@ HWND WaitForWindow(DWORD maxMs) {
     return nullptr;
 }
 
-std::string ReadValue(const char* name) {
-    char data[512] = {};
-    DWORD size = sizeof data - 1;
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, ProgramKey().c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return "(no key)";
-    RegQueryValueExA(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(data), &size);
-    RegCloseKey(key);
-    return data;
-}
-
 class ProcessTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,8 +65,8 @@ TEST_F(ProcessTest, QuitWithNothingRunningEndsAtOnce) {
     EXPECT_EQ(code, 0u);
     CloseHandle(process);
     EXPECT_EQ(FindWindowA(nullptr, kTitle), nullptr);
-    EXPECT_EQ(ReadValue("SvWLanTitle"), kTitle);
-    EXPECT_EQ(ReadValue("SvlWCfg"), ""); // written only on the way to the window
+    EXPECT_EQ(ReadProgramValue("SvWLanTitle"), kTitle);
+    EXPECT_EQ(ReadProgramValue("SvlWCfg"), ""); // written only on the way to the window
 }
 
 TEST_F(ProcessTest, SecondStartShowsTheFirstAndQuitEndsIt) {
@@ -85,8 +74,8 @@ TEST_F(ProcessTest, SecondStartShowsTheFirstAndQuitEndsIt) {
     ASSERT_NE(first, nullptr);
     HWND frame = WaitForWindow(kStartMs);
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(ReadValue("SvWLanTitle"), kTitle);
-    std::string program = ReadValue("SvlWCfg");
+    EXPECT_EQ(ReadProgramValue("SvWLanTitle"), kTitle);
+    std::string program = ReadProgramValue("SvlWCfg");
     EXPECT_NE(program.find("T914-V3-VEV7.exe"), std::string::npos) << program;
 
     HANDLE second = Start("");
