@@ -97,3 +97,36 @@ function(sv_portable_library name)
     target_link_libraries(${name} PUBLIC ${L_LIBS})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
+
+# sv_folder_library(name [PORTABLE src...] [WINDOWS src...] [LIBS lib...] [WINDOWS_LIBS lib...])
+#
+# A folder's one library. Its portable sources build in both trees, so their tests also run
+# natively under the sanitizers; its Win32 sources join them in the Windows tree. A folder with
+# only Win32 sources has no library in the native tree.
+function(sv_folder_library name)
+    cmake_parse_arguments(L "" "" "PORTABLE;WINDOWS;LIBS;WINDOWS_LIBS" ${ARGN})
+    set(sources ${L_PORTABLE})
+    if(SV_WINDOWS)
+        list(APPEND sources ${L_WINDOWS})
+    endif()
+    if(NOT sources)
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${L_LIBS})
+    if(SV_WINDOWS)
+        target_link_libraries(${name} PUBLIC ${L_WINDOWS_LIBS})
+    endif()
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# sv_copy_beside(target lib...): copies the shared libraries a test or program links at load
+# time next to its executable, so it finds them when run.
+function(sv_copy_beside target)
+    set(files)
+    foreach(lib IN LISTS ARGN)
+        list(APPEND files $<TARGET_FILE:${lib}>)
+    endforeach()
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${files} $<TARGET_FILE_DIR:${target}>)
+endfunction()

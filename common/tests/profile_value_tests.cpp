@@ -1,5 +1,5 @@
-#include "common/profile_value.h"
 #include "common/hex_text.h"
+#include "common/profile_value.h"
 #include "common/tests/fake_profile_key.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // only counts the refreshes asked of it.
 #pragma once
 
-#include "current/engine/property_view_page.h"
 #include "current/pages/page_refresh_count.h"
+#include "current/pages/property_view_page.h"
 #include "current/pages/res/pages_resource.h"
 
 class CWLanNormalSCPage : public CPropertyViewPage {

@@ -2,7 +2,7 @@
 // refreshes nothing.
 #pragma once
 
-#include "current/engine/property_view_page.h"
+#include "current/pages/property_view_page.h"
 #include "current/pages/res/pages_resource.h"
 
 class CWLanProfilePage : public CPropertyViewPage {

@@ -1,8 +1,8 @@
 // CWLanSetView: the station set view; its pages come and go with the frame's tab set.
 #pragma once
 
-#include "current/engine/network_property.h"
-#include "current/engine/property_view.h"
+#include "current/pages/network_property.h"
+#include "current/pages/property_view.h"
 #include "current/pages/wlan_advanced_page.h"
 #include "current/pages/wlan_ap_general_page.h"
 #include "current/pages/wlan_available_network_page.h"

@@ -1,7 +1,7 @@
 #include "current/pages/wlan_soft_page.h"
 
-#include "current/engine/globals.h"
-#include "current/engine/shell_driver.h"
+#include "current/engine/runtime/globals.h"
+#include "current/engine/runtime/shell_driver.h"
 
 void WLanSoft::UpdatePage(BOOL force) {
     m_refreshes.Note(force);

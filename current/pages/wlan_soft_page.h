@@ -3,8 +3,8 @@
 // it; its window shows its template.
 #pragma once
 
-#include "current/engine/property_view_page.h"
 #include "current/pages/page_refresh_count.h"
+#include "current/pages/property_view_page.h"
 #include "current/pages/res/pages_resource.h"
 #include "svllib/svl_records.h"
 

@@ -1,7 +1,7 @@
 #include "current/skin/brennic_page_main_ui_dlg.h"
 
-#include "current/engine/main_frame.h"
-#include "current/engine/res/shell_resource.h"
+#include "current/engine/runtime/program_messages.h"
+#include "current/skin/res/skin_resource.h"
 #include "current/skin/skin_language_table.h"
 #include "platform/mfc/win_app.h"
 
@@ -30,10 +30,8 @@ BOOL CBrennicPageMainUIDlg::OnInitDialog() {
 void CBrennicPageMainUIDlg::OnCancel() { ShowWindow(SW_HIDE); }
 
 void CBrennicPageMainUIDlg::OnMore() {
-    if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd())) {
-        frame->m_showAllowed = 1;
-        frame->ShowFrame();
-    }
+    if (CWnd* frame = AfxGetMainWnd())
+        frame->SendMessage(WM_SHOW_CLASSIC_FRAME);
 }
 
 int PickNetworkForDefaultProfile(ProfileRecord*) { return 0; }

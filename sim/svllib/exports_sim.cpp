@@ -2,8 +2,8 @@
 // services the other simulated libraries take from this one.
 #include <windows.h>
 
-#include "sim/svllib/svl_call.h"
 #include "sim/svllib/sim_exports.h"
+#include "sim/svllib/svl_call.h"
 
 using namespace svl;
 

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "sim/simworld/simworld.h"
+#include "sim/wlanapi/profile_document.h"
 #include "sim/world/journal.h"
 #include "sim/world/world.h"
-#include "sim/wlanapi/profile_document.h"
 
 struct StandInNotification {
     DWORD source = 0;

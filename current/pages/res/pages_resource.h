@@ -17,4 +17,6 @@
 #define IDD_WLAN_AP_WDS_PAGE 180
 #define IDD_WLAN_MESH_FILTER_PAGE 207
 #define IDD_WLAN_GENERAL_MESH_PAGE 206
+// The network-properties page embedded as the last station tab.
+#define IDD_NETWORK_PROPERTY 147
 #define IDC_PAGE_PLACEHOLDER_TEXT 1900

@@ -1,0 +1,116 @@
+#include "current/engine/core/link_status_text.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kStateAdapterGone = -1;
+constexpr int kStateChecking = 0;
+constexpr int kStateAssociated = 1;
+constexpr int kStateAdHoc = 2;
+constexpr int kStateAssociatedShown = 3;
+constexpr int kStateBusy = 4;
+constexpr int kTypeIbss = 0;
+constexpr int kTypeInfrastructure = 1;
+
+void CopyText(char* out, int size, const std::string& text) { std::snprintf(out, static_cast<size_t>(size), "%s", text.c_str()); }
+
+} // namespace
+
+void DoubleAmpersands(const char* ssid, char* out, int size) {
+    int used = 0;
+    for (const char* at = ssid; *at && used < size - 1; ++at) {
+        if (*at == '&') {
+            if (used + 2 > size - 1)
+                break; // never half of a doubled '&'
+            out[used++] = '&';
+        }
+        out[used++] = *at;
+    }
+    out[used] = '\0';
+}
+
+bool ComposeLinkStatus(LinkStatusDriver& driver, const LinkStatusTexts& texts, LinkStatusFlags& flags,
+                       char* statusText, char* typeText, char* ssidText, unsigned char bssid[6],
+                       const std::function<void()>& onAdapterGone) {
+    if (!flags.adapterReady) {
+        ssidText[0] = '\0';
+        typeText[0] = '\0';
+        return false;
+    }
+    bool connected = false;
+    if (!flags.linkStateBusy) {
+        connected = driver.MediaStatus() != 0;
+        if (connected) {
+            int signal = -1;
+            int quality = -1;
+            driver.SignalInfo(&signal, &quality);
+            if (quality == -1)
+                connected = false;
+        }
+    }
+    int state = kStateChecking;
+    int type = -1;
+    char ssid[kDriverSsidSize] = {};
+    driver.LinkInfo(&state, &type, ssid, bssid);
+    ssid[kDriverSsidSize - 1] = '\0';
+    DoubleAmpersands(ssid, ssidText, kLinkSsidTextSize);
+
+    if (state == kStateAdapterGone) {
+        connected = false;
+        flags.linkStateGone = true;
+        flags.adapterUnplugged = true;
+        if (onAdapterGone)
+            onAdapterGone();
+        flags.deviceCheckCountdown = 60;
+    } else if (state == kStateBusy) {
+        state = kStateAssociatedShown;
+        connected = false;
+        flags.linkStateBusy = true;
+    } else {
+        flags.linkStateGone = false;
+        flags.linkStateBusy = false;
+    }
+
+    if (flags.hwRadioOff) {
+        CopyText(statusText, kLinkStatusTextSize, texts.radioSwitchingOff);
+        connected = false;
+    } else if (flags.swRadioOff) {
+        CopyText(statusText, kLinkStatusTextSize, texts.radioOff);
+        connected = false;
+    } else if (flags.wepKeyMismatch && connected) {
+        CopyText(statusText, kLinkStatusTextSize, texts.wepKeyMismatched);
+    } else if (state == kStateChecking) {
+        CopyText(statusText, kLinkStatusTextSize, texts.checkingStatus);
+        type = -1;
+        flags.linkDirty = true;
+        connected = false;
+    } else if (state == kStateAssociated && connected) {
+        CopyText(statusText, kLinkStatusTextSize, texts.associated);
+    } else if (state == kStateAdHoc && connected) {
+        if (driver.MediaStatus() != 0) {
+            CopyText(statusText, kLinkStatusTextSize, texts.adHocMode);
+        } else {
+            CopyText(statusText, kLinkStatusTextSize, texts.adHocNoLink);
+            flags.linkDirty = true;
+            connected = false;
+        }
+    } else {
+        CopyText(statusText, kLinkStatusTextSize, texts.notAssociated);
+        flags.linkDirty = true;
+        connected = false;
+    }
+
+    if (type == kTypeIbss)
+        CopyText(typeText, kLinkTypeTextSize, texts.ibss);
+    else if (type == kTypeInfrastructure)
+        CopyText(typeText, kLinkTypeTextSize, texts.infrastructure);
+    else
+        typeText[0] = '\0';
+    if (type == kTypeInfrastructure && !connected) {
+        ssidText[0] = '\0';
+        typeText[0] = '\0';
+    }
+    return connected;
+}

@@ -1,0 +1,217 @@
+#include "current/engine/link/svllib_link_driver.h"
+
+#include "current/engine/profiles/profile_store.h"
+#include "current/engine/profiles/profile_store_keys.h"
+#include "current/engine/runtime/debug_log.h"
+#include "current/engine/runtime/globals.h"
+#include "platform/win/registry_key.h"
+#include "svllib/svllib.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+using sv::win::RegistryKey;
+
+namespace {
+
+constexpr int kMaxIndexedValues = 255;
+constexpr size_t kFilterTypeTextLimit = 5;
+constexpr size_t kHiddenSsidTextLimit = 10;
+constexpr char kUtilityKeyPath[] = "Software\\SvWLan";
+
+// The number a short stored text holds; nothing when the value cannot be read.
+bool ReadNumberText(const std::string& keyPath, const char* name, size_t limit, int& number) {
+    RegistryKey key = RegistryKey::Open(ProfileStoreRoot(), keyPath);
+    if (!key.IsOpen())
+        return false;
+    std::optional<std::string> text = key.ReadString(name);
+    if (!text)
+        return false;
+    number = std::atoi(text->substr(0, limit).c_str());
+    return true;
+}
+
+// The values name1, name2, ... up to the first one missing, at most 255.
+template <size_t N> std::vector<std::array<uint8_t, N>> ReadIndexed(bool (*read)(int, unsigned char*)) {
+    std::vector<std::array<uint8_t, N>> list;
+    std::array<uint8_t, N> entry;
+    for (int n = 1; n <= kMaxIndexedValues && read(n, entry.data()); ++n) {
+        list.push_back(entry);
+    }
+    return list;
+}
+
+} // namespace
+
+void SvlLibLinkDriver::Log(const char* text) {
+    WriteLog(text);
+}
+void SvlLibLinkDriver::LogNameText(const char* name, const char* text) {
+    WriteLogNameText(name, text);
+}
+void SvlLibLinkDriver::Wait(unsigned ms) {
+    m_wait(m_stop, ms);
+}
+bool SvlLibLinkDriver::SurveyRunning() {
+    return g_surveyRunning != 0;
+}
+
+int SvlLibLinkDriver::ReadFilterType() {
+    int type = -1;
+    return ReadNumberText(AdapterFolderKeyPath(), "LOCKED_STA_Type", kFilterTypeTextLimit, type) ? type : -1;
+}
+std::vector<std::array<uint8_t, 6>> SvlLibLinkDriver::ReadMacFilterList() {
+    int count = ::ReadMacFilterList(nullptr, 0);
+    std::vector<std::array<uint8_t, 6>> list(size_t(count > 0 ? count : 0));
+    if (list.empty())
+        return list;
+    int read = ::ReadMacFilterList(reinterpret_cast<unsigned char(*)[6]>(list.data()), count);
+    list.resize(size_t(read < count ? (read > 0 ? read : 0) : count));
+    return list;
+}
+std::vector<std::array<uint8_t, 6>> SvlLibLinkDriver::ReadLockedStations() {
+    return ReadIndexed<6>([](int n, unsigned char* out) { return ReadLockedStaAddress(n, out); });
+}
+bool SvlLibLinkDriver::ReadHiddenSsid() {
+    int hidden = 0;
+    return ReadNumberText(kUtilityKeyPath, "Hidden_SSID", kHiddenSsidTextLimit, hidden) && hidden == 1;
+}
+std::vector<std::array<uint8_t, 8>> SvlLibLinkDriver::ReadStationRates() {
+    return ReadIndexed<8>([](int n, unsigned char* out) { return ReadStaDataRate(n, out); });
+}
+bool SvlLibLinkDriver::OrvLink802_1xProfile(const Dot1xLinkArguments& a) {
+    if (!m_orv)
+        return false;
+    m_orv(a.cipher, a.eapMethod, a.peapInner, a.authentication, a.identity, a.password, a.certificateIndex,
+          a.profileName, a.ssid);
+    return true;
+}
+
+int SvlLibLinkDriver::SV_Disassociate() {
+    return ::SV_Disassociate();
+}
+int SvlLibLinkDriver::SV_SetNetworkType(int infrastructure) {
+    return ::SV_SetNetworkType(infrastructure);
+}
+int SvlLibLinkDriver::SV_ACM_Delete_Profile(const char* name) {
+    return ::SV_ACM_Delete_Profile(name);
+}
+int SvlLibLinkDriver::SV_AP_GetIsAPMode() {
+    return ::SV_AP_GetIsAPMode();
+}
+int SvlLibLinkDriver::SV_SetChannel(int channel) {
+    return ::SV_SetChannel(channel);
+}
+int SvlLibLinkDriver::SV_ACM_LinkSvlProfileNew(ProfileRecord* record, const char* name, const char* ssid,
+                                               int infrastructure, int apFlag) {
+    return ::SV_ACM_LinkSvlProfileNew(record, name, ssid, infrastructure, apFlag);
+}
+int SvlLibLinkDriver::SV_GetStatusLinkInfo(int* state) {
+    int type = 0;
+    char ssid[kSvSsidSize] = {};
+    unsigned char bssid[6] = {};
+    return ::SV_GetStatusLinkInfo(state, &type, ssid, bssid);
+}
+int SvlLibLinkDriver::SV_Set_Filter_Type(int type) {
+    return ::SV_Set_Filter_Type(type);
+}
+int SvlLibLinkDriver::SV_SetFILTER_STA_ADDRESS(unsigned char (*macs)[6], int count) {
+    return ::SV_SetFILTER_STA_ADDRESS(macs, count);
+}
+int SvlLibLinkDriver::SV_SetLOCKED_STA_ADDRESS(unsigned char (*macs)[6], int count) {
+    return ::SV_SetLOCKED_STA_ADDRESS(macs, count);
+}
+int SvlLibLinkDriver::SV_SetIsHidden_SSID(int hidden) {
+    return ::SV_SetIsHidden_SSID(hidden);
+}
+int SvlLibLinkDriver::SV_SetDATA_RATE_STA(unsigned char (*entries)[8], int count) {
+    return ::SV_SetDATA_RATE_STA(entries, count);
+}
+int SvlLibLinkDriver::SV_ACM_SoftAP_Set_connection(const char* ssid, const char* passphrase,
+                                                   int passphraseLength, int isHex64) {
+    return ::SV_ACM_SoftAP_Set_connection(ssid, passphrase, passphraseLength, isHex64);
+}
+int SvlLibLinkDriver::SV_Set802_1xStatus(int on) {
+    return ::SV_Set802_1xStatus(on);
+}
+int SvlLibLinkDriver::SV_CustomRequest(unsigned code, void* buffer, unsigned* length) {
+    return ::SV_CustomRequest(code, buffer, length);
+}
+int SvlLibLinkDriver::SV_REMOVE_PSK_CONX() {
+    return ::SV_REMOVE_PSK_CONX();
+}
+int SvlLibLinkDriver::SV_SetAUTOChannel(int on) {
+    return ::SV_SetAUTOChannel(on);
+}
+int SvlLibLinkDriver::SV_SetBSSID(const unsigned char* bssid) {
+    return ::SV_SetBSSID(bssid);
+}
+int SvlLibLinkDriver::SV_GetPowerSaveMode() {
+    return ::SV_GetPowerSaveMode();
+}
+int SvlLibLinkDriver::SV_SetPowerSaveMode(int mode) {
+    return ::SV_SetPowerSaveMode(mode);
+}
+int SvlLibLinkDriver::SV_GetRates(int* autoRate, int* rate1, int* rate2, int* rate5_5, int* rate11) {
+    return ::SV_GetRates(autoRate, rate1, rate2, rate5_5, rate11);
+}
+int SvlLibLinkDriver::SV_SetRates(int autoRate, int rate1, int rate2, int rate5_5, int rate11) {
+    return ::SV_SetRates(autoRate, rate1, rate2, rate5_5, rate11);
+}
+int SvlLibLinkDriver::SV_GetPreambleMode() {
+    return ::SV_GetPreambleMode();
+}
+int SvlLibLinkDriver::SV_SetPreambleMode(int mode) {
+    return ::SV_SetPreambleMode(mode);
+}
+int SvlLibLinkDriver::SV_SetPrivacy(int on, int bits) {
+    return ::SV_SetPrivacy(on, bits);
+}
+int SvlLibLinkDriver::SV_SetAuthenticaionMode(int mode) {
+    return ::SV_SetAuthenticaionMode(mode);
+}
+int SvlLibLinkDriver::SV_SetEncryptionStatus(int status) {
+    return ::SV_SetEncryptionStatus(status);
+}
+int SvlLibLinkDriver::SV_SetDefaultKeyID(int index) {
+    return ::SV_SetDefaultKeyID(index);
+}
+int SvlLibLinkDriver::SV_SetWEPKey(int index, int length, const unsigned char* key) {
+    return ::SV_SetWEPKey(index, length, key);
+}
+int SvlLibLinkDriver::SV_GetDefaultEncryptionAlgorithm() {
+    return ::SV_GetDefaultEncryptionAlgorithm();
+}
+int SvlLibLinkDriver::SV_SetMHSecurityInfo(int infrastructure, int x, int y) {
+    return ::SV_SetMHSecurityInfo(infrastructure, x, y);
+}
+int SvlLibLinkDriver::SV_ADD_PMK_CONX(const unsigned char* pmk, int length) {
+    return ::SV_ADD_PMK_CONX(pmk, length);
+}
+int SvlLibLinkDriver::SV_ADD_PSK_CONX(const char* passphrase, int* length) {
+    return ::SV_ADD_PSK_CONX(passphrase, length);
+}
+int SvlLibLinkDriver::SV_AP_SetPassphrase(const void* data, int length) {
+    return ::SV_AP_SetPassphrase(data, length);
+}
+int SvlLibLinkDriver::SV_SetOID(uint32_t oid, void* buffer, int length) {
+    return ::SV_SetOID(oid, buffer, length);
+}
+int SvlLibLinkDriver::SV_SetSSID(const char* ssid) {
+    return ::SV_SetSSID(ssid);
+}
+int SvlLibLinkDriver::SV_ACM_SoftAP_Start() {
+    return ::SV_ACM_SoftAP_Start();
+}
+
+bool PickNetworkFromDriverSurvey(ProfileRecord& record) {
+    static_assert(sizeof(SvSurveyEntry) == sizeof(SiteSurveyEntry));
+    std::vector<SvSurveyEntry> entries(kSvSurveyTableEntries);
+    unsigned char done = 0;
+    int count = ::SV_SiteSurveyEx(entries.data(), &done, 0);
+    if (count <= 0)
+        return false;
+    return PickNetworkFromSurvey(record, entries.data(),
+                                 count < kSvSurveyTableEntries ? count : kSvSurveyTableEntries);
+}

@@ -1,0 +1,280 @@
+// The link engine against the simulated driver library: the stored default profile, the
+// relink watchdog on an injected clock, an unplug during a link and the placeholder profile.
+// The adapter view's poll tick (which keeps g_linked and g_adapterUnplugged) is played by the
+// test clock: every wait of the link thread runs one tick.
+#include "current/engine/link/link_engine.h"
+
+#include "current/engine/profiles/profile_store.h"
+#include "current/engine/profiles/profile_store_keys.h"
+#include "current/engine/profiles/tests/test_profiles.h"
+#include "current/engine/runtime/globals.h"
+#include "current/engine/runtime/idle_events.h"
+#include "platform/win/message_loop.h"
+#include "platform/win/registry_key.h"
+#include "sim/svllib/sim_exports.h"
+#include "svllib/svllib.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+using sv::win::RegistryKey;
+
+namespace {
+
+constexpr DWORD kTestWaitMs = 20000;
+constexpr int kWindows7x64 = 110;
+
+std::atomic<uint64_t> s_virtualMs{0};
+std::atomic<int> s_waits{0};
+std::atomic<int> s_unplugAfterWaits{-1};
+
+// The adapter view's tick: link state and unplug as the poll would record them.
+void ViewTick() {
+    int state = 0, type = 0;
+    char ssid[kSvSsidSize] = {};
+    unsigned char bssid[6] = {};
+    SV_GetStatusLinkInfo(&state, &type, ssid, bssid);
+    g_linked = state == kSvLinkAssociated ? 1 : 0;
+    g_adapterUnplugged = SV_IsUnplug() ? 1 : 0;
+}
+
+// Virtual time: a wait returns at once unless stopped, after one view tick.
+bool TestWait(HANDLE stop, unsigned ms) {
+    int waits = ++s_waits;
+    if (waits == s_unplugAfterWaits)
+        SvSim_Control("unplug");
+    ViewTick();
+    s_virtualMs += ms;
+    if (stop && WaitForSingleObject(stop, 0) == WAIT_OBJECT_0)
+        return true;
+    SwitchToThread();
+    return false;
+}
+
+std::string Journal() {
+    int length = SvSim_Journal(nullptr, 0);
+    std::string text(size_t(length) + 1, '\0');
+    SvSim_Journal(&text[0], length + 1);
+    text.resize(size_t(length));
+    return text;
+}
+
+int CountOf(const std::string& text, const std::string& what) {
+    int count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+std::string LinkedSsid() {
+    int state = 0, type = 0;
+    char ssid[kSvSsidSize] = {};
+    unsigned char bssid[6] = {};
+    SV_GetStatusLinkInfo(&state, &type, ssid, bssid);
+    return state == kSvLinkAssociated ? std::string(ssid) : std::string();
+}
+
+bool PumpUntil(const std::function<bool()>& done) {
+    return sv::win::PumpUntil(done, kTestWaitMs);
+}
+
+class LinkEngineTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        char temp[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, temp);
+        s_stateFolder = std::string(temp) + "link_engine-" + std::to_string(GetCurrentProcessId());
+        SetEnvironmentVariableA("SV_SIM_STATE", s_stateFolder.c_str());
+        SetEnvironmentVariableA("SV_SIM_LINK_DELAY_MS", "0");
+        SetEnvironmentVariableA("SV_SIM_CLIENT", "current");
+        s_rootPath = "Software\\SvTest\\link_engine-" + std::to_string(GetCurrentProcessId());
+    }
+    static void TearDownTestSuite() {
+        DeleteFileA((s_stateFolder + "\\state.log").c_str());
+        RemoveDirectoryA(s_stateFolder.c_str());
+        RegistryKey::DeleteTree(HKEY_CURRENT_USER, s_rootPath);
+        RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\SvTest");
+    }
+    void SetUp() override {
+        DeleteFileA((s_stateFolder + "\\state.log").c_str()); // a fresh machine: plugged in, nothing stored
+        SvSim_Reset();
+        RegistryKey::DeleteTree(HKEY_CURRENT_USER, s_rootPath);
+        m_root = RegistryKey::Create(HKEY_CURRENT_USER, s_rootPath, KEY_ALL_ACCESS);
+        ASSERT_TRUE(m_root.IsOpen());
+        SetProfileStoreRoot(m_root.Get());
+        AdapterList* list = new AdapterList;
+        ASSERT_EQ(1, SV_GetAdapterList(list, 0));
+        delete list;
+        ASSERT_EQ(1, SV_SetDefaultAdapterIndex(0));
+        ASSERT_EQ(1, SV_Initialize(0));
+        ASSERT_EQ(1, SV_GetDriverPath(g_driverPath));
+        g_osCode = kWindows7x64;
+        g_opMode = 1;
+        g_isXpOrLater = 1;
+        g_adapterReady = 1;
+        g_adapterUnplugged = 0;
+        g_linked = 0;
+        g_surveyRunning = 0;
+        g_propertyPageOpen = 0;
+        g_defaultLinkBusy = 0;
+        g_linkAnyEnabled = 1;
+        s_waits = 0;
+        s_virtualMs = 0;
+        s_unplugAfterWaits = -1;
+        SetLinkWaitFunction(TestWait);
+        g_linkThreadIdle.SetEvent();
+        SvSim_ClearJournal();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(StopLinkProfileThread());
+        SetLinkWaitFunction(nullptr);
+        SetDefaultProfilePicker(nullptr);
+        SetProfileStoreRoot(HKEY_LOCAL_MACHINE);
+        m_root.Close();
+    }
+
+    RegistryKey m_root;
+    static std::string s_stateFolder;
+    static std::string s_rootPath;
+};
+std::string LinkEngineTest::s_stateFolder;
+std::string LinkEngineTest::s_rootPath;
+
+TEST_F(LinkEngineTest, StoredDefaultProfileIsLinkedAndTheAdapterReportsIt) {
+    ProfileRecord table[2] = {OpenProfile("Cafe", "CafeFree"),
+                              PskProfile("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "correct horse battery")};
+    table[1].Flags.SetDefault(true);
+    WriteProfileTable(table, 2);
+
+    EXPECT_EQ(0, UILinkDefaultProfile());
+    EXPECT_TRUE(PumpUntil([] { return LinkedSsid() == "HomeNet-AES"; })) << "linked: " << LinkedSsid();
+    std::string journal = Journal();
+    EXPECT_EQ(1, CountOf(journal, "SV_ACM_LinkSvlProfileNew(")) << journal;
+    EXPECT_NE(std::string::npos, journal.find("\"Home\", \"HomeNet-AES\", 1, 0)")) << journal;
+    EXPECT_STREQ("Home", CurrentProfile().ProfileName);
+    EXPECT_EQ(0, g_defaultLinkBusy.load()) << "cleared when UILinkDefaultProfile returns";
+}
+
+TEST_F(LinkEngineTest, WrongKeyDoesNotLinkAndTheWatchdogRetriesEveryMinute) {
+    ProfileRecord wrong = PskProfile("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "not the passphrase");
+    ASSERT_NE(nullptr, StartLinkProfileThread(&wrong, 1, "Home"));
+    EXPECT_TRUE(PumpUntil([] { return CountOf(Journal(), "SV_ACM_LinkSvlProfileNew(") >= 3; })) << Journal();
+    EXPECT_EQ("", LinkedSsid());
+    EXPECT_GE(s_virtualMs.load(), 2u * kRelinkWatchdogSeconds * 1000)
+        << "two watchdog rounds of virtual time";
+    EXPECT_TRUE(StopLinkProfileThread());
+    EXPECT_FALSE(LinkProfileThreadRunning());
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(g_linkThreadIdle, 0));
+    EXPECT_EQ(0, g_linkInProgress.load());
+}
+
+TEST_F(LinkEngineTest, WatchdogDoesNotRelinkWhileTheEditorIsInUse) {
+    SetProfileEditorInUse(true);
+    ProfileRecord wrong = PskProfile("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "not the passphrase");
+    ASSERT_NE(nullptr, StartLinkProfileThread(&wrong, 1, "Home"));
+    EXPECT_TRUE(PumpUntil([] { return s_virtualMs.load() >= 3u * kRelinkWatchdogSeconds * 1000; }));
+    EXPECT_EQ(1, CountOf(Journal(), "SV_ACM_LinkSvlProfileNew(")) << Journal();
+    SetProfileEditorInUse(false);
+    EXPECT_TRUE(PumpUntil([] { return CountOf(Journal(), "SV_ACM_LinkSvlProfileNew(") >= 2; })) << Journal();
+}
+
+TEST_F(LinkEngineTest, UnplugDuringALinkEndsTheThreadWithoutAHang) {
+    g_surveyRunning = 1; // the thread waits for the survey before it links
+    s_unplugAfterWaits = 3;
+    ProfileRecord home = PskProfile("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "correct horse battery");
+    ASSERT_NE(nullptr, StartLinkProfileThread(&home, 1, "Home"));
+    EXPECT_TRUE(PumpUntil([] { return !LinkProfileThreadRunning(); })) << "waits: " << s_waits.load();
+    EXPECT_EQ(1, g_adapterUnplugged.load());
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(g_linkThreadIdle, 0));
+    EXPECT_EQ(0, CountOf(Journal(), "SV_ACM_LinkSvlProfileNew(")) << Journal();
+    EXPECT_TRUE(StopLinkProfileThread());
+}
+
+TEST_F(LinkEngineTest, PlaceholderProfileLinksTheFirstNetworkWhoseSecurityMatches) {
+    ProfileRecord placeholder =
+        PskProfile(kPlaceholderProfileName, kPlaceholderProfileSsid, kAuthWpaPsk, kCipherTkip, "tkip-secret-2009");
+    placeholder.Flags.SetDefault(true);
+    WriteProfileTable(&placeholder, 1);
+
+    UILinkDefaultProfile();
+    EXPECT_TRUE(PumpUntil([] { return LinkedSsid() == "Office-TKIP"; })) << "linked: " << LinkedSsid();
+    ProfileRecord current = CurrentProfile();
+    EXPECT_STREQ("Default", current.ProfileName);
+    EXPECT_STREQ("Office-TKIP", current.Ssid);
+    EXPECT_NE(std::string::npos, Journal().find("\"Default\", \"Office-TKIP\", 1, 0)")) << Journal();
+}
+
+TEST_F(LinkEngineTest, SecondStartStopsTheWaitingThreadAndLinksTheNewRecord) {
+    ProfileRecord wrong = PskProfile("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "not the passphrase");
+    HANDLE first = StartLinkProfileThread(&wrong, 1, "Home");
+    ASSERT_NE(nullptr, first);
+    EXPECT_TRUE(PumpUntil([] { return s_waits.load() > 5; }));
+    ProfileRecord cafe = OpenProfile("Cafe", "CafeFree");
+    ASSERT_NE(nullptr, StartLinkProfileThread(&cafe, 1, "Cafe"));
+    EXPECT_TRUE(PumpUntil([] { return LinkedSsid() == "CafeFree"; })) << "linked: " << LinkedSsid();
+    EXPECT_NE(std::string::npos, Journal().find("SV_ACM_Delete_Profile(\"Home\")")) << Journal();
+}
+
+TEST_F(LinkEngineTest, LinkAnyWithAnEmptyTableAndTheRelinkOfAnEmptySsid) {
+    WriteProfileTable(nullptr, 0);
+    UILinkDefaultProfile();
+    std::string journal = Journal();
+    EXPECT_NE(std::string::npos, journal.find("SV_ACM_LinkSvlProfileNew(out, \"\", \"\", 1, 0)")) << journal;
+    EXPECT_EQ(ProfileFlags::kInfrastructureMask, CurrentProfile().Flags.Bits);
+
+    SvSim_ClearJournal();
+    g_linkAnyEnabled = 0;
+    ProfileRecord empty;
+    std::memset(&empty, 0, sizeof empty);
+    SetCurrentProfile(empty);
+    RelinkCurrentProfile();
+    journal = Journal();
+    EXPECT_NE(std::string::npos, journal.find("SV_SetSSID(")) << journal;
+    EXPECT_EQ(0, CountOf(journal, "SV_ACM_LinkSvlProfileNew(")) << journal;
+}
+
+TEST_F(LinkEngineTest, ModeProfileSsidIsLinkedAsAnAccessPointAndStored) {
+    const std::string ssid32 = "NewAP-Name-That-Is-Longer-Than-3";
+    g_apProfileName = "Access Point Mode";
+    g_opMode = 2;
+    ASSERT_EQ(1, SV_AP_SwitchToAPMode());
+    SvSim_ClearJournal();
+    ApplyModeProfileSsid((ssid32 + "2-Characters").c_str());
+    EXPECT_TRUE(PumpUntil([] {
+        return !LinkProfileThreadRunning() && Journal().find("SV_SetSSID(") != std::string::npos;
+    })) << Journal();
+    std::string journal = Journal();
+    EXPECT_NE(std::string::npos, journal.find("SV_SetSSID(\"" + ssid32 + "\")")) << journal;
+    EXPECT_NE(std::string::npos, journal.find("(out, \"" + ssid32 + "\", \"" + ssid32 + "\", 0, 1)"))
+        << journal;
+    EXPECT_NE(std::string::npos, journal.find("SV_Set_Filter_Type(0)")) << journal;
+    ProfileRecord stored;
+    LoadModeProfile(stored);
+    EXPECT_EQ(ssid32, stored.Ssid);
+}
+
+TEST_F(LinkEngineTest, Dot1xRelinkReleasesTheDefaultLinkFlagWhenItsLinkEnds) {
+    ProfileRecord corp = OpenProfile("Corp", "Corp-1X");
+    corp.Flags.SetDot1x(true);
+    corp.Flags.SetEapType(kEapPeap);
+    SetCurrentProfile(corp);
+    RelinkCurrentProfile(); // no OrvMedia bound: the link is skipped and the thread ends
+    EXPECT_TRUE(PumpUntil([] { return !LinkProfileThreadRunning() && g_defaultLinkBusy == 0; }))
+        << "busy: " << int(g_defaultLinkBusy.load());
+    SvSim_ClearJournal();
+    ProfileRecord home = PskProfile("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "correct horse battery");
+    home.Flags.SetDefault(true);
+    WriteProfileTable(&home, 1);
+    UILinkDefaultProfile();
+    EXPECT_TRUE(PumpUntil([] { return LinkedSsid() == "HomeNet-AES"; })) << Journal();
+}
+
+} // namespace

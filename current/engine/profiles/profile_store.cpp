@@ -1,0 +1,346 @@
+#include "current/engine/profiles/profile_store.h"
+
+#include <winsock2.h> // before <windows.h>
+
+#include "common/profile_value.h"
+#include "current/engine/core/mac_text.h"
+#include "current/engine/profiles/mode_profiles.h"
+#include "current/engine/profiles/profile_store_keys.h"
+#include "current/engine/profiles/profile_table.h"
+#include "current/engine/profiles/registry_profile_key.h"
+#include "current/engine/runtime/debug_log.h"
+#include "current/engine/runtime/globals.h"
+#include "platform/win/registry_key.h"
+
+#include <windows.h>
+#include <sddl.h>
+#include <shlobj.h>
+
+#include <cstdio>
+#include <cstring>
+
+using sv::win::RegistryKey;
+
+namespace {
+
+constexpr char kSoftwareKey[] = "Software\\SvWLan";
+constexpr char kComputerNameKey[] = "System\\CurrentControlSet\\Control\\ComputerName\\ComputerName";
+constexpr char kDataFolderName[] = "T-914v3_F7284001-4AEB-4653-B388-54344DC694ED";
+constexpr size_t kAdapterKeyChars = 4;
+constexpr unsigned long kComputerNameSize = 256;
+// Profiles hold keys and passwords in the clear: only SYSTEM and Administrators may open them.
+constexpr char kProfileKeySecurity[] = "D:P(A;OICI;KA;;;SY)(A;OICI;KA;;;BA)";
+
+HKEY storeRoot = HKEY_LOCAL_MACHINE;
+
+class NoDriver : public ProfileDriver {
+public:
+    void DeleteWindowsProfile(const char*) override {}
+    int GetHostedNetworkProfile(char*, int) override { return -1; }
+    void ProfileFromDocument(const char*, ProfileRecord*) override {}
+    void GetMacAddressText(char*) override {}
+};
+NoDriver noDriver;
+std::atomic<ProfileDriver*> currentDriver{&noDriver};
+std::string placeholderDisplayName = "Default";
+
+std::string AdapterKeyName() {
+    const size_t length = strnlen(g_driverPath, sizeof g_driverPath);
+    const size_t start = length > kAdapterKeyChars ? length - kAdapterKeyChars : 0;
+    return std::string(g_driverPath + start, length - start);
+}
+
+// Creates `sub` below `parent` (when missing) with the profile keys' access list.
+RegistryKey CreateProtectedKey(const std::string& parent, const std::string& sub) {
+    const std::string path = parent + "\\" + sub;
+    RegistryKey existing = RegistryKey::Open(storeRoot, path, KEY_READ | KEY_WRITE);
+    if (existing.IsOpen()) {
+        return existing;
+    }
+    RegistryKey parentKey = RegistryKey::Create(storeRoot, parent, KEY_READ | KEY_WRITE);
+    if (!parentKey.IsOpen()) {
+        return parentKey;
+    }
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (ConvertStringSecurityDescriptorToSecurityDescriptorA(kProfileKeySecurity, SDDL_REVISION_1,
+                                                             &descriptor, nullptr)) {
+        SECURITY_ATTRIBUTES attributes = {sizeof attributes, descriptor, FALSE};
+        HKEY key = nullptr;
+        if (RegCreateKeyExA(parentKey.Get(), sub.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                            KEY_READ | KEY_WRITE | WRITE_DAC, &attributes, &key, nullptr) == ERROR_SUCCESS) {
+            // Set again: not every registry honours the creation attributes.
+            RegSetKeySecurity(key, DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                              descriptor);
+            RegCloseKey(key);
+        }
+        LocalFree(descriptor);
+    }
+    return RegistryKey::Open(storeRoot, path, KEY_READ | KEY_WRITE);
+}
+
+// Opens, or creates when missing, "...\Profile" and "...\Profile\<adapter>".
+RegistryKey CreateProfileKeys() {
+    CreateProtectedKey(FolderKeyPath(), "Profile");
+    return CreateProtectedKey(ProfileParentKeyPath(), AdapterKeyName());
+}
+
+std::string SingleValueKeyPath() {
+    return g_uiType == 1 && g_opMode == 2 ? FolderKeyPath() : AdapterProfileKeyPath();
+}
+
+ModeProfileState CurrentModeState() {
+    ModeProfileState state;
+    state.uiType = g_uiType;
+    state.meshMode = g_meshMode;
+    state.osCode = g_osCode;
+    state.vwifiEnabled = g_vwifiEnabled != 0;
+    state.classicApMode = g_classicApMode != 0;
+    state.adapterReady = g_adapterReady != 0;
+    state.apProfileName = g_apProfileName;
+    state.hostedNetworkProfileName = g_hostedNetworkProfileName;
+    return state;
+}
+
+class RegistryModeProfileStore : public ModeProfileStore {
+public:
+    bool ReadSingle(const char* valueName, ProfileRecord* record) override {
+        bool last = false;
+        return ReadProfileSingle(valueName, &last, record);
+    }
+    void WriteSingle(const char* valueName, const ProfileRecord& record) override {
+        CreateProfileKeys();
+        WriteProfileSingle(valueName, true, record);
+    }
+    std::string RegistryComputerName() override {
+        char name[kComputerNameSize] = {};
+        return GetComputerNameFromRegistry(name, sizeof name) == ERROR_SUCCESS ? name : "";
+    }
+    std::string HostName() override {
+        WSADATA data;
+        if (WSAStartup(MAKEWORD(2, 2), &data) != 0) {
+            return std::string();
+        }
+        char name[kComputerNameSize] = {};
+        const bool ok = gethostname(name, sizeof name - 1) == 0;
+        WSACleanup();
+        return ok ? name : "";
+    }
+};
+
+std::string IndexedValueName(const char* prefix, int n) {
+    return prefix + std::to_string(n);
+}
+
+bool ReadFolderBinary(const std::string& name, void* out, DWORD size) {
+    RegistryKey key = RegistryKey::Open(storeRoot, FolderKeyPath(), KEY_READ);
+    return key.IsOpen() && key.ReadExact(name.c_str(), out, size);
+}
+
+} // namespace
+
+void SetProfileStoreRoot(HKEY root) {
+    storeRoot = root;
+}
+HKEY ProfileStoreRoot() {
+    return storeRoot;
+}
+std::string FolderKeyPath() {
+    return std::string(kSoftwareKey) + "\\" + g_installFolder;
+}
+std::string ProfileParentKeyPath() {
+    return FolderKeyPath() + "\\Profile";
+}
+std::string AdapterProfileKeyPath() {
+    return ProfileParentKeyPath() + "\\" + AdapterKeyName();
+}
+std::string AdapterFolderKeyPath() {
+    return FolderKeyPath() + "\\" + AdapterKeyName();
+}
+std::string MacFilterKeyPath() {
+    return AdapterFolderKeyPath() + "\\MP_FILTER";
+}
+
+void SetProfileDriver(ProfileDriver* driver) {
+    currentDriver = driver ? driver : &noDriver;
+}
+void SetPlaceholderProfileDisplayName(const std::string& name) {
+    placeholderDisplayName = name;
+}
+std::string PlaceholderProfileDisplayName() {
+    return placeholderDisplayName;
+}
+
+int DeleteProfile(ProfileRecord* table, int count, const char* name) {
+    return DeleteProfile(table, count, name, *currentDriver, placeholderDisplayName.c_str());
+}
+
+bool ReadProfileSingle(const char* valueName, bool* last, ProfileRecord* record) {
+    RegistryKey key = RegistryKey::Open(storeRoot, SingleValueKeyPath(), KEY_READ);
+    if (!key.IsOpen()) {
+        return false;
+    }
+    RegistryProfileKey values(key.Get());
+    return ReadProfileValue(values, valueName, ProfileFormat::Current, record, last) ==
+           ProfileValueStatus::Ok;
+}
+
+int LoadProfileTable(ProfileRecord* table) {
+    RegistryKey key = RegistryKey::Open(storeRoot, SingleValueKeyPath(), KEY_READ);
+    if (!key.IsOpen()) {
+        return 0;
+    }
+    RegistryProfileKey values(key.Get());
+    return ReadProfileTable(values, ProfileFormat::Current, table, kMaxProfiles);
+}
+
+void WriteProfileSingle(const char* valueName, bool last, const ProfileRecord& record) {
+    RegistryKey key = RegistryKey::Open(storeRoot, SingleValueKeyPath(), KEY_READ | KEY_WRITE);
+    if (!key.IsOpen()) {
+        return;
+    }
+    WriteLog("WriteProfile xx 00xx 002");
+    RegistryProfileKey values(key.Get());
+    WriteProfileValue(values, valueName, last, record, ProfileFormat::Current);
+}
+
+void WriteProfileTable(const ProfileRecord* table, int count) {
+    RegistryKey adapterKey = CreateProfileKeys();
+    if (!adapterKey.IsOpen()) {
+        return;
+    }
+    RegistryProfileKey adapterValues(adapterKey.Get());
+    if (SingleValueKeyPath() == AdapterProfileKeyPath()) {
+        WriteProfileTable(adapterValues, ProfileFormat::Current, table, count);
+        return;
+    }
+    // Companion access-point operation keeps its values in the folder key; the table under the
+    // adapter key is cleared.
+    RegistryKey folderKey = RegistryKey::Open(storeRoot, SingleValueKeyPath(), KEY_READ | KEY_WRITE);
+    if (folderKey.IsOpen()) {
+        RegistryProfileKey folderValues(folderKey.Get());
+        WriteProfileTable(folderValues, ProfileFormat::Current, table, count);
+    }
+    WriteProfileTable(adapterValues, ProfileFormat::Current, nullptr, 0);
+}
+
+void SaveModeProfile(ProfileRecord& record) {
+    RegistryModeProfileStore store;
+    SaveModeProfile(store, CurrentModeState(), record);
+}
+
+void LoadModeProfile(ProfileRecord& record) {
+    RegistryModeProfileStore store;
+    LoadModeProfile(store, *currentDriver, CurrentModeState(), record);
+}
+
+void SaveMeshProfile(ProfileRecord& record) {
+    RegistryModeProfileStore store;
+    SaveMeshProfile(store, CurrentModeState(), record);
+}
+
+void LoadMeshProfile(ProfileRecord& record) {
+    RegistryModeProfileStore store;
+    LoadMeshProfile(store, CurrentModeState(), record);
+}
+
+int ReadMacFilterList(unsigned char (*addresses)[6], int capacity) {
+    RegistryKey key = RegistryKey::Open(storeRoot, MacFilterKeyPath(), KEY_READ);
+    if (!key.IsOpen()) {
+        return 0;
+    }
+    int count = 0;
+    for (;;) {
+        char name[kMacFilterNameSize];
+        DWORD nameSize = sizeof name;
+        unsigned char data[6] = {};
+        DWORD dataSize = sizeof data;
+        if (RegEnumValueA(key.Get(), DWORD(count), name, &nameSize, nullptr, nullptr, data, &dataSize) !=
+            ERROR_SUCCESS) {
+            break;
+        }
+        if (addresses && count < capacity) {
+            std::memcpy(addresses[count], data, sizeof data);
+        }
+        ++count;
+    }
+    return count;
+}
+
+std::string GetMacFilterEntryName(int index) {
+    RegistryKey key = RegistryKey::Open(storeRoot, MacFilterKeyPath(), KEY_READ);
+    if (!key.IsOpen() || index < 0) {
+        return std::string();
+    }
+    char name[kMacFilterNameSize] = {};
+    DWORD nameSize = sizeof name;
+    if (RegEnumValueA(key.Get(), DWORD(index), name, &nameSize, nullptr, nullptr, nullptr, nullptr) !=
+        ERROR_SUCCESS) {
+        return std::string();
+    }
+    return std::string(name, strnlen(name, sizeof name));
+}
+
+// Adding opens the filter key, or creates it; removing only opens it. Then one value changes
+// and the key is flushed.
+static void ChangeMacFilterEntry(const unsigned char mac[6], bool add) {
+    RegistryKey key = add ? RegistryKey::Create(storeRoot, MacFilterKeyPath(), KEY_ALL_ACCESS)
+                          : RegistryKey::Open(storeRoot, MacFilterKeyPath(), KEY_ALL_ACCESS);
+    if (!key.IsOpen()) {
+        return;
+    }
+    char name[kMacTextSize];
+    MacToText(mac, name);
+    if (add) {
+        key.WriteBinary(name, mac, 6);
+    } else {
+        key.DeleteValue(name);
+    }
+    RegFlushKey(key.Get());
+}
+
+void AddMacFilterEntry(const unsigned char mac[6]) {
+    ChangeMacFilterEntry(mac, true);
+}
+
+void DeleteMacFilterEntry(const unsigned char mac[6]) {
+    ChangeMacFilterEntry(mac, false);
+}
+
+bool ReadLockedStaAddress(int n, unsigned char mac[6]) {
+    return ReadFolderBinary(IndexedValueName("LOCKED_STA_ADDRESS", n), mac, 6);
+}
+
+bool ReadStaDataRate(int n, unsigned char rate[8]) {
+    return ReadFolderBinary(IndexedValueName("SET_DATA_RATE_STA", n), rate, 8);
+}
+
+long GetComputerNameFromRegistry(char* buffer, unsigned long size) {
+    if (size == 0) {
+        return ERROR_INSUFFICIENT_BUFFER;
+    }
+    buffer[0] = '\0';
+    HKEY key = nullptr;
+    LONG rc = RegOpenKeyExA(HKEY_LOCAL_MACHINE, kComputerNameKey, 0, KEY_READ, &key);
+    if (rc != ERROR_SUCCESS) {
+        return rc;
+    }
+    DWORD type = 0;
+    DWORD bytes = size;
+    rc = RegQueryValueExA(key, "ComputerName", nullptr, &type, reinterpret_cast<BYTE*>(buffer), &bytes);
+    RegCloseKey(key);
+    if (rc != ERROR_SUCCESS || type != REG_SZ) {
+        buffer[0] = '\0';
+        return rc != ERROR_SUCCESS ? rc : ERROR_INVALID_DATA;
+    }
+    buffer[bytes < size ? bytes : size - 1] = '\0';
+    return rc;
+}
+
+void CreateDataFolder() {
+    char documents[MAX_PATH] = {};
+    if (SHGetFolderPathA(nullptr, CSIDL_COMMON_DOCUMENTS, nullptr, SHGFP_TYPE_CURRENT, documents) != S_OK) {
+        return;
+    }
+    g_dataFolderPath = std::string(documents) + "\\" + kDataFolderName;
+    SHCreateDirectoryExA(nullptr, g_dataFolderPath.c_str(), nullptr);
+}

@@ -1,0 +1,48 @@
+#include "current/engine/profiles/profile_table.h"
+
+#include "common/profile_value.h"
+#include "common/secure_wipe.h"
+
+#include <cstring>
+
+bool ProfileNameEquals(const ProfileRecord& record, const char* name) {
+    const size_t length = ProfileTextLength(record.ProfileName);
+    return length < sizeof record.ProfileName && std::strncmp(record.ProfileName, name, length + 1) == 0;
+}
+
+int FindProfileByName(const ProfileRecord* table, int count, const char* name) {
+    for (int i = 0; i < count; ++i) {
+        if (ProfileNameEquals(table[i], name)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int FindDefaultProfile(const ProfileRecord* table, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (table[i].Flags.IsDefault()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void MarkDefaultProfile(ProfileRecord* table, int count, const char* name) {
+    for (int i = 0; i < count; ++i) {
+        table[i].Flags.SetDefault(ProfileNameEquals(table[i], name));
+    }
+}
+
+int DeleteProfile(ProfileRecord* table, int count, const char* name, ProfileDriver& driver,
+                  const char* placeholderDisplayName) {
+    const int index = FindProfileByName(table, count, name);
+    if (index < 0) {
+        return count;
+    }
+    const bool placeholder = std::strcmp(name, kPlaceholderProfileName) == 0;
+    driver.DeleteWindowsProfile(placeholder ? placeholderDisplayName : name);
+    std::memmove(&table[index], &table[index + 1], sizeof(ProfileRecord) * size_t(count - 1 - index));
+    WipeSecretBytes(&table[count - 1], sizeof(ProfileRecord)); // the vacated slot
+    return count - 1;
+}

@@ -1,0 +1,22 @@
+#include "current/engine/profiles/registry_profile_key.h"
+
+bool RegistryProfileKey::ReadValue(const char* name, uint8_t* buffer, size_t capacity, size_t* length) {
+    DWORD size = DWORD(capacity);
+    if (RegQueryValueExA(m_key, name, nullptr, nullptr, buffer, &size) != ERROR_SUCCESS) {
+        return false;
+    }
+    *length = size;
+    return true;
+}
+
+bool RegistryProfileKey::WriteValue(const char* name, const uint8_t* data, size_t length) {
+    return RegSetValueExA(m_key, name, 0, REG_BINARY, data, DWORD(length)) == ERROR_SUCCESS;
+}
+
+void RegistryProfileKey::DeleteValue(const char* name) {
+    RegDeleteValueA(m_key, name);
+}
+
+void RegistryProfileKey::Flush() {
+    RegFlushKey(m_key);
+}

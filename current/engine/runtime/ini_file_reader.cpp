@@ -1,0 +1,23 @@
+#include "current/engine/runtime/ini_file_reader.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+thread_local char g_iniResult[kIniResultSize];
+
+void IniFileReader::SetFileName(const char* path) {
+    std::memset(m_path, 0, sizeof m_path);
+    if (path && std::strlen(path) < sizeof m_path)
+        std::strcpy(m_path, path);
+}
+
+const char* IniFileReader::ReadString(const char* section, const char* key, const char* defaultText) {
+    std::memset(g_iniResult, 0, sizeof g_iniResult);
+    if (!m_path[0]) {
+        std::strncpy(g_iniResult, defaultText ? defaultText : "", sizeof g_iniResult - 1);
+        return g_iniResult;
+    }
+    GetPrivateProfileStringA(section, key, defaultText ? defaultText : "", g_iniResult, sizeof g_iniResult, m_path);
+    return g_iniResult;
+}

@@ -1,0 +1,97 @@
+// CMainFrame: the classic main window of the program, behind the skinned window. It carries
+// menu 128, the command bar (template 130) and a splitter whose left pane is the adapter view
+// and whose right pane stacks the no-adapter, station, access-point and mesh views. It reads
+// the feature switches, keeps the tab sets in step with the adapter and ends the program in
+// order on message 2023.
+#pragma once
+
+#include "current/engine/runtime/program_messages.h"
+#include "current/engine/shell/adapter_view_host.h"
+#include "current/engine/shell/multi_view_splitter.h"
+#include "current/engine/shell/pumping_wait.h"
+#include "platform/mfc/dialog_bar.h"
+#include "platform/mfc/frame_wnd.h"
+#include "platform/mfc/menu.h"
+
+class CCmdUI;
+class CPropertyView;
+class CPropertyViewPage;
+
+class CMainFrame : public CFrameWnd, public AdapterViewHost {
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    // After the usual route, commands go to the adapter tree too: it is never the active view,
+    // yet the menu's Refresh is its command.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    virtual int OnPowerBroadcast(int eventType, int data);
+
+    CWnd* GetView(int index) const override;
+    void ShowView(int index) override;
+    void ApplyUiConfig() override;
+    void UpdateCommandBar(bool show) override;
+    // Places the frame at g_frameRect and shows it (the skinned window's "More").
+    void ShowFrame();
+
+    // Tab sets.
+    void UpdateStationView();
+    void RebuildStationPages() override;
+    void UpdateVirtualWifiTab();
+    LRESULT OnUpdateApView(WPARAM = 0, LPARAM = 0);
+    LRESULT OnUpdateStationView(WPARAM = 0, LPARAM = 0);
+    LRESULT OnUpdateMeshView(WPARAM = 0, LPARAM = 0);
+    void RemoveAllPages();
+    void RefreshAdapterState(bool force) override;
+    void OnAdapterRemoved() override;
+
+    int m_viewIds[kViewCount] = {-1, -1, -1, -1, -1};
+    CDialogBar m_commandBar;
+    AW_CMultiViewSplitter m_splitter;
+    // Set by the skinned window's "More"; while 0 every paint hides the frame again.
+    int m_showAllowed = 0;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnClose();
+    afx_msg void OnPaint();
+    afx_msg LRESULT OnDeviceChange(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPowerBroadcastMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnMyClose(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnShowMainWindow(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRelinkDefault(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUncheckTrayIcon(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnShowClassicFrame(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnShowTrayIcon();
+    afx_msg void OnZeroConfig();
+    afx_msg void OnStationMode();
+    afx_msg void OnAccessPointMode();
+    afx_msg void OnApWdsMode();
+    afx_msg void OnMeshMode(UINT nID);
+    afx_msg void OnUpdateAccessPoint(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Common part of the mode commands; false when the command ends early.
+    bool BeginModeCommand(int opMode, UINT commandId, bool pauseMatters);
+    void RememberFrameRect();
+    void SetCommandBarTexts();
+    void RebuildMenu();
+    void ShowDisableAdapterBox();
+    void RemoveTabs(CPropertyView* view, int keep);
+    bool WaitWhileRefreshPaused();
+    bool AddTab(CPropertyView* view, CPropertyViewPage* page, int captionIndex);
+    void CloseSkinnedDialogs();
+
+    CMenu m_menu;
+    bool m_deviceNotifyRegistered = false;
+    HDEVNOTIFY m_deviceNotify = nullptr;
+};
+
+// Registers the frame for arrival and removal of network adapters; 1, or 0 on failure.
+int RegisterDeviceNotifications(HWND hWnd, HDEVNOTIFY* handle = nullptr);
+bool IsLimitedWzcUser();

@@ -1,0 +1,3 @@
+#include "current/engine/shell/svwlan_doc.h"
+
+IMPLEMENT_DYNCREATE(CSvWLanDoc, CDocument)

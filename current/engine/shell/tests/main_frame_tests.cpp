@@ -1,0 +1,276 @@
+// The main frame driven in-process: views switched by id, menus and tab sets from the
+// settings file's switches, the Virtual WiFi tab, and the orderly shutdown on 2023.
+#include "current/engine/runtime/globals.h"
+#include "current/engine/runtime/page_captions.h"
+#include "current/engine/shell/main_frame.h"
+#include "current/engine/shell/res/shell_resource.h"
+#include "current/engine/shell/svwlan_doc.h"
+#include "current/engine/shell/svwlan_view.h"
+#include "current/pages/wlan_ap_set_view.h"
+#include "current/pages/wlan_mesh_set_view.h"
+#include "current/pages/wlan_set_view.h"
+#include "current/skin/brennic_page_main_ui_dlg.h"
+#include "fake_shell_driver.h"
+#include "platform/mfc/single_doc_template.h"
+#include "platform/mfc/win_app.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Shown as far as the window itself goes (the test's top-level window stays hidden).
+bool Shown(const CWnd* window) { return (window->GetStyle() & WS_VISIBLE) != 0; }
+
+CWinApp g_testApp("shell tests");
+
+std::vector<std::string> Tabs(CPropertyView* view) {
+    std::vector<std::string> tabs;
+    for (int index = 0; index < view->GetPageCount(); ++index) {
+        char text[64] = {};
+        TCITEMA item{TCIF_TEXT};
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        view->GetTabControl().GetItem(index, &item);
+        tabs.push_back(text);
+    }
+    return tabs;
+}
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Windows are found by title on the one desktop the tests share: this frame's is its own.
+        g_programWindowTitle = "Shell frame test " + std::to_string(GetCurrentProcessId());
+        savedFolder = g_installFolder;
+        g_installFolder = "ShellFrameTest-" + std::to_string(GetCurrentProcessId());
+        subKey = std::string("Software\\SvWLan\\") + g_installFolder;
+        HKEY key = nullptr;
+        RegCreateKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+        RegCloseKey(key);
+        char temp[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, temp);
+        iniPath = std::string(temp) + "shell-frame-" + std::to_string(GetCurrentProcessId()) + ".ini";
+        g_settingsIniPath = iniPath;
+        g_osCode = 110;
+        g_isXpOrLater = 1;
+        g_opMode = 1;
+        g_wdsApMode = 0;
+        g_meshMode = 0;
+        g_vwifiEnabled = 0;
+        g_adapterUnplugged = 0;
+        g_refreshPaused = 0;
+        g_frameStartsHidden = 1;
+        LoadPageCaptions("");
+    }
+    void TearDown() override {
+        if (g_testApp.m_pMainWnd)
+            g_testApp.m_pMainWnd->DestroyWindow();
+        g_testApp.m_pMainWnd = nullptr;
+        templ.reset();
+        g_adapterReady = 0;
+        DeleteFileA(iniPath.c_str());
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, subKey.c_str());
+        g_installFolder = savedFolder;
+    }
+    void Settings(const std::string& uiConfig) {
+        std::ofstream(iniPath) << "[UI Config]\n" << uiConfig;
+        WritePrivateProfileStringA(nullptr, nullptr, nullptr, iniPath.c_str());
+    }
+    CMainFrame* Open() {
+        templ = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RUNTIME_CLASS(CSvWLanDoc),
+                                                     RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CSvWLanView));
+        EXPECT_NE(templ->OpenDocumentFile(nullptr, FALSE), nullptr);
+        auto* frame = dynamic_cast<CMainFrame*>(g_testApp.m_pMainWnd);
+        // The adapter start chose the program folder's settings file for the chip: read the
+        // test's own again.
+        g_settingsIniPath = iniPath;
+        if (frame)
+            frame->ApplyUiConfig();
+        // The adapter start leaves the station tabs to the poll's next page refresh: build them.
+        if (frame && g_stationViewRebuildPending) {
+            g_stationViewRebuildPending = 0;
+            frame->UpdateStationView();
+        }
+        return frame;
+    }
+    std::vector<UINT> MenuCommands(CMainFrame* frame) {
+        std::vector<UINT> ids;
+        HMENU menu = GetMenu(frame->m_hWnd);
+        for (int top = 0; top < GetMenuItemCount(menu); ++top) {
+            HMENU sub = GetSubMenu(menu, top);
+            if (!sub) {
+                ids.push_back(GetMenuItemID(menu, top));
+                continue;
+            }
+            for (int index = 0; index < GetMenuItemCount(sub); ++index)
+                ids.push_back(GetMenuItemID(sub, index));
+        }
+        return ids;
+    }
+    FakeShellDriver driver;
+    std::unique_ptr<CSingleDocTemplate> templ;
+    std::string savedFolder, subKey, iniPath;
+};
+
+TEST_F(MainFrameTest, ViewsAreSwitchedByIdAndOnlyTheShownOneHasThePaneId) {
+    driver.adapter = false;
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    for (int index = 0; index < kViewCount; ++index)
+        EXPECT_EQ(frame->m_viewIds[index], index + 1);
+    EXPECT_NE(dynamic_cast<CSvWLanView*>(frame->GetView(kTreeView)), nullptr);
+    EXPECT_NE(dynamic_cast<CWLanSetView*>(frame->GetView(kStationView)), nullptr);
+    EXPECT_EQ(frame->GetView(7), nullptr);
+    int rightPane = frame->m_splitter.IdFromRowCol(0, 1);
+    EXPECT_EQ(frame->GetView(kNoAdapterView)->GetDlgCtrlID(), rightPane);
+    frame->ShowView(kApView);
+    EXPECT_EQ(frame->GetView(kApView)->GetDlgCtrlID(), rightPane);
+    EXPECT_TRUE(Shown(frame->GetView(kApView)));
+    EXPECT_EQ(frame->GetView(kNoAdapterView)->GetDlgCtrlID(), 0);
+    EXPECT_FALSE(Shown(frame->GetView(kNoAdapterView)));
+    frame->m_splitter.ShowView(42); // never added: nothing changes
+    EXPECT_TRUE(Shown(frame->GetView(kApView)));
+    EXPECT_EQ(frame->m_splitter.AddView(0, 1, RUNTIME_CLASS(CView), nullptr), -1);
+    EXPECT_TRUE(Shown(frame->GetView(kApView)));
+    int width = 0;
+    int minimum = -1;
+    frame->m_splitter.GetColumnInfo(0, width, minimum);
+    EXPECT_EQ(minimum, 0);
+    // Every view got its initial update, the hidden ones too.
+    EXPECT_EQ(frame->GetWindowTextLength(), static_cast<int>(g_programWindowTitle.size()));
+}
+
+TEST_F(MainFrameTest, AdapterNotReadyLeavesFirstAndLastMenuItems) {
+    driver.adapter = false;
+    Settings("SV_SET_ENABLE=1\n");
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    HMENU menu = GetMenu(frame->m_hWnd);
+    ASSERT_EQ(GetMenuItemCount(menu), 2);
+    EXPECT_EQ(GetMenuItemID(menu, 1), static_cast<UINT>(ID_APP_ABOUT));
+    EXPECT_EQ(GetMenuItemID(GetSubMenu(menu, 0), 0), static_cast<UINT>(ID_REFRESH));
+}
+
+TEST_F(MainFrameTest, SwitchesShapeTheMenu) {
+    struct Case {
+        const char* settings;
+        std::vector<UINT> commands;
+    } cases[] = {
+        {"", {ID_REFRESH, ID_MODE_STATION, ID_MODE_ACCESS_POINT, ID_APP_ABOUT}},
+        {"AP_Mode_ENABLE=0\nSV_SET_ENABLE=1\n", {ID_REFRESH, ID_SV_SET, ID_APP_ABOUT}},
+        {"WDS_AP_Mode_ENABLE=1\nMesh_MP_Mode_ENABLE=1\nSV_SET_ENABLE=1\n",
+         {ID_REFRESH, ID_MODE_STATION, ID_MODE_ACCESS_POINT, ID_MODE_AP_WDS, ID_MODE_MESH_MP, ID_MODE_MESH_MAP,
+          ID_MODE_MESH_MPP, ID_SV_SET, ID_APP_ABOUT}},
+    };
+    for (const Case& c : cases) {
+        Settings(c.settings);
+        CMainFrame* frame = Open();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(MenuCommands(frame), c.commands) << c.settings;
+        HMENU menu = GetMenu(frame->m_hWnd);
+        if (c.commands[1] == ID_MODE_STATION) // station mode: its item carries the check mark
+            EXPECT_EQ(GetMenuState(menu, ID_MODE_STATION, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(MainFrameTest, StationTabsFollowTheSwitches) {
+    struct Case {
+        int osCode;
+        const char* settings;
+        std::vector<std::string> tabs;
+    } cases[] = {
+        {110, "",
+         {"General", "Profile", "Available Network", "Advanced", "Status", "Statistics", "Wi-Fi Protect Setup",
+          "NetworkProperty"}},
+        {104, "EzConfigPage_SHOW=1\nSimpleConfigPage_SHOW=1\nDbgWnd_SHOW=1\n",
+         {"General", "Profile", "Available Network", "Advanced", "Status", "Statistics", "Easy Config",
+          "Simple Config", "Wi-Fi Protect Setup", "6410 Debug Window", "NetworkProperty"}},
+        {110, "EzConfigPage_SHOW=1\n",
+         {"General", "Profile", "Available Network", "Advanced", "Status", "Statistics", "Wi-Fi Protect Setup",
+          "NetworkProperty"}},
+    };
+    for (const Case& c : cases) {
+        g_osCode = c.osCode;
+        Settings(c.settings);
+        CMainFrame* frame = Open();
+        ASSERT_NE(frame, nullptr);
+        auto* station = dynamic_cast<CPropertyView*>(frame->GetView(kStationView));
+        EXPECT_EQ(Tabs(station), c.tabs) << c.settings;
+        EXPECT_TRUE(Shown(station));
+        EXPECT_EQ(station->GetActiveIndex(), 0);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(MainFrameTest, VirtualWifiTabComesAndGoesBeforeNetworkProperty) {
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    auto* station = dynamic_cast<CWLanSetView*>(frame->GetView(kStationView));
+    size_t before = Tabs(station).size();
+    g_vwifiEnabled = 1;
+    frame->UpdateVirtualWifiTab();
+    std::vector<std::string> tabs = Tabs(station);
+    ASSERT_EQ(tabs.size(), before + 1);
+    EXPECT_EQ(tabs[tabs.size() - 2], "Virtual WiFi");
+    EXPECT_EQ(tabs.back(), "NetworkProperty");
+    EXPECT_EQ(station->GetActiveIndex(), static_cast<int>(tabs.size()) - 2);
+    g_vwifiEnabled = 0;
+    frame->UpdateVirtualWifiTab();
+    EXPECT_EQ(Tabs(station).size(), before);
+    EXPECT_EQ(Tabs(station).back(), "NetworkProperty");
+    EXPECT_EQ(station->GetActiveIndex(), 0);
+}
+
+TEST_F(MainFrameTest, AccessPointAndMeshTabSets) {
+    Settings("MACfilterPage_SHOW=1\n");
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    auto* ap = dynamic_cast<CWLanAPSetView*>(frame->GetView(kApView));
+    frame->OnUpdateApView();
+    EXPECT_EQ(Tabs(ap), (std::vector<std::string>{"General", "Advanced", "Statistics", "ICS", "MAC Filter"}));
+    EXPECT_TRUE(Shown(ap));
+    g_wdsApMode = 1;
+    frame->OnUpdateApView();
+    EXPECT_EQ(Tabs(ap), (std::vector<std::string>{"General", "Advanced", "Statistics", "WDS", "MAC Filter"}));
+
+    auto* mesh = dynamic_cast<CWLanMeshSetView*>(frame->GetView(kMeshView));
+    g_meshMode = 2;
+    frame->OnUpdateMeshView();
+    EXPECT_EQ(Tabs(mesh), (std::vector<std::string>{"General", "Available Network", "MAC Filter"}));
+    EXPECT_EQ(mesh->GetPage(0), &mesh->m_mapGeneralPage);
+    EXPECT_EQ(mesh->GetActiveIndex(), 0);
+    g_meshMode = 1;
+    frame->OnUpdateMeshView();
+    EXPECT_EQ(mesh->GetPage(0), &mesh->m_generalPage);
+
+    g_adapterReady = 0;
+    frame->OnUpdateApView();
+    EXPECT_EQ(ap->GetPageCount(), 0);
+}
+
+TEST_F(MainFrameTest, QuitMessageEndsOpenSkinnedDialogsAndStopsTheAdapter) {
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(g_pMainUIDlg, nullptr);
+    CDialog about(IDD_ABOUTBOX);
+    ASSERT_TRUE(about.Create(IDD_ABOUTBOX, nullptr));
+    about.ShowWindow(SW_SHOW);
+    g_pMainUIDlg->m_pAboutDlg = &about;
+    frame->SendMessage(WM_UTILITY_CLOSE);
+    EXPECT_FALSE(Shown(&about));
+    EXPECT_EQ(driver.stops, 1);
+    EXPECT_EQ(g_adapterReady, 0);
+    EXPECT_EQ(g_testApp.m_pMainWnd, nullptr); // the frame is gone and the loop was told to end
+    MSG quit{};
+    EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+} // namespace

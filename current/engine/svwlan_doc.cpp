@@ -1,3 +1,0 @@
-#include "current/engine/svwlan_doc.h"
-
-IMPLEMENT_DYNCREATE(CSvWLanDoc, CDocument)

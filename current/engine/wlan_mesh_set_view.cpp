@@ -1,8 +1,0 @@
-#include "current/engine/wlan_mesh_set_view.h"
-
-IMPLEMENT_DYNCREATE(CWLanMeshSetView, CPropertyView)
-
-void CWLanMeshSetView::OnInitialUpdate() {
-    CPropertyView::OnInitialUpdate();
-    SetScrollSizes(MM_TEXT, {100, 100});
-}
