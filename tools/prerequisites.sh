@@ -19,7 +19,7 @@ sv_install_packages() {
 }
 
 sv_install_prerequisites() {
-    sv_install_packages g++ cmake ninja-build ccache googletest \
+    sv_install_packages g++ cmake ninja-build ccache googletest clang-format \
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 clang libclang-rt-14-dev \
         wine wine64 fonts-wine fonts-liberation fonts-clear-sans python3 xvfb xauth
 }
