@@ -56,6 +56,7 @@ if(SV_WINDOWS AND TARGET sim_wlanapi AND COMMAND sim_wlanapi_use)
     # it adds a certificate to the prefix's one "MY" store.
     sv_add_test(orvmedia_link_wlan_tests WINDOWS_ONLY NO_GTEST_MAIN SERIAL
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/link_wlan_tests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/tests/wlan_session_fixture.cpp
         LIBS sv_orv_documents sv_platform_win sim_wlanapi crypt32 advapi32)
     target_include_directories(orvmedia_link_wlan_tests PRIVATE ${CMAKE_SOURCE_DIR})
     add_dependencies(orvmedia_link_wlan_tests OrvMedia)

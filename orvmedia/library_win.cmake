@@ -53,6 +53,7 @@ sv_add_test(orvmedia_oid_tests WINDOWS_ONLY
 if(TARGET sim_wlanapi)
     sv_add_test(orvmedia_wlan_tests WINDOWS_ONLY NO_GTEST_MAIN
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/library_wlan_tests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/tests/wlan_session_fixture.cpp
         LIBS sv_platform_win sim_wlanapi orvmedia_core)
     target_include_directories(orvmedia_wlan_tests PRIVATE ${CMAKE_SOURCE_DIR})
     add_dependencies(orvmedia_wlan_tests OrvMedia)

@@ -16,7 +16,9 @@ int ShowDevice6400(void* tree, void* parent);
 // The record stays owned by the library; callers copy all of it. Null for a bad index.
 const DeviceInfoRecord* GetDeviceInfo(int deviceIndex);
 // True when a WM_DEVICECHANGE (wParam, lParam) concerns a network adapter; then tells
-// whether it is the adapter with nicGuid and whether it was removed.
+// whether it is the adapter with nicGuid and whether it was removed. lParam is a
+// device-interface record (DBT_DEVICEARRIVAL, DBT_DEVICEREMOVECOMPLETE) whose name carries
+// the adapter's GUID.
 bool EnumDevicesChange(const char* nicGuid, uintptr_t wParam, intptr_t lParam, bool* isSelectedAdapter,
                        bool* isUnplug);
 }

@@ -118,6 +118,8 @@ int SV_GetStatusLinkInfo(int* state, int* type, char* ssid, unsigned char* bssid
 int SV_GetStatusMediaStatus(void);
 int SV_GetStatusSignalInfo(int* signal, int* quality);
 int SV_GetStatusSignalInfoMIMO(uint32_t* signal /*6: mask, A, B, C, D, overall*/, uint32_t* quality /*2*/);
+// encryption: 0 WEP, 1 none, 4 TKIP, 6 AES (SvEncryption); authentication: 0 open, 1 shared,
+// 4 WPA-PSK, 5 WPA, 6 WPA2, 7 WPA2-PSK.
 int SV_GetStatusSecurityInfo(int* encryption, int* authentication);
 int SV_GetStatusDynamicRate(void); // 100 bit/s units
 int SV_GetStatus_11N_Txrate(void);
@@ -151,6 +153,7 @@ int SV_SetAuthenticaionMode(int mode);
 int SV_SetEncryptionStatus(int status);
 int SV_SetDefaultKeyID(int index);
 int SV_SetWEPKey(int index, int length, const unsigned char* key);
+// The cipher suite number of the default WEP key: 1 for a 40-bit key, 5 for a 104-bit key.
 int SV_GetDefaultEncryptionAlgorithm(void);
 int SV_SetMHSecurityInfo(int infrastructure, int x, int y);
 int SV_Set802_1xStatus(int on);
@@ -168,7 +171,8 @@ int SV_Passphrase128(const char* passphrase, unsigned char* key /*13*/);
 int SV_Rescan(void);
 
 // ---- Windows profiles ----
-// name and ssid are 33-byte copies of the record's ProfileName and Ssid.
+// The record by address; name and ssid are 33-byte terminated copies of its ProfileName and
+// Ssid.
 int SV_ACM_LinkSvlProfileNew(ProfileRecord* record, const char* name, const char* ssid, int infrastructure,
                              int apFlag);
 // The classic client's form: only the first kClassicProfileRecordSize bytes are read.
@@ -187,6 +191,8 @@ int SV_ACM_SoftAP_GetStatus(void); // SvSoftApStatus
 int SV_ACM_SoftAP_Start(void);
 int SV_ACM_SoftAP_Stop(void);
 int SV_ACM_SoftAP_Set_connection(const char* ssid, const char* passphrase, int passphraseLength, int isHex64);
+// The SoftAP's SSID and five numbers, in this order: station count, maximum stations, channel,
+// authentication (SvAuthMode) and encryption (SvEncryption).
 int SV_ACM_SoftAP_Query_connection(char* ssid /*kSvSoftApSsidSize*/, int* stationCount, int* maxStations,
                                    int* channel, int* authentication, int* encryption);
 int SV_ACM_SoftAP_GetProfile(char* document, int size); // 0: success
@@ -201,7 +207,9 @@ int SV_AP_SwitchToAPMode(void);
 int SV_AP_SwitchToStationMode(void);
 // Text and its length, or 32 key bytes with length 64.
 int SV_AP_SetPassphrase(const void* data, int length);
-// Fills buffer with StationListEntry records (at most kStationListMaxRecords).
+// Writes 24-byte StationListEntry records from the start of buffer (at most
+// kStationListMaxRecords); *first points at the first, *recordSize is 24 and *now is the
+// current time on the clock of the records' LastSeen.
 int SV_AP_GetStationList(unsigned char* buffer, int size, StationListEntry** first, int* recordSize,
                          uint64_t* now /*100 ns*/);
 int SV_GetLiveTime(void); // seconds

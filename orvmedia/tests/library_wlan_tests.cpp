@@ -5,18 +5,15 @@
 #include <vector>
 
 #include "orvmedia/security_ies.h"
-#include "orvmedia/tests/orvmedia_loader.h"
-#include "orvmedia/tests/posted_events.h"
+#include "orvmedia/tests/wlan_session_fixture.h"
 #include "orvmedia/wlan_compat.h"
 #include "platform/win/message_loop.h"
 #include "sim/wlanapi/control_api.h"
 
 namespace {
 
-constexpr char kAdapter[] = "T-914v3 Wireless PCI Adapter";
 constexpr char kSecond[] = "Second Wireless Adapter";
 constexpr int kPoison = static_cast<int>(0xdeadbeef);
-constexpr DWORD kWaitMs = 5000;
 
 uint32_t U32(const unsigned char* p) {
     uint32_t v;
@@ -40,24 +37,13 @@ std::vector<Record> Records(const std::vector<unsigned char>& list) {
     return records;
 }
 
-class OrvMediaWlan : public ::testing::Test {
+class OrvMediaWlan : public OrvMediaSessionTest {
 protected:
-    static void SetUpTestSuite() {
-        dll_ = new OrvMediaDll();
-        dll_->Load();
-        window_ = CreateRecordingWindow();
-    }
+    static void SetUpTestSuite() { LoadDllAndWindow(false); }
 
     void SetUp() override {
-        ASSERT_NE(nullptr, dll_->module);
-        ASSERT_NE(nullptr, window_);
-        char out[4096];
-        // A new session closes the old handle, so nothing of an earlier test arrives later.
-        ASSERT_EQ(2, dll_->EnumInterface(out));
-        ASSERT_EQ(0, dll_->SelectInterface(kAdapter, window_));
-        g_posted = &posted_;
-        sv::win::PumpPendingMessages();
-        posted_.clear();
+        ASSERT_NO_FATAL_FAILURE(OpenSession(2));
+        StartRecording();
     }
 
     void TearDown() override {
@@ -69,7 +55,7 @@ protected:
             WlanDisconnect(h, &Guid(), nullptr);
             WlanCloseHandle(h, nullptr);
         }
-        g_posted = nullptr;
+        StopRecording();
     }
 
     static void Control(const char* command) {
@@ -112,14 +98,7 @@ protected:
         ASSERT_EQ(0u, WlanConnect(h, &Guid(), &p, nullptr));
         WlanCloseHandle(h, nullptr);
     }
-
-    static OrvMediaDll* dll_;
-    static HWND window_;
-    std::vector<Posted> posted_;
 };
-
-OrvMediaDll* OrvMediaWlan::dll_ = nullptr;
-HWND OrvMediaWlan::window_ = nullptr;
 
 TEST_F(OrvMediaWlan, EnumerationWritesEveryDescriptionNulSeparated) {
     char out[4096];
@@ -442,14 +421,3 @@ TEST_F(OrvMediaWlan, ReselectingWhileNotificationsArriveIsSafe) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    // A fresh shared state for the stand-in of this test program.
-    char folder[MAX_PATH] = {};
-    if (GetEnvironmentVariableA("SV_SIM_STATE", folder, MAX_PATH) > 0) {
-        CreateDirectoryA(folder, nullptr);
-        DeleteFileA((std::string(folder) + "\\state.log").c_str());
-    }
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,9 +1,8 @@
 // The 802.1X link, connect and profile exports through OrvMedia.dll, loaded by name as the
 // clients load it, against the Native Wifi stand-in and a scenario with two 802.1X networks.
 #include "orvmedia/connect_request.h"
-#include "orvmedia/tests/connect_exports_loader.h"
-#include "orvmedia/tests/posted_events.h"
 #include "orvmedia/tests/test_certificates.h"
+#include "orvmedia/tests/wlan_session_fixture.h"
 #include "platform/win/message_loop.h"
 #include "sim/wlanapi/control_api.h"
 
@@ -18,8 +17,6 @@
 
 namespace {
 
-constexpr char kAdapter[] = "T-914v3 Wireless PCI Adapter";
-constexpr DWORD kWaitMs = 5000;
 constexpr UINT kConnected = WM_USER + 1;
 constexpr UINT kConnectFailed = WM_USER + 10;
 constexpr UINT kAttemptFailed = WM_USER + 11;
@@ -42,28 +39,19 @@ std::string HexOf(const std::vector<uint8_t>& bytes) {
     return hex;
 }
 
-class LinkWlanTest : public testing::Test {
+class LinkWlanTest : public OrvMediaSessionTest {
 protected:
-    static void SetUpTestSuite() {
-        lib_ = new OrvConnectDll();
-        lib_->LoadWithConnect();
-        window_ = CreateRecordingWindow();
-    }
+    static void SetUpTestSuite() { LoadDllAndWindow(true); }
 
     void SetUp() override {
-        ASSERT_NE(nullptr, lib_->module);
-        char out[4096];
-        ASSERT_EQ(1, lib_->EnumInterface(out));
-        ASSERT_EQ(0, lib_->SelectInterface(kAdapter, window_));
-        lib_->DeleteAllProfiles();
-        g_posted = &posted_;
-        sv::win::PumpPendingMessages();
-        posted_.clear();
+        ASSERT_NO_FATAL_FAILURE(OpenSession(1));
+        dll_->DeleteAllProfiles();
+        StartRecording();
     }
 
     void TearDown() override {
-        lib_->DeleteAllProfiles();
-        g_posted = nullptr;
+        dll_->DeleteAllProfiles();
+        StopRecording();
     }
 
     // Waits until `message` arrives (true) or the wait ends.
@@ -111,23 +99,16 @@ protected:
         WlanCloseHandle(h, nullptr);
         return profiles;
     }
-
-    static OrvConnectDll* lib_;
-    static HWND window_;
-    std::vector<Posted> posted_;
 };
 
-OrvConnectDll* LinkWlanTest::lib_ = nullptr;
-HWND LinkWlanTest::window_ = nullptr;
-
 TEST_F(LinkWlanTest, PeapMsChapV2LinkStoresForAllUsersFirstAttachesUserDataAndConnects) {
-    ASSERT_EQ(0, lib_->SetWZCProfile("<?xml version=\"1.0\"?><WLANProfile xmlns=\"http://www.microsoft.com/"
+    ASSERT_EQ(0, dll_->SetWZCProfile("<?xml version=\"1.0\"?><WLANProfile xmlns=\"http://www.microsoft.com/"
                                      "networking/WLAN/profile/v1\"><name>Older</name><SSIDConfig><SSID><name>"
                                      "TlsNet</name></SSID></SSIDConfig><connectionType>ESS</connectionType>"
                                      "<MSM><security><authEncryption><authentication>open</authentication>"
                                      "<encryption>none</encryption><useOneX>false</useOneX></authEncryption>"
                                      "</security></MSM></WLANProfile>"));
-    EXPECT_EQ(0, lib_->Link(0, 1, 1, 1, "alice", "s3cret!", 0, "Corp Profile", "CorpNet"));
+    EXPECT_EQ(0, dll_->Link(0, 1, 1, 1, "alice", "s3cret!", 0, "Corp Profile", "CorpNet"));
     ASSERT_TRUE(WaitFor(kConnected)) << "no connected message";
     EXPECT_FALSE(Saw(kAttemptFailed));
     for (const Posted& p : posted_) {
@@ -141,10 +122,10 @@ TEST_F(LinkWlanTest, PeapMsChapV2LinkStoresForAllUsersFirstAttachesUserDataAndCo
     EXPECT_EQ(0u, profiles[0].second) << "stored for all users";
     const std::string user = UserData("Corp Profile");
     EXPECT_NE(std::string::npos, user.find("alice")) << user;
-    EXPECT_EQ(1, lib_->IsWindowsProfileExistBySSID("Corp Profile"));
-    EXPECT_EQ(0, lib_->IsWindowsProfileExistBySSID("CorpNet")) << "names are compared, not SSIDs";
+    EXPECT_EQ(1, dll_->IsWindowsProfileExistBySSID("Corp Profile"));
+    EXPECT_EQ(0, dll_->IsWindowsProfileExistBySSID("CorpNet")) << "names are compared, not SSIDs";
     char name[256] = {};
-    EXPECT_EQ(0, lib_->GetWZCCurrentProfileName(name));
+    EXPECT_EQ(0, dll_->GetWZCCurrentProfileName(name));
     EXPECT_STREQ("Corp Profile", name);
 
     std::vector<char> journal(1 << 16, '\0');
@@ -156,7 +137,7 @@ TEST_F(LinkWlanTest, PeapMsChapV2LinkStoresForAllUsersFirstAttachesUserDataAndCo
 }
 
 TEST_F(LinkWlanTest, RejectedCredentialsGiveTheAttemptFailedMessage) {
-    EXPECT_EQ(0, lib_->Link(0, 1, 1, 1, "alice", "wrong", 0, "Corp Profile", "CorpNet"));
+    EXPECT_EQ(0, dll_->Link(0, 1, 1, 1, "alice", "wrong", 0, "Corp Profile", "CorpNet"));
     ASSERT_TRUE(WaitFor(kAttemptFailed)) << "no attempt-failed message";
     sv::win::PumpUntil([] { return false; }, 100);
     EXPECT_FALSE(Saw(kConnected));
@@ -166,7 +147,7 @@ TEST_F(LinkWlanTest, EapTlsCarriesTheChosenCertificatesThumbprintAndNoneOutsideT
     test_certs::TestCert cert = test_certs::AddSelfSigned("OrvDocs Link Cert", 2035, nullptr);
     ASSERT_TRUE(cert.added);
     std::vector<char> slots(64 * 128, '\0');
-    const int count = lib_->InitCertList(slots.data());
+    const int count = dll_->InitCertList(slots.data());
     int index = -1;
     for (int i = 0; i < count; ++i) {
         if (std::string(&slots[128 * i]).find("OrvDocs Link Cert") != std::string::npos) {
@@ -174,13 +155,13 @@ TEST_F(LinkWlanTest, EapTlsCarriesTheChosenCertificatesThumbprintAndNoneOutsideT
         }
     }
     ASSERT_GE(index, 0);
-    EXPECT_EQ(0, lib_->Link(1, 0, 0, 1, "alice", "", index, "Tls Profile", "TlsNet"));
+    EXPECT_EQ(0, dll_->Link(1, 0, 0, 1, "alice", "", index, "Tls Profile", "TlsNet"));
     ASSERT_TRUE(WaitFor(kConnected));
     EXPECT_NE(std::string::npos,
               UserData("Tls Profile").find("<eapTls:UserCert>" + HexOf(cert.thumbprint) + "<"))
         << UserData("Tls Profile");
 
-    EXPECT_EQ(0, lib_->Link(1, 0, 0, 1, "alice", "", count + 5, "Tls Outside", "TlsNet"));
+    EXPECT_EQ(0, dll_->Link(1, 0, 0, 1, "alice", "", count + 5, "Tls Outside", "TlsNet"));
     EXPECT_NE(std::string::npos, UserData("Tls Outside").find("<eapTls:UserCert></eapTls:UserCert>"))
         << UserData("Tls Outside");
     test_certs::Remove(cert);
@@ -189,14 +170,14 @@ TEST_F(LinkWlanTest, EapTlsCarriesTheChosenCertificatesThumbprintAndNoneOutsideT
 TEST_F(LinkWlanTest, ConnectRequestWithoutSsidIsRefusedWithAConnectFailedMessage) {
     std::vector<uint8_t> request(2476, 0);
     request[48] = 1; // infrastructure
-    EXPECT_EQ(static_cast<int>(ERROR_INVALID_PARAMETER), lib_->Connect(0, request.data(), 0));
+    EXPECT_EQ(static_cast<int>(ERROR_INVALID_PARAMETER), dll_->Connect(0, request.data(), 0));
     ASSERT_TRUE(WaitFor(kConnectFailed));
     EXPECT_EQ(0u, posted_.back().wParam);
     EXPECT_TRUE(Profiles().empty());
 }
 
 TEST_F(LinkWlanTest, ConnectRequestProfileIsNamedAfterItsSsidNotAfterTheLastLink) {
-    EXPECT_EQ(0, lib_->Link(0, 1, 1, 1, "alice", "s3cret!", 0, "Corp Profile", "CorpNet"));
+    EXPECT_EQ(0, dll_->Link(0, 1, 1, 1, "alice", "s3cret!", 0, "Corp Profile", "CorpNet"));
     ASSERT_TRUE(WaitFor(kConnected));
     posted_.clear();
     ConnectRequest request{};
@@ -204,7 +185,7 @@ TEST_F(LinkWlanTest, ConnectRequestProfileIsNamedAfterItsSsidNotAfterTheLastLink
     request.Encryption = 1;
     request.SsidLength = 7;
     std::memcpy(request.Ssid, "OpenNet", 7);
-    EXPECT_EQ(0, lib_->Connect(0, &request, 0));
+    EXPECT_EQ(0, dll_->Connect(0, &request, 0));
     ASSERT_TRUE(WaitFor(kConnected));
     const auto profiles = Profiles();
     ASSERT_EQ(2u, profiles.size());
@@ -213,21 +194,11 @@ TEST_F(LinkWlanTest, ConnectRequestProfileIsNamedAfterItsSsidNotAfterTheLastLink
 }
 
 TEST_F(LinkWlanTest, ProfilesAreDeletedByAnsiName) {
-    EXPECT_EQ(0, lib_->Link(0, 1, 1, 1, "alice", "s3cret!", 0, "Corp Profile", "CorpNet"));
+    EXPECT_EQ(0, dll_->Link(0, 1, 1, 1, "alice", "s3cret!", 0, "Corp Profile", "CorpNet"));
     ASSERT_TRUE(WaitFor(kConnected));
-    EXPECT_EQ(0, lib_->DeleteWZCProfile("Corp Profile"));
-    EXPECT_EQ(0, lib_->IsWindowsProfileExistBySSID("Corp Profile"));
-    EXPECT_NE(0, lib_->DeleteWZCProfile("Corp Profile"));
+    EXPECT_EQ(0, dll_->DeleteWZCProfile("Corp Profile"));
+    EXPECT_EQ(0, dll_->IsWindowsProfileExistBySSID("Corp Profile"));
+    EXPECT_NE(0, dll_->DeleteWZCProfile("Corp Profile"));
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    char folder[MAX_PATH] = {};
-    if (GetEnvironmentVariableA("SV_SIM_STATE", folder, MAX_PATH) > 0) {
-        CreateDirectoryA(folder, nullptr);
-        DeleteFileA((std::string(folder) + "\\state.log").c_str());
-    }
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
