@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/hex_text.h"
 #include "sim/world/wps_pin.h"
 
 namespace {
@@ -640,13 +641,8 @@ WpsResult World::WpsPoll() {
         c.DefaultKeyIndex = static_cast<uint32_t>(n.defaultKey + 1);
         c.WepKeyLength = static_cast<uint32_t>(n.wepKeys[n.defaultKey].size() * 2);
         for (int k = 0; k < 4; ++k) {
-            std::string hex;
-            static const char kDigits[] = "0123456789ABCDEF";
-            for (uint8_t b : n.wepKeys[k]) {
-                hex += kDigits[b >> 4];
-                hex += kDigits[b & 15];
-            }
-            CopyText(c.WepKeyText[k], sizeof c.WepKeyText[k], hex);
+            CopyText(c.WepKeyText[k], sizeof c.WepKeyText[k],
+                     BytesToHex(n.wepKeys[k].data(), n.wepKeys[k].size()));
         }
     } else if (n.security == NetworkSecurity::WpaPsk || n.security == NetworkSecurity::Wpa2Psk) {
         c.Encryption = (n.cipher & kNetCipherAes) ? kWpsEncryptAes : kWpsEncryptTkip;
