@@ -212,6 +212,51 @@ void TakeWindowsProfileName(ProfileRecord& r, LinkMemory& memory, LinkDriver& d)
     std::memcpy(memory.lastLinkedProfileName, name, sizeof name);
 }
 
+bool LinkAllowed(const LinkContext& c) {
+    return c.osCode >= kMinWindowsCodeForLink && !(c.wzcOwnsAdapter && c.isXpOrLater);
+}
+
+// Links the record found under `name` (logged again before the driver settings).
+void LinkFoundRecord(ProfileRecord& r, const char* name, const LinkContext& c, LinkMemory& memory,
+                     LinkDriver& d) {
+    bool ap = ApOperation(c);
+    if (c.osCode < kWindowsCodeWindows7 || ap) {
+        d.SV_Disassociate();
+        d.SV_SetNetworkType(r.Flags.Infrastructure() ? 1 : 0);
+    }
+    if (ProfileNameEquals(r, kPlaceholderProfileName) &&
+        std::strncmp(r.Ssid, kPlaceholderProfileSsid, sizeof r.Ssid) == 0) {
+        SetProfileText(r.ProfileName, c.placeholderDisplayName);
+        if (!d.PickNetworkForDefaultProfile(r))
+            return;
+    }
+    TakeWindowsProfileName(r, memory, d);
+    if (r.Flags.Dot1x()) {
+        Dot1xLinkArguments args;
+        if (!MapDot1xArguments(r, args)) {
+            d.Log("LinkProfile: EAP type not supported by the 802.1X link");
+            return;
+        }
+        if (!d.OrvLink802_1xProfile(args))
+            d.Log("LinkProfile: OrvLink802_1xProfile not available");
+        return;
+    }
+    bool adHoc = !r.Flags.Infrastructure();
+    if ((adHoc || r.Flags.Authentication() == kAuthWpa2Psk) && !d.SV_AP_GetIsAPMode()) {
+        d.SV_SetChannel(r.Channel);
+        AcmLinkProfile(r, 0, d);
+        return;
+    }
+    if (ap) {
+        PrepareAccessPoint(r, memory, d);
+        if (c.vwifiEnabled && !c.classicApMode) {
+            ApplySoftApProfile(r, d);
+            return;
+        }
+    }
+    ApplySettings(c, r, name, d);
+}
+
 } // namespace
 
 void AcmLinkProfile(const ProfileRecord& record, int apFlag, LinkDriver& driver) {
@@ -277,48 +322,23 @@ void FillPmkRequest(const ProfileRecord& record, PmkRequest& request) {
 void LinkProfileWith(ProfileRecord* table, int count, const char* name, const LinkContext& c,
                      LinkMemory& memory, LinkDriver& d) {
     d.LogNameText(kLinkProfileLogName, name ? name : "");
-    if (c.osCode < kMinWindowsCodeForLink || (c.wzcOwnsAdapter && c.isXpOrLater))
+    if (!LinkAllowed(c))
         return;
     int index = name ? FindProfileByName(table, count, name) : -1;
     if (index < 0)
         return;
-    ProfileRecord& r = table[index];
-    bool ap = ApOperation(c);
-    if (c.osCode < kWindowsCodeWindows7 || ap) {
-        d.SV_Disassociate();
-        d.SV_SetNetworkType(r.Flags.Infrastructure() ? 1 : 0);
-    }
-    if (ProfileNameEquals(r, kPlaceholderProfileName) &&
-        std::strncmp(r.Ssid, kPlaceholderProfileSsid, sizeof r.Ssid) == 0) {
-        SetProfileText(r.ProfileName, c.placeholderDisplayName);
-        if (!d.PickNetworkForDefaultProfile(r))
-            return;
-    }
-    TakeWindowsProfileName(r, memory, d);
-    if (r.Flags.Dot1x()) {
-        Dot1xLinkArguments args;
-        if (!MapDot1xArguments(r, args)) {
-            d.Log("LinkProfile: EAP type not supported by the 802.1X link");
-            return;
-        }
-        if (!d.OrvLink802_1xProfile(args))
-            d.Log("LinkProfile: OrvLink802_1xProfile not available");
+    LinkFoundRecord(table[index], name, c, memory, d);
+}
+
+void LinkRecordWith(ProfileRecord& record, const LinkContext& c, LinkMemory& memory, LinkDriver& d) {
+    const std::string name(record.ProfileName, ProfileTextLength(record.ProfileName));
+    d.LogNameText(kLinkProfileLogName, name.c_str());
+    if (!LinkAllowed(c))
         return;
-    }
-    bool adHoc = !r.Flags.Infrastructure();
-    if ((adHoc || r.Flags.Authentication() == kAuthWpa2Psk) && !d.SV_AP_GetIsAPMode()) {
-        d.SV_SetChannel(r.Channel);
-        AcmLinkProfile(r, 0, d);
+    // A name without its terminator is no name a lookup finds: such a record is not linked.
+    if (name.size() >= sizeof record.ProfileName)
         return;
-    }
-    if (ap) {
-        PrepareAccessPoint(r, memory, d);
-        if (c.vwifiEnabled && !c.classicApMode) {
-            ApplySoftApProfile(r, d);
-            return;
-        }
-    }
-    ApplySettings(c, r, name, d);
+    LinkFoundRecord(record, name.c_str(), c, memory, d);
 }
 
 void NoNetworkSsid(char (&ssid)[kLinkTextCopySize]) {
