@@ -15,8 +15,6 @@ int DigitValue(char c) {
     return code - 48;
 }
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
 } // namespace
 
 uint8_t* HexTextToBytes(const char* text, int textLength, uint8_t* out, int outLength, int fromStart) {
@@ -46,14 +44,24 @@ char* BytesToHexText(const uint8_t* bytes, int count, char* out, int outLength, 
         return out;
     if (forward) {
         for (int i = 0; i < count && 2 * i + 1 < outLength; ++i) {
-            out[2 * i] = kHexDigits[bytes[i] >> 4];
-            out[2 * i + 1] = kHexDigits[bytes[i] & 0x0F];
+            out[2 * i] = HexDigit(bytes[i] >> 4);
+            out[2 * i + 1] = HexDigit(bytes[i]);
         }
     } else {
         for (int i = count - 1, end = outLength; i >= 0 && end >= 2; --i, end -= 2) {
-            out[end - 2] = kHexDigits[bytes[i] >> 4];
-            out[end - 1] = kHexDigits[bytes[i] & 0x0F];
+            out[end - 2] = HexDigit(bytes[i] >> 4);
+            out[end - 1] = HexDigit(bytes[i]);
         }
     }
     return out;
+}
+
+std::string BytesToHex(const uint8_t* bytes, size_t count, bool lowerCase) {
+    std::string text;
+    text.reserve(2 * count);
+    for (size_t i = 0; i < count; ++i) {
+        text += HexDigit(bytes[i] >> 4, lowerCase);
+        text += HexDigit(bytes[i], lowerCase);
+    }
+    return text;
 }

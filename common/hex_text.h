@@ -2,7 +2,9 @@
 // shown or handed to the driver library.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 // Clears outLength bytes of `out`, then converts `text` two characters at a time from its
 // end. fromStart == 0: the bytes are right-aligned in reading order; otherwise they are
@@ -13,3 +15,12 @@ uint8_t* HexTextToBytes(const char* text, int textLength, uint8_t* out, int outL
 // terminator; unfilled positions keep '0'. forward != 0 fills from the start, otherwise the
 // last byte ends at out[outLength - 1].
 char* BytesToHexText(const uint8_t* bytes, int count, char* out, int outLength, int forward);
+
+// The hex digit of the low four bits of `value`: upper-case, or lower-case when asked.
+constexpr char HexDigit(unsigned value, bool lowerCase = false) {
+    return (lowerCase ? "0123456789abcdef" : "0123456789ABCDEF")[value & 0x0F];
+}
+
+// `count` bytes as hex text, two digits a byte (high half first) in the bytes' order, without
+// separators: upper-case, or lower-case when asked.
+std::string BytesToHex(const uint8_t* bytes, size_t count, bool lowerCase = false);

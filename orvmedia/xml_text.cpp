@@ -1,5 +1,7 @@
 #include "orvmedia/xml_text.h"
 
+#include "common/hex_text.h"
+
 void WipeText(XmlText& text) {
     if (!text.empty()) {
         WipeSecretBytes(&text[0], text.size() * sizeof(char16_t));
@@ -57,10 +59,11 @@ const char* EntityFor(char16_t c) {
     }
 }
 
-void AppendHex(XmlText& out, const uint8_t* bytes, size_t count, const char* digits) {
+// Digit by digit into `out`, with no text copy of the bytes on the way (they may be key material).
+void AppendHex(XmlText& out, const uint8_t* bytes, size_t count, bool lowerCase) {
     for (size_t i = 0; i < count; ++i) {
-        out.push_back(static_cast<char16_t>(digits[bytes[i] >> 4]));
-        out.push_back(static_cast<char16_t>(digits[bytes[i] & 0x0F]));
+        out.push_back(static_cast<char16_t>(HexDigit(bytes[i] >> 4, lowerCase)));
+        out.push_back(static_cast<char16_t>(HexDigit(bytes[i], lowerCase)));
     }
 }
 
@@ -123,11 +126,11 @@ void AppendCdata(XmlText& out, std::u16string_view text) {
 }
 
 void AppendHexLower(XmlText& out, const uint8_t* bytes, size_t count) {
-    AppendHex(out, bytes, count, "0123456789abcdef");
+    AppendHex(out, bytes, count, true);
 }
 
 void AppendHexUpper(XmlText& out, const uint8_t* bytes, size_t count) {
-    AppendHex(out, bytes, count, "0123456789ABCDEF");
+    AppendHex(out, bytes, count, false);
 }
 
 void AppendAscii(XmlText& out, std::string_view ascii) {

@@ -104,4 +104,24 @@ TEST(BytesToHexText, Cases) {
     }
 }
 
+TEST(HexDigit, EachValueAndOnlyTheLowFourBits) {
+    const std::string upper = "0123456789ABCDEF";
+    const std::string lower = "0123456789abcdef";
+    for (unsigned v = 0; v < 16; ++v) {
+        EXPECT_EQ(upper[v], HexDigit(v)) << v;
+        EXPECT_EQ(lower[v], HexDigit(v, true)) << v;
+        EXPECT_EQ(upper[v], HexDigit(v + 0x30)) << v;
+    }
+    static_assert(HexDigit(0xFE) == 'E');
+}
+
+TEST(BytesToHex, TwoDigitsAByteInOrderWithoutSeparators) {
+    const uint8_t bytes[] = {0x00, 0x0A, 0xFF, 0x5C, 0xA0};
+    EXPECT_EQ("000AFF5CA0", BytesToHex(bytes, sizeof bytes));
+    EXPECT_EQ("000aff5ca0", BytesToHex(bytes, sizeof bytes, true));
+    EXPECT_EQ("", BytesToHex(bytes, 0));
+    EXPECT_EQ("", BytesToHex(nullptr, 0));
+    EXPECT_EQ(ToHex(bytes, sizeof bytes), BytesToHex(bytes, sizeof bytes)) << "BytesToHexText forward";
+}
+
 } // namespace

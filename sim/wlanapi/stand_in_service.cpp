@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/hex_text.h"
 #include "sim/env/sim_env.h"
 #include "sim/wlanapi/wlan_records.h"
 
@@ -14,13 +15,7 @@ constexpr char kXmlPrefix[] = "wlanapi.xml.";
 constexpr char kUserPrefix[] = "wlanapi.user.";
 
 std::string Hex(const std::string& bytes) {
-    static const char kDigits[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += kDigits[c >> 4];
-        out += kDigits[c & 15];
-    }
-    return out;
+    return BytesToHex(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
 std::optional<std::string> FromHex(const std::string& hex) {

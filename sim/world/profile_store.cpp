@@ -2,21 +2,12 @@
 
 #include <cstdio>
 
+#include "common/hex_text.h"
+
 namespace {
 
 constexpr char kPrefix[] = "profile.";
 constexpr size_t kMaxRecordBytes = 4096;
-
-std::string Hex(const uint8_t* bytes, size_t count) {
-    static const char kDigits[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(count * 2);
-    for (size_t i = 0; i < count; ++i) {
-        out += kDigits[bytes[i] >> 4];
-        out += kDigits[bytes[i] & 15];
-    }
-    return out;
-}
 
 bool FromHex(const std::string& text, std::vector<uint8_t>& out) {
     if (text.size() % 2 != 0 || text.size() / 2 > kMaxRecordBytes)
@@ -32,7 +23,7 @@ bool FromHex(const std::string& text, std::vector<uint8_t>& out) {
 }
 
 std::string KeyOf(const std::string& name) {
-    return kPrefix + Hex(reinterpret_cast<const uint8_t*>(name.data()), name.size());
+    return kPrefix + BytesToHex(reinterpret_cast<const uint8_t*>(name.data()), name.size());
 }
 
 // "1,<ssid hex>,<record hex>"
@@ -58,9 +49,10 @@ std::optional<WlanProfile> Decode(const std::string& key, const std::string& val
 } // namespace
 
 void ProfileStore::Put(const WlanProfile& profile) {
-    std::string value = std::string(profile.infrastructure ? "1" : "0") + "," +
-                        Hex(reinterpret_cast<const uint8_t*>(profile.ssid.data()), profile.ssid.size()) +
-                        "," + Hex(profile.record.data(), profile.record.size());
+    std::string value =
+        std::string(profile.infrastructure ? "1" : "0") + "," +
+        BytesToHex(reinterpret_cast<const uint8_t*>(profile.ssid.data()), profile.ssid.size()) + "," +
+        BytesToHex(profile.record.data(), profile.record.size());
     shared_.Set(KeyOf(profile.name), value);
 }
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/hex_text.h"
+
 namespace {
 
 constexpr size_t kMaxScenarioBytes = 1 << 20;
@@ -460,13 +462,12 @@ bool ParseMac(const std::string& text, MacAddress& out) {
 }
 
 std::string MacText(const MacAddress& mac) {
-    static const char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (int i = 0; i < 6; ++i) {
         if (i)
             out += ':';
-        out += kHex[mac[i] >> 4];
-        out += kHex[mac[i] & 15];
+        out += HexDigit(mac[i] >> 4);
+        out += HexDigit(mac[i]);
     }
     return out;
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/hex_text.h"
 #include "sim/world/wps_pin.h"
+#include "svllib/svllib.h"
 
 namespace {
 
@@ -575,9 +577,10 @@ std::optional<size_t> World::WpsTarget() const {
             continue;
         if (!wpsSsid_.empty() && n.ssid != wpsSsid_)
             continue;
-        if (wpsMethod_ == 2 && NetworkWps(i) != WpsMode::PushButton)
+        if (wpsMethod_ == kWpsMethodPushButton && NetworkWps(i) != WpsMode::PushButton)
             continue;
-        if (wpsMethod_ != 2 && wpsSsid_.empty() && !wpsBssid_ && NetworkWps(i) != WpsMode::Pin)
+        if (wpsMethod_ != kWpsMethodPushButton && wpsSsid_.empty() && !wpsBssid_ &&
+            NetworkWps(i) != WpsMode::Pin)
             continue;
         return i;
     }
@@ -591,7 +594,7 @@ bool World::WpsStart(const std::string& pin) {
         return false;
     wpsActive_ = true;
     wpsPolls_ = 0;
-    wpsPin_ = pin.empty() && wpsMethod_ != 2 ? devicePin_ : pin;
+    wpsPin_ = pin.empty() && wpsMethod_ != kWpsMethodPushButton ? devicePin_ : pin;
     return true;
 }
 
@@ -611,8 +614,9 @@ WpsResult World::WpsPoll() {
     const NetworkSpec& n = scenario_.networks[*target];
     r.apName = n.ssid;
     ++wpsPolls_;
-    bool pinAccepted = wpsMethod_ == 2 || (NetworkWps(*target) == WpsMode::Pin && wpsPin_ == n.wpsPin) ||
-                       ((wpsMethod_ == 3 || wpsMethod_ == 6) && wpsPin_ == n.wpsPin);
+    bool pinAccepted =
+        wpsMethod_ == kWpsMethodPushButton || (NetworkWps(*target) == WpsMode::Pin && wpsPin_ == n.wpsPin) ||
+        ((wpsMethod_ == kWpsMethodPinRegistrar || wpsMethod_ == kWpsMethodPinFromAp) && wpsPin_ == n.wpsPin);
     if (wpsPolls_ < scenario_.world.wpsPolls) {
         r.state = wpsPolls_ == 1 ? kWpsStateApSelected : kWpsStateExchange + wpsPolls_;
         return r;
@@ -640,13 +644,8 @@ WpsResult World::WpsPoll() {
         c.DefaultKeyIndex = static_cast<uint32_t>(n.defaultKey + 1);
         c.WepKeyLength = static_cast<uint32_t>(n.wepKeys[n.defaultKey].size() * 2);
         for (int k = 0; k < 4; ++k) {
-            std::string hex;
-            static const char kDigits[] = "0123456789ABCDEF";
-            for (uint8_t b : n.wepKeys[k]) {
-                hex += kDigits[b >> 4];
-                hex += kDigits[b & 15];
-            }
-            CopyText(c.WepKeyText[k], sizeof c.WepKeyText[k], hex);
+            CopyText(c.WepKeyText[k], sizeof c.WepKeyText[k],
+                     BytesToHex(n.wepKeys[k].data(), n.wepKeys[k].size()));
         }
     } else if (n.security == NetworkSecurity::WpaPsk || n.security == NetworkSecurity::Wpa2Psk) {
         c.Encryption = (n.cipher & kNetCipherAes) ? kWpsEncryptAes : kWpsEncryptTkip;
@@ -664,7 +663,7 @@ void World::WpsStop() {
 }
 
 bool World::WpsOverlap() const {
-    return wpsActive_ && wpsMethod_ == 2 && PushButtonAps().size() > 1;
+    return wpsActive_ && wpsMethod_ == kWpsMethodPushButton && PushButtonAps().size() > 1;
 }
 
 std::string World::NewDevicePin() {

@@ -21,6 +21,7 @@
 #include "sim/world/security.h"
 #include "sim/world/shared_state.h"
 #include "svllib/svl_records.h"
+#include "svllib/svllib.h"
 
 enum class LinkPhase { Idle, Connecting, Linked, Failed };
 
@@ -246,7 +247,7 @@ private:
     AdapterSettings settings_;
     unsigned leaseSerial_ = 0;
 
-    int wpsMethod_ = 2;
+    int wpsMethod_ = kWpsMethodPushButton;
     bool wpsActive_ = false;
     int wpsPolls_ = 0;
     std::string wpsPin_;

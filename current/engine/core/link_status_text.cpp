@@ -1,16 +1,14 @@
 #include "current/engine/core/link_status_text.h"
 
+#include "svllib/svllib.h"
+
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-constexpr int kStateAdapterGone = -1;
-constexpr int kStateChecking = 0;
-constexpr int kStateAssociated = 1;
-constexpr int kStateAdHoc = 2;
+// What a busy link counts as below; not one of the driver's own link states.
 constexpr int kStateAssociatedShown = 3;
-constexpr int kStateBusy = 4;
 constexpr int kTypeIbss = 0;
 constexpr int kTypeInfrastructure = 1;
 
@@ -50,21 +48,21 @@ bool ComposeLinkStatus(LinkStatusDriver& driver, const LinkStatusTexts& texts, L
                 connected = false;
         }
     }
-    int state = kStateChecking;
+    int state = kSvLinkChecking;
     int type = -1;
     char ssid[kDriverSsidSize] = {};
     driver.LinkInfo(&state, &type, ssid, bssid);
     ssid[kDriverSsidSize - 1] = '\0';
     DoubleAmpersands(ssid, ssidText, kLinkSsidTextSize);
 
-    if (state == kStateAdapterGone) {
+    if (state == kSvLinkAdapterGone) {
         connected = false;
         flags.linkStateGone = true;
         flags.adapterUnplugged = true;
         if (onAdapterGone)
             onAdapterGone();
         flags.deviceCheckCountdown = 60;
-    } else if (state == kStateBusy) {
+    } else if (state == kSvLinkBusy) {
         state = kStateAssociatedShown;
         connected = false;
         flags.linkStateBusy = true;
@@ -81,14 +79,14 @@ bool ComposeLinkStatus(LinkStatusDriver& driver, const LinkStatusTexts& texts, L
         connected = false;
     } else if (flags.wepKeyMismatch && connected) {
         CopyText(statusText, kLinkStatusTextSize, texts.wepKeyMismatched);
-    } else if (state == kStateChecking) {
+    } else if (state == kSvLinkChecking) {
         CopyText(statusText, kLinkStatusTextSize, texts.checkingStatus);
         type = -1;
         flags.linkDirty = true;
         connected = false;
-    } else if (state == kStateAssociated && connected) {
+    } else if (state == kSvLinkAssociated && connected) {
         CopyText(statusText, kLinkStatusTextSize, texts.associated);
-    } else if (state == kStateAdHoc && connected) {
+    } else if (state == kSvLinkAdHoc && connected) {
         if (driver.MediaStatus() != 0) {
             CopyText(statusText, kLinkStatusTextSize, texts.adHocMode);
         } else {

@@ -25,8 +25,6 @@ constexpr char kUiLinkLog[] = "============UILinkDefaultProfile===========";
 constexpr char kCompanionAddress[] = "169.254.123.1";
 constexpr char kCompanionMask[] = "255.255.255.0";
 constexpr unsigned kCompanionSettleMs = 200;
-constexpr unsigned kThreadWaitMs = 1000;
-constexpr int kTcpipSettleSeconds = 2;
 
 // One run of the link thread: its stop request, and whether it releases the default-link flag
 // when it ends (a relink of an 802.1X profile holds that flag for the link's duration).
@@ -86,53 +84,31 @@ bool ZeroConfigOwnsAdapter() {
     return g_wzcOwnsAdapter && g_isXpOrLater;
 }
 
-bool RadioOff() {
-    return SV_GetIsRadioOff() || SV_GetStatusHardwareRadioOff();
+LinkContext CurrentLinkContext() {
+    LinkContext c;
+    c.osCode = g_osCode;
+    c.opMode = g_opMode;
+    c.isXpOrLater = g_isXpOrLater != 0;
+    c.wzcOwnsAdapter = g_wzcOwnsAdapter != 0;
+    c.vwifiEnabled = g_vwifiEnabled != 0;
+    c.classicApMode = g_classicApMode != 0;
+    return c;
 }
 
-bool StopRequested(unsigned ms) {
-    return WaitFunction()(t_stop, ms);
-}
-
-// Links the current profile as it is now and keeps what the link changed in it (the placeholder's
-// chosen network, the one-off profile's name), unless it was replaced meanwhile.
-void LinkCurrentProfile() {
-    ProfileRecord record;
-    unsigned generation;
+// One link of the plan with the program's context, the engine's memory and the driver library.
+template <typename Link> void LinkWithEngineState(const Link& link) {
+    LinkContext context = CurrentLinkContext();
+    std::string displayName = PlaceholderProfileDisplayName();
+    context.placeholderDisplayName = displayName.c_str();
+    LinkMemory memory;
     {
         std::lock_guard<std::mutex> lock(s_stateLock);
-        record = g_currentProfile;
-        generation = s_currentGeneration;
+        memory = s_memory;
     }
-    std::string name = NameOf(record);
-    LinkProfile(&record, 1, name.c_str());
+    SvlLibLinkDriver driver = MakeDriver();
+    link(context, memory, driver);
     std::lock_guard<std::mutex> lock(s_stateLock);
-    if (generation == s_currentGeneration)
-        g_currentProfile = record;
-}
-
-void ApplyTcpipRequest() {
-    const TcpipRequest& r = g_tcpipSetArgs;
-    SV_SetNicTcpipAddr(r.nicName.c_str(), r.dhcp, r.ip.c_str(), r.mask.c_str(), r.gateway.c_str(),
-                       r.dns.c_str());
-}
-
-// The address request prepared by the easy setup, served after the first link.
-bool ServePendingTcpip() {
-    if (!g_tcpipSetPending || g_adapterUnplugged || !g_adapterReady)
-        return true;
-    g_tcpipSetPending = 0;
-    for (int i = 0; i < kTcpipSettleSeconds; ++i) {
-        if (StopRequested(kThreadWaitMs))
-            return false;
-    }
-    if (g_adapterUnplugged)
-        return true;
-    if (g_adapterReady && g_linked)
-        ApplyTcpipRequest();
-    else
-        g_tcpipSetPending = 1;
-    return true;
+    s_memory = memory;
 }
 
 bool CurrentIsInfrastructure() {
@@ -145,60 +121,75 @@ bool CurrentIsDot1x() {
     return g_currentProfile.Flags.Dot1x();
 }
 
-enum class WatchdogEnd { Watchdog, Thread };
+HANDLE StartLinkRun(const ProfileRecord& record, bool releasesDefaultLinkBusy);
 
-// Relinks an infrastructure profile every 60 seconds while the adapter stays unassociated.
-WatchdogEnd RunWatchdog() {
-    while (CurrentIsInfrastructure() && !IsApOperation()) {
-        if (!g_adapterReady || SV_AP_GetIsAPMode() || CurrentIsDot1x() || g_adapterUnplugged)
-            return WatchdogEnd::Watchdog;
-        for (unsigned second = 0; second < kRelinkWatchdogSeconds; ++second) {
-            if (!CurrentIsInfrastructure())
-                return WatchdogEnd::Thread;
-            if (IsApOperation())
-                break;
-            if (StopRequested(kThreadWaitMs) || g_adapterUnplugged)
-                return WatchdogEnd::Thread;
+// The link thread's rules and the relink over the program's process-wide values.
+class ProgramLinkHost : public LinkEngineHost {
+public:
+    bool Read(LinkValue value) override {
+        switch (value) {
+        case LinkValue::AdapterReady:
+            return g_adapterReady != 0;
+        case LinkValue::AdapterUnplugged:
+            return g_adapterUnplugged != 0;
+        case LinkValue::ApOperation:
+            return IsApOperation();
+        case LinkValue::SurveyRunning:
+            return g_surveyRunning != 0;
+        case LinkValue::LinkStateBusy:
+            return g_linkStateBusy != 0;
+        case LinkValue::Linked:
+            return g_linked != 0;
+        case LinkValue::EditorInUse:
+            return g_propertyPageOpen != 0;
+        case LinkValue::WpsSessionActive:
+            return g_wpsSessionActive != 0;
+        case LinkValue::TcpipSetPending:
+            return g_tcpipSetPending != 0;
+        case LinkValue::CurrentInfrastructure:
+            return CurrentIsInfrastructure();
+        case LinkValue::CurrentDot1x:
+            return CurrentIsDot1x();
+        case LinkValue::ZeroConfigOwnsAdapter:
+            return ZeroConfigOwnsAdapter();
+        case LinkValue::SoftApRunning:
+            return g_softApRunning != 0;
+        case LinkValue::VirtualWifiInUse:
+            return g_vwifiEnabled && !g_classicApMode;
         }
-        if (!CurrentIsInfrastructure() || IsApOperation())
-            return WatchdogEnd::Watchdog;
-        if (g_propertyPageOpen || RadioOff() || g_linkStateBusy || g_linked)
-            continue;
-        g_linkInProgress = 1;
-        if (!g_wpsSessionActive)
-            LinkCurrentProfile();
-        g_linkInProgress = 0;
-        if (g_tcpipSetPending) {
-            if (g_adapterUnplugged)
-                return WatchdogEnd::Thread;
-            g_tcpipSetPending = 0;
-            if (g_adapterReady)
-                ApplyTcpipRequest();
+        return false;
+    }
+    void SetLinkInProgress(bool on) override { g_linkInProgress = on ? 1 : 0; }
+    void SetTcpipSetPending(bool on) override { g_tcpipSetPending = on ? 1 : 0; }
+    void ApplyTcpipRequest(LinkDriver& driver) override {
+        const TcpipRequest& r = g_tcpipSetArgs;
+        driver.SV_SetNicTcpipAddr(r.nicName.c_str(), r.dhcp, r.ip.c_str(), r.mask.c_str(), r.gateway.c_str(),
+                                  r.dns.c_str());
+    }
+    // Keeps what the link changed in the current profile (the placeholder's chosen network, the
+    // one-off profile's name), unless it was replaced meanwhile.
+    void LinkCurrentProfile() override {
+        ProfileRecord record;
+        unsigned generation;
+        {
+            std::lock_guard<std::mutex> lock(s_stateLock);
+            record = g_currentProfile;
+            generation = s_currentGeneration;
         }
+        LinkWithEngineState([&record](const LinkContext& context, LinkMemory& memory, LinkDriver& driver) {
+            LinkRecordWith(record, context, memory, driver);
+        });
+        std::lock_guard<std::mutex> lock(s_stateLock);
+        if (generation == s_currentGeneration)
+            g_currentProfile = record;
     }
-    return WatchdogEnd::Watchdog;
-}
-
-// The link thread: radio wait, first link, pending address, watchdog.
-void RunLinkThread() {
-    while (!g_adapterUnplugged && RadioOff()) {
-        if (StopRequested(kThreadWaitMs))
-            return;
+    ProfileRecord CurrentProfile() override { return ::CurrentProfile(); }
+    void SetDefaultLinkBusy() override { g_defaultLinkBusy = 1; }
+    void StartLinkThread(const ProfileRecord& record, bool releasesDefaultLinkBusy) override {
+        StartLinkRun(record, releasesDefaultLinkBusy);
     }
-    while ((g_surveyRunning || g_linkStateBusy) && !g_adapterUnplugged) {
-        if (StopRequested(kThreadWaitMs))
-            return;
-    }
-    if (!g_adapterUnplugged) {
-        g_linkInProgress = 1;
-        LinkCurrentProfile();
-        g_linkInProgress = 0;
-    }
-    if (!ServePendingTcpip())
-        return;
-    if (!IsApOperation())
-        RunWatchdog();
-}
+    void LinkAny() override { LinkANY(); }
+};
 
 DWORD LinkProfileThread(const std::shared_ptr<LinkRun>& run) {
     t_stop = run->stop.Handle();
@@ -212,14 +203,15 @@ DWORD LinkProfileThread(const std::shared_ptr<LinkRun>& run) {
     if (g_linkInProgress || g_adapterUnplugged || !g_adapterReady)
         return 0;
     g_linkThreadIdle.ResetEvent();
-    RunLinkThread();
+    ProgramLinkHost host;
+    SvlLibLinkDriver driver = MakeDriver();
+    RunLinkThreadWith(host, driver);
     g_linkInProgress = 0;
     g_linkThreadIdle.SetEvent();
     return 0;
 }
 
-HANDLE StartLinkThread(const ProfileRecord* table, int count, const char* name,
-                       bool releasesDefaultLinkBusy) {
+HANDLE StartLinkRun(const ProfileRecord& record, bool releasesDefaultLinkBusy) {
     std::lock_guard<std::recursive_mutex> lock(s_threadLock);
     // No thread to end the link: the flag is released at once.
     auto notStarted = [releasesDefaultLinkBusy]() -> HANDLE {
@@ -227,17 +219,12 @@ HANDLE StartLinkThread(const ProfileRecord* table, int count, const char* name,
             g_defaultLinkBusy = 0;
         return nullptr;
     };
-    if (!table || count <= 0)
-        return notStarted();
-    int index = name ? FindProfileByName(table, count, name) : -1;
-    if (index < 0)
-        index = 0;
     if (LinkProfileThreadRunning()) {
         WriteLog(">> Terminate LinkProfileThread");
         StopLinkProfileThread();
         WriteLog("<< Terminate LinkProfileThread");
     }
-    SetCurrentProfile(table[index]);
+    SetCurrentProfile(record);
     auto run = std::make_shared<LinkRun>();
     run->releasesDefaultLinkBusy = releasesDefaultLinkBusy;
     if (WaitForSingleObject(g_linkThreadIdle, 0) != WAIT_OBJECT_0 || !run->stop.IsValid())
@@ -250,53 +237,40 @@ HANDLE StartLinkThread(const ProfileRecord* table, int count, const char* name,
     return s_thread.Get();
 }
 
-LinkContext CurrentLinkContext() {
-    LinkContext c;
-    c.osCode = g_osCode;
-    c.opMode = g_opMode;
-    c.isXpOrLater = g_isXpOrLater != 0;
-    c.wzcOwnsAdapter = g_wzcOwnsAdapter != 0;
-    c.vwifiEnabled = g_vwifiEnabled != 0;
-    c.classicApMode = g_classicApMode != 0;
-    return c;
-}
-
 bool IsCompanionAddress(const IpInfoRecord& info) {
     return _stricmp(info.Entry[0].IpAddressText, kCompanionAddress) == 0;
 }
 
 // The companion of the other utility runs the adapter as an access point at a fixed address.
-void LinkCompanionAccessPoint() {
-    if (!SV_AP_GetIsAPMode())
-        SV_AP_SwitchToAPMode();
+void LinkCompanionAccessPoint(LinkDriver& d) {
+    if (!d.SV_AP_GetIsAPMode())
+        d.SV_AP_SwitchToAPMode();
     ProfileRecord record;
     LoadModeProfile(record);
     StartLinkProfileThread(&record, 1, g_apProfileName.c_str());
     unsigned char mac[kSvMacTextSize] = {};
-    SV_GetMacAddress(mac);
+    d.SV_GetMacAddress(mac);
     IpInfoRecord info;
     std::memset(&info, 0, sizeof info);
     if ((GetIpInformation(mac, &info) & 0xFF) != 0 && !IsCompanionAddress(info))
-        SV_SetNicTcpipAddr(g_nicName, 0, kCompanionAddress, kCompanionMask, "", "");
+        d.SV_SetNicTcpipAddr(g_nicName, 0, kCompanionAddress, kCompanionMask, "", "");
     WaitFunction()(nullptr, kCompanionSettleMs);
 }
 
-bool AdapterAssociated() {
-    int state = kSvLinkChecking, type = 0;
-    char ssid[kSvSsidSize] = {};
-    unsigned char bssid[6] = {};
-    return SV_GetStatusLinkInfo(&state, &type, ssid, bssid) && state == kSvLinkAssociated;
+bool AdapterAssociated(LinkDriver& d) {
+    int state = kSvLinkChecking;
+    return d.SV_GetStatusLinkInfo(&state) && state == kSvLinkAssociated;
 }
 
-void LinkStoredDefaultProfile() {
+void LinkStoredDefaultProfile(LinkDriver& d) {
     std::string apName;
     {
         std::lock_guard<std::mutex> lock(s_stateLock);
         apName = NameOf(s_memory.apAcmProfile);
     }
-    SV_ACM_Delete_Profile(apName.c_str());
-    SV_ACM_Delete_Profile(g_apProfileName.c_str());
-    if (SV_AP_GetIsAPMode() && g_opMode != kOpModeStation) {
+    d.SV_ACM_Delete_Profile(apName.c_str());
+    d.SV_ACM_Delete_Profile(g_apProfileName.c_str());
+    if (d.SV_AP_GetIsAPMode() && g_opMode != kOpModeStation) {
         WriteLog("============UILinkDefaultProfile  (AP_Mode)===========");
         ProfileRecord record;
         LoadModeProfile(record);
@@ -308,7 +282,7 @@ void LinkStoredDefaultProfile() {
     int index = FindDefaultProfile(table.get(), count);
     if (index < 0)
         index = 0;
-    if (SV_ZeroConfigService() && SV_IsXPConfig()) {
+    if (d.SV_ZeroConfigService() && d.SV_IsXPConfig()) {
         WriteLog("============UILinkDefaultProfile  (bWZCSVCRunning)===========");
         if (count > 0)
             StartLinkProfileThread(table.get(), count, table[index].ProfileName);
@@ -320,7 +294,7 @@ void LinkStoredDefaultProfile() {
         StartLinkProfileThread(table.get(), count, table[index].ProfileName);
         return;
     }
-    bool associated = AdapterAssociated();
+    bool associated = AdapterAssociated(d);
     WriteLog("============UILinkDefaultProfile  (LinkANY)===========");
     if (!associated && g_linkAnyEnabled)
         LinkANY();
@@ -367,7 +341,10 @@ bool LinkProfileThreadRunning() {
 }
 
 HANDLE StartLinkProfileThread(const ProfileRecord* table, int count, const char* name) {
-    return StartLinkThread(table, count, name, false);
+    if (!table || count <= 0)
+        return nullptr;
+    int index = name ? FindProfileByName(table, count, name) : -1;
+    return StartLinkRun(table[index < 0 ? 0 : index], false);
 }
 
 bool StopLinkProfileThread() {
@@ -396,18 +373,9 @@ void TerminateLinkWorker() {
 }
 
 void LinkProfile(ProfileRecord* table, int count, const char* name) {
-    LinkContext context = CurrentLinkContext();
-    std::string displayName = PlaceholderProfileDisplayName();
-    context.placeholderDisplayName = displayName.c_str();
-    LinkMemory memory;
-    {
-        std::lock_guard<std::mutex> lock(s_stateLock);
-        memory = s_memory;
-    }
-    SvlLibLinkDriver driver = MakeDriver();
-    LinkProfileWith(table, count, name, context, memory, driver);
-    std::lock_guard<std::mutex> lock(s_stateLock);
-    s_memory = memory;
+    LinkWithEngineState([=](const LinkContext& context, LinkMemory& memory, LinkDriver& driver) {
+        LinkProfileWith(table, count, name, context, memory, driver);
+    });
 }
 
 int LinkANY() {
@@ -427,25 +395,9 @@ int LinkANY() {
 }
 
 void RelinkCurrentProfile() {
-    if (ZeroConfigOwnsAdapter())
-        return;
-    bool softApStopped = false;
-    if (g_softApRunning) {
-        SV_ACM_SoftAP_Stop();
-        softApStopped = true;
-    }
-    ProfileRecord record = CurrentProfile();
-    if (record.Ssid[0] != '\0') {
-        // An 802.1X relink keeps default links away until its link thread ends.
-        bool dot1x = record.Flags.Dot1x();
-        if (dot1x)
-            g_defaultLinkBusy = 1;
-        StartLinkThread(&record, 1, NameOf(record).c_str(), dot1x);
-    } else {
-        LinkANY();
-    }
-    if (softApStopped && g_vwifiEnabled && !g_classicApMode)
-        SV_ACM_SoftAP_Start();
+    ProgramLinkHost host;
+    SvlLibLinkDriver driver = MakeDriver();
+    RelinkCurrentProfileWith(host, driver);
 }
 
 void ApplyModeProfileSsid(const char* text) {
@@ -464,8 +416,9 @@ int UILinkDefaultProfile() {
     WriteLog(kUiLinkLog);
     if (ZeroConfigOwnsAdapter() || !g_adapterReady || g_hwRadioOff || g_swRadioOff)
         return 0;
+    SvlLibLinkDriver driver = MakeDriver();
     if (g_uiType == 1) {
-        LinkCompanionAccessPoint();
+        LinkCompanionAccessPoint(driver);
         return 0;
     }
     if (g_defaultLinkBusy) {
@@ -476,6 +429,6 @@ int UILinkDefaultProfile() {
     struct ClearOnExit {
         ~ClearOnExit() { g_defaultLinkBusy = 0; }
     } clearOnExit;
-    LinkStoredDefaultProfile();
+    LinkStoredDefaultProfile(driver);
     return 0;
 }

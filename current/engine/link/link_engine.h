@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/profile_record.h"
+#include "current/engine/link/link_thread.h"
 #include "current/engine/link/svllib_link_driver.h"
 
 #include <windows.h>
@@ -12,7 +13,6 @@
 constexpr int kMaxLinkTable = 100;
 // How long StopLinkProfileThread waits (pumping) for the thread to end.
 constexpr DWORD kLinkThreadStopWaitMs = 30000;
-constexpr unsigned kRelinkWatchdogSeconds = 60;
 
 // Links what the current mode calls for; 0.
 int UILinkDefaultProfile();
@@ -33,7 +33,8 @@ void RelinkCurrentProfile();
 int LinkANY();
 // Gives the access-point mode profile a new SSID (when `text` is not empty), links and stores it.
 void ApplyModeProfileSsid(const char* text);
-// Applies one record of the table (on the link thread).
+// Applies the record named `name` of the table with the engine's memory (the link thread itself
+// applies the current profile as it is, without looking it up by name).
 void LinkProfile(ProfileRecord* table, int count, const char* name);
 
 // The current profile, copied under its lock.

@@ -2,6 +2,7 @@
 
 #include "common/hex_text.h"
 #include "current/engine/profiles/profile_table.h"
+#include "svllib/svllib.h"
 
 #include <cstring>
 #include <string>
@@ -18,18 +19,19 @@ constexpr int kPrivacyBits128 = 128;
 constexpr uint32_t kAdHocKeyLength = 71;
 constexpr char kLinkProfileLogName[] = "LinkProfile ProfileName";
 
-// Driver authentication modes and encryption states sent for the PSK kinds.
+// Driver authentication modes and encryption states sent for the PSK kinds. The modes are the
+// driver's own numbering, which does not pair them with the profile's kinds one to one.
 struct PskCodes {
     int authMode;
     int encryption;
     int mhX;
     int mhY;
 };
-constexpr PskCodes kWpaPskTkip = {3, 4, 3, 2};
-constexpr PskCodes kWpaPskOther = {6, 6, 5, 4};
-constexpr PskCodes kWpa2PskAes = {4, 6, 4, 3};
-constexpr PskCodes kWpa2PskOther = {7, 4, 5, 5};
-constexpr int kAdHocPskAuthMode = 5;
+constexpr PskCodes kWpaPskTkip = {kSvAuthWpaPskTkip, kSvEncryptTkip, 3, 2};
+constexpr PskCodes kWpaPskOther = {kSvAuthWpa2PskTkip, kSvEncryptAes, 5, 4};
+constexpr PskCodes kWpa2PskAes = {kSvAuthWpaPsk, kSvEncryptAes, 4, 3};
+constexpr PskCodes kWpa2PskOther = {kSvAuthWpa2Psk, kSvEncryptTkip, 5, 5};
+constexpr int kAdHocPskAuthMode = kSvAuthWpa;
 constexpr int kAdHocMhX = 5;
 constexpr int kAdHocMhYTkip = 2;
 constexpr int kAdHocMhYAes = 3;
@@ -56,7 +58,8 @@ void ApplyWep(const LinkContext& c, ProfileRecord& r, LinkDriver& d) {
     int index = r.DefaultKeyIndex < kWepKeyCount ? r.DefaultKeyIndex : 0;
     d.SV_SetPrivacy(1, r.WepKeyLength[index] > kWep128Threshold ? kPrivacyBits128 : kPrivacyBits64);
     bool sharedInfrastructure = r.Flags.Infrastructure() && auth != 0;
-    d.SV_SetAuthenticaionMode(ApOperation(c) ? int(auth) : (sharedInfrastructure ? 1 : 0));
+    d.SV_SetAuthenticaionMode(ApOperation(c) ? int(auth)
+                                             : (sharedInfrastructure ? kSvAuthShared : kSvAuthOpen));
     d.SV_SetDefaultKeyID(index);
     for (int k = 0; k < kWepKeyCount; ++k) {
         d.SV_SetWEPKey(k, r.WepKeyLength[k], r.WepKey[k]);
@@ -98,7 +101,7 @@ void ApplySecurity(const LinkContext& c, ProfileRecord& r, PmkRequest& pmk, Link
     uint32_t cipher = r.Flags.Cipher();
     if (!r.Flags.Privacy()) {
         d.SV_SetPrivacy(0, kPrivacyBits64);
-        d.SV_SetAuthenticaionMode(ApOperation(c) ? int(auth) : 0);
+        d.SV_SetAuthenticaionMode(ApOperation(c) ? int(auth) : kSvAuthOpen);
         SetMhSecurity(c, r, 0, 0, d);
         return;
     }
@@ -209,6 +212,51 @@ void TakeWindowsProfileName(ProfileRecord& r, LinkMemory& memory, LinkDriver& d)
     std::memcpy(memory.lastLinkedProfileName, name, sizeof name);
 }
 
+bool LinkAllowed(const LinkContext& c) {
+    return c.osCode >= kMinWindowsCodeForLink && !(c.wzcOwnsAdapter && c.isXpOrLater);
+}
+
+// Links the record found under `name` (logged again before the driver settings).
+void LinkFoundRecord(ProfileRecord& r, const char* name, const LinkContext& c, LinkMemory& memory,
+                     LinkDriver& d) {
+    bool ap = ApOperation(c);
+    if (c.osCode < kWindowsCodeWindows7 || ap) {
+        d.SV_Disassociate();
+        d.SV_SetNetworkType(r.Flags.Infrastructure() ? 1 : 0);
+    }
+    if (ProfileNameEquals(r, kPlaceholderProfileName) &&
+        std::strncmp(r.Ssid, kPlaceholderProfileSsid, sizeof r.Ssid) == 0) {
+        SetProfileText(r.ProfileName, c.placeholderDisplayName);
+        if (!d.PickNetworkForDefaultProfile(r))
+            return;
+    }
+    TakeWindowsProfileName(r, memory, d);
+    if (r.Flags.Dot1x()) {
+        Dot1xLinkArguments args;
+        if (!MapDot1xArguments(r, args)) {
+            d.Log("LinkProfile: EAP type not supported by the 802.1X link");
+            return;
+        }
+        if (!d.OrvLink802_1xProfile(args))
+            d.Log("LinkProfile: OrvLink802_1xProfile not available");
+        return;
+    }
+    bool adHoc = !r.Flags.Infrastructure();
+    if ((adHoc || r.Flags.Authentication() == kAuthWpa2Psk) && !d.SV_AP_GetIsAPMode()) {
+        d.SV_SetChannel(r.Channel);
+        AcmLinkProfile(r, 0, d);
+        return;
+    }
+    if (ap) {
+        PrepareAccessPoint(r, memory, d);
+        if (c.vwifiEnabled && !c.classicApMode) {
+            ApplySoftApProfile(r, d);
+            return;
+        }
+    }
+    ApplySettings(c, r, name, d);
+}
+
 } // namespace
 
 void AcmLinkProfile(const ProfileRecord& record, int apFlag, LinkDriver& driver) {
@@ -274,48 +322,23 @@ void FillPmkRequest(const ProfileRecord& record, PmkRequest& request) {
 void LinkProfileWith(ProfileRecord* table, int count, const char* name, const LinkContext& c,
                      LinkMemory& memory, LinkDriver& d) {
     d.LogNameText(kLinkProfileLogName, name ? name : "");
-    if (c.osCode < kMinWindowsCodeForLink || (c.wzcOwnsAdapter && c.isXpOrLater))
+    if (!LinkAllowed(c))
         return;
     int index = name ? FindProfileByName(table, count, name) : -1;
     if (index < 0)
         return;
-    ProfileRecord& r = table[index];
-    bool ap = ApOperation(c);
-    if (c.osCode < kWindowsCodeWindows7 || ap) {
-        d.SV_Disassociate();
-        d.SV_SetNetworkType(r.Flags.Infrastructure() ? 1 : 0);
-    }
-    if (ProfileNameEquals(r, kPlaceholderProfileName) &&
-        std::strncmp(r.Ssid, kPlaceholderProfileSsid, sizeof r.Ssid) == 0) {
-        SetProfileText(r.ProfileName, c.placeholderDisplayName);
-        if (!d.PickNetworkForDefaultProfile(r))
-            return;
-    }
-    TakeWindowsProfileName(r, memory, d);
-    if (r.Flags.Dot1x()) {
-        Dot1xLinkArguments args;
-        if (!MapDot1xArguments(r, args)) {
-            d.Log("LinkProfile: EAP type not supported by the 802.1X link");
-            return;
-        }
-        if (!d.OrvLink802_1xProfile(args))
-            d.Log("LinkProfile: OrvLink802_1xProfile not available");
+    LinkFoundRecord(table[index], name, c, memory, d);
+}
+
+void LinkRecordWith(ProfileRecord& record, const LinkContext& c, LinkMemory& memory, LinkDriver& d) {
+    const std::string name(record.ProfileName, ProfileTextLength(record.ProfileName));
+    d.LogNameText(kLinkProfileLogName, name.c_str());
+    if (!LinkAllowed(c))
         return;
-    }
-    bool adHoc = !r.Flags.Infrastructure();
-    if ((adHoc || r.Flags.Authentication() == kAuthWpa2Psk) && !d.SV_AP_GetIsAPMode()) {
-        d.SV_SetChannel(r.Channel);
-        AcmLinkProfile(r, 0, d);
+    // A name without its terminator is no name a lookup finds: such a record is not linked.
+    if (name.size() >= sizeof record.ProfileName)
         return;
-    }
-    if (ap) {
-        PrepareAccessPoint(r, memory, d);
-        if (c.vwifiEnabled && !c.classicApMode) {
-            ApplySoftApProfile(r, d);
-            return;
-        }
-    }
-    ApplySettings(c, r, name, d);
+    LinkFoundRecord(record, name.c_str(), c, memory, d);
 }
 
 void NoNetworkSsid(char (&ssid)[kLinkTextCopySize]) {
@@ -335,7 +358,7 @@ int LinkAnyWith(const LinkAnyContext& c, ProfileRecord& currentProfile, LinkDriv
         if (c.osCode < kWindowsCodeWindows7)
             d.SV_SetNetworkType(1);
         d.SV_SetPrivacy(0, kPrivacyBits64);
-        d.SV_SetAuthenticaionMode(0);
+        d.SV_SetAuthenticaionMode(kSvAuthOpen);
         ProfileRecord any;
         std::memset(&any, 0, sizeof any);
         any.Flags.SetInfrastructure(true);

@@ -38,7 +38,7 @@ struct Dot1xLinkArguments {
     const char* ssid;
 };
 
-// The calls LinkProfile makes, one method per driver library function (same arguments), plus
+// The calls the link engine makes, one method per driver library function (same arguments), plus
 // the waits, the stored values of access-point operation and the placeholder's network choice.
 class LinkDriver {
 public:
@@ -46,8 +46,9 @@ public:
 
     virtual void Log(const char* text) = 0;
     virtual void LogNameText(const char* name, const char* text) = 0;
-    // Sleeps (the link thread's clock).
-    virtual void Wait(unsigned ms) = 0;
+    // Sleeps on the link thread's clock; true when the thread was asked to stop, which ends the
+    // wait early.
+    virtual bool Wait(unsigned ms) = 0;
     virtual bool SurveyRunning() = 0;
     // The placeholder profile's network choice: writes the chosen SSID into the record; false
     // when no visible network matches its security.
@@ -102,6 +103,17 @@ public:
     virtual int SV_SetOID(uint32_t oid, void* buffer, int length) = 0;
     virtual int SV_SetSSID(const char* ssid) = 0;
     virtual int SV_ACM_SoftAP_Start() = 0;
+
+    // The link thread, the relink and the choice of what to link.
+    virtual int SV_GetIsRadioOff() = 0;
+    virtual int SV_GetStatusHardwareRadioOff() = 0;
+    virtual int SV_SetNicTcpipAddr(const char* guid, int dhcp, const char* ip, const char* mask,
+                                   const char* gateway, const char* dns) = 0;
+    virtual int SV_ACM_SoftAP_Stop() = 0;
+    virtual int SV_AP_SwitchToAPMode() = 0;
+    virtual int SV_GetMacAddress(unsigned char* mac) = 0;
+    virtual int SV_ZeroConfigService() = 0;
+    virtual int SV_IsXPConfig() = 0;
 };
 
 // What LinkProfile reads of the program's state.
@@ -125,6 +137,9 @@ struct LinkMemory {
 // Applies the record named `name` of the table (changes are made in the caller's record).
 void LinkProfileWith(ProfileRecord* table, int count, const char* name, const LinkContext& context,
                      LinkMemory& memory, LinkDriver& driver);
+// Applies `record` under its own name, as LinkProfileWith(&record, 1, its name) does.
+void LinkRecordWith(ProfileRecord& record, const LinkContext& context, LinkMemory& memory,
+                    LinkDriver& driver);
 
 // The Windows-profile link: 33-byte copies of the name and SSID, the record by address.
 void AcmLinkProfile(const ProfileRecord& record, int apFlag, LinkDriver& driver);

@@ -50,8 +50,8 @@ void SvlLibLinkDriver::Log(const char* text) {
 void SvlLibLinkDriver::LogNameText(const char* name, const char* text) {
     WriteLogNameText(name, text);
 }
-void SvlLibLinkDriver::Wait(unsigned ms) {
-    m_wait(m_stop, ms);
+bool SvlLibLinkDriver::Wait(unsigned ms) {
+    return m_wait(m_stop, ms);
 }
 bool SvlLibLinkDriver::SurveyRunning() {
     return g_surveyRunning != 0;
@@ -203,6 +203,31 @@ int SvlLibLinkDriver::SV_SetSSID(const char* ssid) {
 }
 int SvlLibLinkDriver::SV_ACM_SoftAP_Start() {
     return ::SV_ACM_SoftAP_Start();
+}
+int SvlLibLinkDriver::SV_GetIsRadioOff() {
+    return ::SV_GetIsRadioOff();
+}
+int SvlLibLinkDriver::SV_GetStatusHardwareRadioOff() {
+    return ::SV_GetStatusHardwareRadioOff();
+}
+int SvlLibLinkDriver::SV_SetNicTcpipAddr(const char* guid, int dhcp, const char* ip, const char* mask,
+                                         const char* gateway, const char* dns) {
+    return ::SV_SetNicTcpipAddr(guid, dhcp, ip, mask, gateway, dns);
+}
+int SvlLibLinkDriver::SV_ACM_SoftAP_Stop() {
+    return ::SV_ACM_SoftAP_Stop();
+}
+int SvlLibLinkDriver::SV_AP_SwitchToAPMode() {
+    return ::SV_AP_SwitchToAPMode();
+}
+int SvlLibLinkDriver::SV_GetMacAddress(unsigned char* mac) {
+    return ::SV_GetMacAddress(mac);
+}
+int SvlLibLinkDriver::SV_ZeroConfigService() {
+    return ::SV_ZeroConfigService();
+}
+int SvlLibLinkDriver::SV_IsXPConfig() {
+    return ::SV_IsXPConfig();
 }
 
 bool PickNetworkFromDriverSurvey(ProfileRecord& record) {

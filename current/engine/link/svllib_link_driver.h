@@ -1,4 +1,4 @@
-// The link plan's calls made for real: the driver library, the stored values of access-point
+// The link engine's calls made for real: the driver library, the stored values of access-point
 // operation, the 802.1X export of the WLAN service library and the link thread's clock.
 #pragma once
 
@@ -26,7 +26,7 @@ public:
 
     void Log(const char* text) override;
     void LogNameText(const char* name, const char* text) override;
-    void Wait(unsigned ms) override;
+    bool Wait(unsigned ms) override;
     bool SurveyRunning() override;
     bool PickNetworkForDefaultProfile(ProfileRecord& record) override { return m_picker(record); }
     int ReadFilterType() override;
@@ -75,6 +75,15 @@ public:
     int SV_SetOID(uint32_t oid, void* buffer, int length) override;
     int SV_SetSSID(const char* ssid) override;
     int SV_ACM_SoftAP_Start() override;
+    int SV_GetIsRadioOff() override;
+    int SV_GetStatusHardwareRadioOff() override;
+    int SV_SetNicTcpipAddr(const char* guid, int dhcp, const char* ip, const char* mask, const char* gateway,
+                           const char* dns) override;
+    int SV_ACM_SoftAP_Stop() override;
+    int SV_AP_SwitchToAPMode() override;
+    int SV_GetMacAddress(unsigned char* mac) override;
+    int SV_ZeroConfigService() override;
+    int SV_IsXPConfig() override;
 
 private:
     HANDLE m_stop;

@@ -636,4 +636,55 @@ TEST(LinkPlan, PlaceholderPicksTheFirstNetworkWithItsSecurity) {
     }
 }
 
+TEST(LinkPlan, LinkingARecordIsLinkingItUnderItsOwnName) {
+    ProfileRecord placeholder = Psk(kAuthWpaPsk, kCipherTkip, "tkip-secret-2009");
+    SetProfileText(placeholder.ProfileName, kPlaceholderProfileName);
+    SetProfileText(placeholder.Ssid, kPlaceholderProfileSsid);
+    ProfileRecord oneOff = Psk(kAuthWpa2Psk, kCipherAes, "correct horse battery");
+    SetProfileText(oneOff.ProfileName, kOneOffProfileName);
+    ProfileRecord dot1x = Record("Corp", "Corp-1X");
+    dot1x.Flags.SetDot1x(true);
+    dot1x.Flags.SetEapType(kEapPeap);
+    ProfileRecord fullName = Record("", "CafeFree");
+    std::memset(fullName.ProfileName, 'N', sizeof fullName.ProfileName); // no terminator in the field
+    struct Case {
+        const char* what;
+        ProfileRecord record;
+        LinkContext context;
+    };
+    const Case cases[] = {
+        {"WEP in station operation", Wep(13, 1, kAuthShared), Station()},
+        {"placeholder", placeholder, Station()},
+        {"one-off profile", oneOff, Station()},
+        {"802.1X", dot1x, Station()},
+        {"access point", Psk(kAuthWpa2Psk, kCipherAes, "correct horse battery"), AccessPoint()},
+        {"name filling its field", fullName, Station()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProfileRecord byName = c.record;
+        RecordingLinkDriver nameDriver;
+        LinkMemory nameMemory;
+        SetProfileText(nameMemory.lastLinkedProfileName, "Earlier");
+        const std::string name(c.record.ProfileName, ProfileTextLength(c.record.ProfileName));
+        LinkProfileWith(&byName, 1, name.c_str(), c.context, nameMemory, nameDriver);
+
+        ProfileRecord record = c.record;
+        RecordingLinkDriver recordDriver;
+        LinkMemory recordMemory;
+        SetProfileText(recordMemory.lastLinkedProfileName, "Earlier");
+        LinkRecordWith(record, c.context, recordMemory, recordDriver);
+
+        ExpectCalls(nameDriver.calls, recordDriver.calls);
+        EXPECT_EQ(nameDriver.logs, recordDriver.logs);
+        EXPECT_EQ(0, std::memcmp(&byName, &record, sizeof record)) << "the record as the link left it";
+        EXPECT_STREQ(nameMemory.lastLinkedProfileName, recordMemory.lastLinkedProfileName);
+        EXPECT_EQ(0, std::memcmp(&nameMemory.apAcmProfile, &recordMemory.apAcmProfile, sizeof record));
+    }
+    RecordingLinkDriver driver;
+    LinkMemory memory;
+    LinkRecordWith(fullName, Station(), memory, driver);
+    EXPECT_TRUE(driver.calls.empty()) << "a name without its terminator names no record";
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ public:
     std::vector<std::array<uint8_t, 6>> macFilter, lockedStations;
     std::vector<std::array<uint8_t, 8>> stationRates;
     bool hiddenSsid = false;
+    int radioOff = 0;
+    int hardwareRadioOff = 0;
+    int zeroConfigService = 0;
+    int xpConfig = 0;
+    // Runs at every wait; its answer is the stop request (none: never stopped).
+    std::function<bool()> onWait;
 
     static std::string Hex(const void* data, size_t length) {
         std::string out;
@@ -59,7 +66,10 @@ public:
     void LogNameText(const char* name, const char* text) override {
         logs.push_back(std::string(name) + " = " + text);
     }
-    void Wait(unsigned ms) override { Add("Wait(" + N(ms) + ")"); }
+    bool Wait(unsigned ms) override {
+        Add("Wait(" + N(ms) + ")");
+        return onWait ? onWait() : false;
+    }
     bool SurveyRunning() override { return surveyRunningRounds-- > 0; }
     bool PickNetworkForDefaultProfile(ProfileRecord& record) override {
         Add("PickNetworkForDefaultProfile(" + Quote(record.ProfileName) + ")");
@@ -183,6 +193,23 @@ public:
     }
     int SV_SetSSID(const char* ssid) override { return Add("SV_SetSSID(" + Quote(ssid) + ")"), 1; }
     int SV_ACM_SoftAP_Start() override { return Add("SV_ACM_SoftAP_Start()"), 1; }
+    int SV_GetIsRadioOff() override { return radioOff; }
+    int SV_GetStatusHardwareRadioOff() override { return hardwareRadioOff; }
+    int SV_SetNicTcpipAddr(const char* guid, int dhcp, const char* ip, const char* mask, const char* gateway,
+                           const char* dns) override {
+        return Add("SV_SetNicTcpipAddr(" + Quote(guid) + ", " + N(dhcp) + ", " + Quote(ip) + ", " +
+                   Quote(mask) + ", " + Quote(gateway) + ", " + Quote(dns) + ")"),
+               1;
+    }
+    int SV_ACM_SoftAP_Stop() override { return Add("SV_ACM_SoftAP_Stop()"), 1; }
+    int SV_AP_SwitchToAPMode() override { return Add("SV_AP_SwitchToAPMode()"), 1; }
+    int SV_GetMacAddress(unsigned char* mac) override {
+        static const unsigned char kMac[6] = {0x02, 0x00, 0x5E, 0x10, 0x00, 0x01};
+        std::memcpy(mac, kMac, sizeof kMac);
+        return 1;
+    }
+    int SV_ZeroConfigService() override { return zeroConfigService; }
+    int SV_IsXPConfig() override { return xpConfig; }
 
     ProfileRecord lastLinkedRecord = {};
     std::vector<uint8_t> lastOidBuffer;
