@@ -78,8 +78,7 @@ SvlLibLinkDriver MakeDriver() {
 }
 
 bool IsApOperation() {
-    int mode = g_opMode;
-    return mode == 2 || mode == 3;
+    return IsAccessPointMode(g_opMode);
 }
 
 bool ZeroConfigOwnsAdapter() {

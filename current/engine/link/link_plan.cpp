@@ -35,12 +35,12 @@ constexpr int kAdHocMhYTkip = 2;
 constexpr int kAdHocMhYAes = 3;
 
 bool ApOperation(const LinkContext& c) {
-    return c.opMode == 2 || c.opMode == 3;
+    return IsAccessPointMode(c.opMode);
 }
 
 // The station's 16-bit security words are only understood on XP and later, and on Windows 2000.
 void SetMhSecurity(const LinkContext& c, const ProfileRecord& r, int x, int y, LinkDriver& d) {
-    if (c.isXpOrLater || c.osCode == kMinWindowsCodeForLink)
+    if (c.isXpOrLater || c.osCode == kOsCodeWindows2000)
         d.SV_SetMHSecurityInfo(r.Flags.Infrastructure() ? 1 : 0, x, y);
 }
 
@@ -72,7 +72,7 @@ void ApplyPskKey(const LinkContext& c, ProfileRecord& r, PmkRequest& pmk, LinkDr
         FillPmkRequest(r, pmk);
         unsigned length = sizeof pmk;
         d.SV_CustomRequest(kSvRequestWritePmk, &pmk, &length);
-        if (c.isXpOrLater || c.osCode == kMinWindowsCodeForLink) {
+        if (c.isXpOrLater || c.osCode == kOsCodeWindows2000) {
             if (r.PassphraseLength > kMaxPassphraseChars)
                 d.SV_ADD_PMK_CONX(pmk.Pmk, kWpaKeyLength);
             else
@@ -274,14 +274,14 @@ void FillPmkRequest(const ProfileRecord& record, PmkRequest& request) {
 void LinkProfileWith(ProfileRecord* table, int count, const char* name, const LinkContext& c,
                      LinkMemory& memory, LinkDriver& d) {
     d.LogNameText(kLinkProfileLogName, name ? name : "");
-    if (c.osCode < kMinWindowsCodeForLink || (c.wzcOwnsAdapter && c.isXpOrLater))
+    if (IsBeforeWindows2000(c.osCode) || (c.wzcOwnsAdapter && c.isXpOrLater))
         return;
     int index = name ? FindProfileByName(table, count, name) : -1;
     if (index < 0)
         return;
     ProfileRecord& r = table[index];
     bool ap = ApOperation(c);
-    if (c.osCode < kWindowsCodeWindows7 || ap) {
+    if (!IsWindows7OrLater(c.osCode) || ap) {
         d.SV_Disassociate();
         d.SV_SetNetworkType(r.Flags.Infrastructure() ? 1 : 0);
     }
@@ -332,7 +332,7 @@ int LinkAnyWith(const LinkAnyContext& c, ProfileRecord& currentProfile, LinkDriv
         return 0;
     d.Log(">>**LinkANY()**");
     if (c.linkAnyEnabled) {
-        if (c.osCode < kWindowsCodeWindows7)
+        if (!IsWindows7OrLater(c.osCode))
             d.SV_SetNetworkType(1);
         d.SV_SetPrivacy(0, kPrivacyBits64);
         d.SV_SetAuthenticaionMode(0);

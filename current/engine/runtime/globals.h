@@ -7,6 +7,8 @@
 #include <string>
 
 #include "common/profile_record.h"
+#include "current/engine/core/operating_mode.h"
+#include "current/engine/core/os_version_code.h"
 
 constexpr int kDriverPathSize = 300;
 
@@ -14,10 +16,10 @@ constexpr int kDriverPathSize = 300;
 extern std::string g_installFolder;
 // What SV_GetDriverPath returned at adapter start; its last 4 characters name the adapter key.
 extern char g_driverPath[kDriverPathSize];
-extern int g_osCode;
+extern int g_osCode; // an OsCode
 extern std::atomic<int> g_uiType;
-extern std::atomic<int> g_opMode;   // 1 station, 2 access point, 3 access point with WDS
-extern std::atomic<int> g_meshMode; // 0 none, 1 MP, 2 MAP, 3 MPP, 4 MSTA
+extern std::atomic<int> g_opMode;   // an OpMode
+extern std::atomic<int> g_meshMode; // a MeshMode
 extern std::atomic<uint8_t> g_vwifiEnabled;
 extern std::atomic<uint8_t> g_classicApMode;
 extern std::atomic<uint8_t> g_adapterReady;

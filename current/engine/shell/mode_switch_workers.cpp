@@ -49,9 +49,9 @@ bool StartSwitchToStationWorker() {
 DWORD SWtoAPThread() {
     ShellDriver& driver = CurrentShellDriver();
     WriteLog(">>**SWtoAPThread**");
-    if (g_osCode >= 109)
+    if (IsWindows7OrLater(g_osCode))
         driver.SoftApEnable(false);
-    if (g_opMode == 2 || g_opMode == 3 || driver.GetMeshMode() != 0) {
+    if (IsAccessPointMode(g_opMode) || driver.GetMeshMode() != kMeshModeNone) {
         g_refreshPaused = 1;
         driver.ApSwitchToApMode();
         g_meshActive = 0;
@@ -69,7 +69,7 @@ DWORD SWtoStationThread() {
     g_refreshPaused = 1;
     WriteLog(">>**SWtoStationThread**");
     driver.AcknowledgeHardwarePushButton();
-    if (g_osCode >= 109 && g_vwifiShown) {
+    if (IsWindows7OrLater(g_osCode) && g_vwifiShown) {
         if (g_adapterReady && driver.SoftApIsEnable()) {
             g_vwifiEnabled = 1;
             g_softApStatus = driver.SoftApGetStatus();

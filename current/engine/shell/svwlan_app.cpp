@@ -91,7 +91,7 @@ BOOL CSvWLanApp::InitInstance() {
     GetOsCode(&g_osName, &code, &g_osServicePack);
     g_osCode = code;
     g_isXpOrLater = IsXpOrLater();
-    if (g_osCode < 103)
+    if (IsBeforeWindows2000(g_osCode))
         g_uiConfigSection = "98UI Config";
 
     switch (option) {

@@ -448,7 +448,7 @@ bool CSvWLanView::StartSelectedAdapter(HTREEITEM item) {
 }
 
 void CSvWLanView::ArbitrateZeroConfig() {
-    if (g_osCode < 103 || g_osCode > 106)
+    if (!IsWindows2000ToXp(g_osCode))
         return;
     ShellDriver& driver = CurrentShellDriver();
     auto handBack = [&] {
@@ -466,7 +466,7 @@ void CSvWLanView::ArbitrateZeroConfig() {
         return;
     }
     g_wzcOwnsAdapter = driver.IsXpConfig() ? 1 : 0;
-    if (std::atoi(wzc.c_str()) == 1 && g_uiType == 0 && g_opMode != 2 && g_opMode != 3) {
+    if (std::atoi(wzc.c_str()) == 1 && g_uiType == 0 && !IsAccessPointMode(g_opMode)) {
         driver.EnableZeroConfig(true);
         g_wzcOwnsAdapter = 1;
         WriteLog("SV_EnableZeroConfig(true)");
@@ -504,7 +504,7 @@ void CSvWLanView::ApplyStartupMode() {
     g_refreshPaused = 1;
     g_meshActive = 0;
     ShellDriver& driver = CurrentShellDriver();
-    int mode = 1;
+    int mode = kOpModeStation;
     bool macPicksAccessPoint = false;
     if (g_uiType == 3) {
         char mac[kSvMacTextSize] = {};
@@ -513,18 +513,18 @@ void CSvWLanView::ApplyStartupMode() {
         std::string lastByte = length >= 2 ? std::string(mac + length - 2) : std::string();
         long value = std::strtol(lastByte.c_str(), nullptr, 16);
         macPicksAccessPoint = (value & 1) != 0;
-        mode = macPicksAccessPoint ? 2 : 1;
+        mode = macPicksAccessPoint ? kOpModeAccessPoint : kOpModeStation;
         g_wdsApMode = 0;
     } else {
         std::string apType = ReadRegistryText("nAPtype");
         if (apType == "2") {
             g_wdsApMode = 1;
             g_classicApMode = 0;
-            mode = 3;
+            mode = kOpModeAccessPointWds;
         } else if (apType == "1") {
             g_wdsApMode = 0;
             g_classicApMode = 1;
-            mode = 2;
+            mode = kOpModeAccessPoint;
         } else {
             g_wdsApMode = 0;
             g_classicApMode = 0;
@@ -535,7 +535,7 @@ void CSvWLanView::ApplyStartupMode() {
     g_apViewRebuildPending = 0;
     g_meshViewRebuildPending = 0;
 
-    if (g_uiType == 1 || macPicksAccessPoint || mode == 2 || mode == 3) {
+    if (g_uiType == 1 || macPicksAccessPoint || IsAccessPointMode(mode)) {
         StartSwitchToApWorker();
     } else if (driver.ApGetIsApMode()) {
         StartSwitchToStationWorker();

@@ -117,7 +117,7 @@ protected:
         ASSERT_EQ(1, SV_Initialize(0));
         ASSERT_EQ(1, SV_GetDriverPath(g_driverPath));
         g_osCode = kWindows7x64;
-        g_opMode = 1;
+        g_opMode = kOpModeStation;
         g_isXpOrLater = 1;
         g_adapterReady = 1;
         g_adapterUnplugged = 0;
@@ -244,7 +244,7 @@ TEST_F(LinkEngineTest, LinkAnyWithAnEmptyTableAndTheRelinkOfAnEmptySsid) {
 TEST_F(LinkEngineTest, ModeProfileSsidIsLinkedAsAnAccessPointAndStored) {
     const std::string ssid32 = "NewAP-Name-That-Is-Longer-Than-3";
     g_apProfileName = "Access Point Mode";
-    g_opMode = 2;
+    g_opMode = kOpModeAccessPoint;
     ASSERT_EQ(1, SV_AP_SwitchToAPMode());
     SvSim_ClearJournal();
     ApplyModeProfileSsid((ssid32 + "2-Characters").c_str());

@@ -63,13 +63,13 @@ Calls Link(ProfileRecord record, const LinkContext& context, RecordingLinkDriver
 LinkContext Station(int osCode = kWindows7x64) {
     LinkContext c;
     c.osCode = osCode;
-    c.opMode = 1;
+    c.opMode = kOpModeStation;
     return c;
 }
 
 LinkContext AccessPoint() {
     LinkContext c = Station();
-    c.opMode = 2;
+    c.opMode = kOpModeAccessPoint;
     return c;
 }
 

@@ -56,11 +56,11 @@ protected:
         GetTempPathA(MAX_PATH, temp);
         iniPath = std::string(temp) + "shell-frame-" + std::to_string(GetCurrentProcessId()) + ".ini";
         g_settingsIniPath = iniPath;
-        g_osCode = 110;
+        g_osCode = kOsCodeWindows7X64;
         g_isXpOrLater = 1;
-        g_opMode = 1;
+        g_opMode = kOpModeStation;
         g_wdsApMode = 0;
-        g_meshMode = 0;
+        g_meshMode = kMeshModeNone;
         g_vwifiEnabled = 0;
         g_adapterUnplugged = 0;
         g_refreshPaused = 0;
@@ -186,15 +186,18 @@ TEST_F(MainFrameTest, StationTabsFollowTheSwitches) {
         const char* settings;
         std::vector<std::string> tabs;
     } cases[] = {
-        {110, "",
-         {"General", "Profile", "Available Network", "Advanced", "Status", "Statistics", "Wi-Fi Protect Setup",
-          "NetworkProperty"}},
-        {104, "EzConfigPage_SHOW=1\nSimpleConfigPage_SHOW=1\nDbgWnd_SHOW=1\n",
+        {kOsCodeWindows7X64,
+         "",
+         {"General", "Profile", "Available Network", "Advanced", "Status", "Statistics",
+          "Wi-Fi Protect Setup", "NetworkProperty"}},
+        {kOsCodeWindowsXp,
+         "EzConfigPage_SHOW=1\nSimpleConfigPage_SHOW=1\nDbgWnd_SHOW=1\n",
          {"General", "Profile", "Available Network", "Advanced", "Status", "Statistics", "Easy Config",
           "Simple Config", "Wi-Fi Protect Setup", "6410 Debug Window", "NetworkProperty"}},
-        {110, "EzConfigPage_SHOW=1\n",
-         {"General", "Profile", "Available Network", "Advanced", "Status", "Statistics", "Wi-Fi Protect Setup",
-          "NetworkProperty"}},
+        {kOsCodeWindows7X64,
+         "EzConfigPage_SHOW=1\n",
+         {"General", "Profile", "Available Network", "Advanced", "Status", "Statistics",
+          "Wi-Fi Protect Setup", "NetworkProperty"}},
     };
     for (const Case& c : cases) {
         g_osCode = c.osCode;
@@ -242,12 +245,12 @@ TEST_F(MainFrameTest, AccessPointAndMeshTabSets) {
     EXPECT_EQ(Tabs(ap), (std::vector<std::string>{"General", "Advanced", "Statistics", "WDS", "MAC Filter"}));
 
     auto* mesh = dynamic_cast<CWLanMeshSetView*>(frame->GetView(kMeshView));
-    g_meshMode = 2;
+    g_meshMode = kMeshModeMap;
     frame->OnUpdateMeshView();
     EXPECT_EQ(Tabs(mesh), (std::vector<std::string>{"General", "Available Network", "MAC Filter"}));
     EXPECT_EQ(mesh->GetPage(0), &mesh->m_mapGeneralPage);
     EXPECT_EQ(mesh->GetActiveIndex(), 0);
-    g_meshMode = 1;
+    g_meshMode = kMeshModeMp;
     frame->OnUpdateMeshView();
     EXPECT_EQ(mesh->GetPage(0), &mesh->m_generalPage);
 

@@ -81,13 +81,13 @@ void AdapterViewTest::SetUp() {
     g_settingsIniPath = m_iniPath;
     g_stringIniPath = TempFolder() + "adapter-view-strings-" + ProcessTag() + ".ini"; // absent: the defaults
 
-    g_osCode = 110;
+    g_osCode = kOsCodeWindows7X64;
     g_isXpOrLater = 1;
     g_uiType = 0;
-    g_opMode = 1;
+    g_opMode = kOpModeStation;
     g_wdsApMode = 0;
     g_classicApMode = 0;
-    g_meshMode = 0;
+    g_meshMode = kMeshModeNone;
     g_meshActive = 0;
     g_vwifiEnabled = 0;
     g_vwifiShown = 0;

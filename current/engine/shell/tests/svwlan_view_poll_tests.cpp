@@ -297,12 +297,12 @@ TEST_F(AdapterViewPollTest, AddressRenewRestartsTheNetworkInterfaceOnlyBeforeWin
         int requestAfter;
         int readyAfter;
     } cases[] = {
-        {7,
+        {kOsCodeWindowsMe,
          {std::string("NicChangeState(") + kFakeAdapterGuid + ",0)",
           std::string("NicChangeState(") + kFakeAdapterGuid + ",1)"},
          0,
          0},
-        {103, {}, 1, 1},
+        {kOsCodeWindows2000, {}, 1, 1},
     };
     for (const Case& c : cases) {
         Open();
@@ -480,7 +480,7 @@ TEST_F(AdapterViewPollTest, GinaDllTurnsTheHandlingOffBelowVista) {
         int osCode;
         bool gina;
         int suspended;
-    } cases[] = {{104, true, 0}, {104, false, 1}, {110, true, 1}};
+    } cases[] = {{kOsCodeWindowsXp, true, 0}, {kOsCodeWindowsXp, false, 1}, {kOsCodeWindows7X64, true, 1}};
     for (const Case& c : cases) {
         Open();
         g_osCode = c.osCode;
@@ -654,7 +654,7 @@ TEST_F(RefreshPagesTest, HiddenFrameRefreshesWhenAskedToButClearsTheToggleFirst)
 
 TEST_F(RefreshPagesTest, AccessPointModeRefreshesTheSharingPageWhateverTabIsShown) {
     OpenReady();
-    g_opMode = 2;
+    g_opMode = kOpModeAccessPoint;
     frame->OnUpdateApView();
     auto* ap = dynamic_cast<CWLanAPSetView*>(frame->GetView(kApView));
     ASSERT_NE(ap, nullptr);
