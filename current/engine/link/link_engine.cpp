@@ -350,6 +350,10 @@ void BindOrvMediaLink(HMODULE orvMedia) {
     s_orvLink = link;
 }
 
+bool OrvMediaLinkBound() {
+    return s_orvLink.load() != nullptr;
+}
+
 void SetLinkWaitFunction(LinkWaitFunction wait) {
     std::lock_guard<std::mutex> lock(s_seamLock);
     s_wait = std::move(wait);

@@ -11,6 +11,8 @@
 
 namespace {
 
+Flag g_statusAdapterGone{0}; // a process-wide value only this file uses
+
 void DebugOutput(const char* text) {
     OutputDebugStringA(text);
 }

@@ -16,6 +16,11 @@
 
 namespace {
 
+// Process-wide values that only this file uses.
+Flag g_icsBusy{0};
+Flag g_vwifiEnabledBefore{0};
+std::atomic<int> g_vwifiTabIndex{0};
+
 constexpr DWORD kPauseStepMs = 100;
 // A paused refresh that never resumes must not hold the window thread for ever.
 constexpr int kPauseStepsMax = 300;

@@ -18,9 +18,9 @@ struct WorkerSlot {
     sv::win::UniqueHandle thread;
 };
 
-std::mutex g_slotLock;
-WorkerSlot g_apSlot{g_apSwitchIdle, &SWtoAPThread, {}};
-WorkerSlot g_stationSlot{g_stationSwitchIdle, &SWtoStationThread, {}};
+std::mutex s_slotLock;
+WorkerSlot s_apSlot{g_apSwitchIdle, &SWtoAPThread, {}};
+WorkerSlot s_stationSlot{g_stationSwitchIdle, &SWtoStationThread, {}};
 
 bool StartWorker(WorkerSlot& slot) {
     if (WaitForSingleObject(slot.idle.m_hObject, 0) != WAIT_OBJECT_0)
@@ -31,7 +31,7 @@ bool StartWorker(WorkerSlot& slot) {
         slot.idle.SetEvent();
         return false;
     }
-    std::lock_guard<std::mutex> lock(g_slotLock);
+    std::lock_guard<std::mutex> lock(s_slotLock);
     slot.thread = std::move(thread);
     return true;
 }
@@ -39,11 +39,11 @@ bool StartWorker(WorkerSlot& slot) {
 } // namespace
 
 bool StartSwitchToApWorker() {
-    return StartWorker(g_apSlot);
+    return StartWorker(s_apSlot);
 }
 
 bool StartSwitchToStationWorker() {
-    return StartWorker(g_stationSlot);
+    return StartWorker(s_stationSlot);
 }
 
 DWORD SWtoAPThread() {
@@ -93,9 +93,9 @@ DWORD SWtoStationThread() {
 bool JoinModeSwitchWorkers(DWORD timeoutMs) {
     HANDLE threads[2] = {};
     {
-        std::lock_guard<std::mutex> lock(g_slotLock);
-        threads[0] = g_apSlot.thread.Get();
-        threads[1] = g_stationSlot.thread.Get();
+        std::lock_guard<std::mutex> lock(s_slotLock);
+        threads[0] = s_apSlot.thread.Get();
+        threads[1] = s_stationSlot.thread.Get();
     }
     DWORD started = GetTickCount();
     for (HANDLE thread : threads) {

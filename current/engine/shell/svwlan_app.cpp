@@ -30,6 +30,10 @@ END_MESSAGE_MAP()
 
 namespace {
 
+// Process-wide values that only this file uses.
+std::string g_osName;
+std::string g_osServicePack;
+Flag g_startWizard{0};
 
 bool FileExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 

@@ -19,6 +19,9 @@
 
 namespace {
 
+// g_disableThreadRunning as the last work tick saw it.
+Flag g_disableThreadRunningBefore{0};
+
 constexpr int kTicksPerWork = 4;
 // The work runs on the ticks where the counter, counted down from kTicksPerWork, reads this.
 constexpr int kWorkTick = 3;

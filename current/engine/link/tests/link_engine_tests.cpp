@@ -104,6 +104,7 @@ protected:
         RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\SvTest");
     }
     void SetUp() override {
+        ResetProcessState();
         DeleteFileA((s_stateFolder + "\\state.log").c_str()); // a fresh machine: plugged in, nothing stored
         SvSim_Reset();
         RegistryKey::DeleteTree(HKEY_CURRENT_USER, s_rootPath);
@@ -118,14 +119,7 @@ protected:
         ASSERT_EQ(1, SV_GetDriverPath(g_driverPath));
         g_osCode = kWindows7x64;
         g_opMode = kOpModeStation;
-        g_isXpOrLater = 1;
         g_adapterReady = 1;
-        g_adapterUnplugged = 0;
-        g_linked = 0;
-        g_surveyRunning = 0;
-        g_propertyPageOpen = 0;
-        g_defaultLinkBusy = 0;
-        g_linkAnyEnabled = 1;
         s_waits = 0;
         s_virtualMs = 0;
         s_unplugAfterWaits = -1;

@@ -40,13 +40,10 @@ protected:
         ASSERT_TRUE(m_root.IsOpen()) << m_root.Status();
         SetProfileStoreRoot(m_root.Get());
         SetProfileDriver(&m_driver);
+        ResetProcessState();
         g_installFolder = "Store Test Folder";
         std::strcpy(g_driverPath, "C:\\Windows\\system32\\drivers\\svl6405");
-        g_uiType = 0;
         g_opMode = kOpModeStation;
-        g_meshMode = kMeshModeNone;
-        g_vwifiEnabled = 0;
-        g_classicApMode = 0;
         g_adapterReady = 1;
         g_osCode = kOsCodeWindows7X86;
         g_apProfileName = "Access Point Mode";

@@ -44,6 +44,7 @@ std::vector<std::string> Tabs(CPropertyView* view) {
 class MainFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ResetProcessState();
         // Windows are found by title on the one desktop the tests share: this frame's is its own.
         g_programWindowTitle = "Shell frame test " + std::to_string(GetCurrentProcessId());
         savedFolder = g_installFolder;
@@ -56,14 +57,9 @@ protected:
         GetTempPathA(MAX_PATH, temp);
         iniPath = std::string(temp) + "shell-frame-" + std::to_string(GetCurrentProcessId()) + ".ini";
         g_settingsIniPath = iniPath;
+        // Windows 7 x64, station mode, the frame starting hidden.
         g_osCode = kOsCodeWindows7X64;
-        g_isXpOrLater = 1;
         g_opMode = kOpModeStation;
-        g_wdsApMode = 0;
-        g_meshMode = kMeshModeNone;
-        g_vwifiEnabled = 0;
-        g_adapterUnplugged = 0;
-        g_refreshPaused = 0;
         g_frameStartsHidden = 1;
         LoadPageCaptions("");
     }
@@ -76,6 +72,11 @@ protected:
         DeleteFileA(iniPath.c_str());
         RegDeleteTreeA(HKEY_LOCAL_MACHINE, subKey.c_str());
         g_installFolder = savedFolder;
+    }
+    // Between the cases of a table: this case's frame goes, a fresh start for the next.
+    void StartNextCase() {
+        TearDown();
+        SetUp();
     }
     void Settings(const std::string& uiConfig) {
         std::ofstream(iniPath) << "[UI Config]\n" << uiConfig;
@@ -175,8 +176,7 @@ TEST_F(MainFrameTest, SwitchesShapeTheMenu) {
         HMENU menu = GetMenu(frame->m_hWnd);
         if (c.commands[1] == ID_MODE_STATION) // station mode: its item carries the check mark
             EXPECT_EQ(GetMenuState(menu, ID_MODE_STATION, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
-        TearDown();
-        SetUp();
+        StartNextCase();
     }
 }
 
@@ -208,8 +208,7 @@ TEST_F(MainFrameTest, StationTabsFollowTheSwitches) {
         EXPECT_EQ(Tabs(station), c.tabs) << c.settings;
         EXPECT_TRUE(Shown(station));
         EXPECT_EQ(station->GetActiveIndex(), 0);
-        TearDown();
-        SetUp();
+        StartNextCase();
     }
 }
 

@@ -187,8 +187,7 @@ TEST_F(AdapterViewTest, StartupModeFollowsTheApTypeOrTheMacAddress) {
         EXPECT_EQ(g_refreshPaused, 0);
         std::vector<std::string> calls = JournalCalls();
         EXPECT_EQ(CallIndex(calls, "SV_AP_SwitchToAPMode") >= 0, c.apWorker) << Calls(calls);
-        TearDown();
-        SetUp();
+        StartNextCase();
     }
 }
 
@@ -252,8 +251,7 @@ TEST_F(AdapterViewTest, ZeroConfigurationGetsTheAdapterOnlyWhenAskedForOnXp) {
             EXPECT_EQ(journal.find("SV_EnableZeroConfig"), std::string::npos) << journal;
         if (IsXpOrEarlier(c.osCode))
             EXPECT_EQ(g_wzcOwnsAdapter, c.owns);
-        TearDown();
-        SetUp();
+        StartNextCase();
     }
 }
 
@@ -270,10 +268,9 @@ TEST_F(AdapterViewTest, OrvMediaIsBoundByTheStartAndItsAbsenceIsNoFailure) {
         EXPECT_EQ(View()->m_orvMedia != nullptr, c.present);
         EXPECT_EQ(g_pfnOrvEnumInterface != nullptr, c.present);
         EXPECT_EQ(g_pfnOrvSelectInterface != nullptr, c.present);
-        EXPECT_EQ(g_pfnOrvLink802_1xProfile != nullptr, c.present);
+        EXPECT_EQ(OrvMediaLinkBound(), c.present);
         EXPECT_EQ(g_pfnOrvInitCertList != nullptr, c.present);
-        TearDown();
-        SetUp();
+        StartNextCase();
     }
 }
 

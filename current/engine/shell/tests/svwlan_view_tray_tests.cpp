@@ -144,11 +144,6 @@ protected:
     void SetUp() override {
         AdapterViewTest::SetUp();
         UseScenario(AdapterScenario("02:E0:4C:81:92:A4") + kNeighbourhood);
-        g_softApRunning = 0;
-        g_linkStateBusy = 0;
-        g_trayIconWanted = 1;
-        g_trayIconShown = 0;
-        g_svSetEnabled = 0;
         g_linkThreadIdle.SetEvent();
         SetTrayShellCalls({[this](DWORD message, NOTIFYICONDATAA* data) {
                                calls.push_back({message, data->hWnd, data->uID, data->uFlags,
