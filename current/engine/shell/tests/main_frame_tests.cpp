@@ -1,5 +1,5 @@
 // The main frame driven in-process: views switched by id, menus and tab sets from the
-// settings file's switches, the Virtual WiFi tab, and the orderly shutdown on 2023.
+// settings file's switches, the Virtual WiFi tab, and the orderly shutdown on WM_UTILITY_CLOSE.
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/page_captions.h"
 #include "current/engine/shell/main_frame.h"

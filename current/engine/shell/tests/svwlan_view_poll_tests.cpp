@@ -167,7 +167,7 @@ TEST_F(AdapterViewPollTest, RestartRequestsAreServedOnTheNextTickAndCleared) {
     }
 }
 
-// "ReStart" 3 and 4 take a shown icon away; 4 also quits in order (2023 to the main window) and
+// "ReStart" 3 and 4 take a shown icon away; 4 also quits in order (WM_UTILITY_CLOSE to the main window) and
 // ends the tick there.
 TEST_F(AdapterViewPollTest, TrayOffAndQuitRequestsTakeTheShownIconAway) {
     struct Case {
