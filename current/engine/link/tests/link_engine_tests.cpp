@@ -29,7 +29,6 @@ using sv::win::RegistryKey;
 namespace {
 
 constexpr DWORD kTestWaitMs = 20000;
-constexpr int kWindows7x64 = 110;
 
 std::atomic<uint64_t> s_virtualMs{0};
 std::atomic<int> s_waits{0};
@@ -117,7 +116,7 @@ protected:
         ASSERT_EQ(1, SV_SetDefaultAdapterIndex(0));
         ASSERT_EQ(1, SV_Initialize(0));
         ASSERT_EQ(1, SV_GetDriverPath(g_driverPath));
-        g_osCode = kWindows7x64;
+        g_osCode = kOsCodeWindows7X64;
         g_opMode = kOpModeStation;
         g_adapterReady = 1;
         s_waits = 0;
