@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-// The codes MapOsVersion gives, named after the texts it gives with them.
+// The codes MapOsVersion gives, named after the texts it gives with them ("Windows Vev7X86" and
+// "Windows Vev7X64" are Windows 7 and every later version).
 enum OsCode : int {
     kOsCodeUnknown = 0,
     kOsCodeWindows95 = 1,
@@ -22,8 +23,8 @@ enum OsCode : int {
     kOsCodeWindowsX64 = 106, // version 5.2 on a 64-bit processor
     kOsCodeWindowsVistaX86 = 107,
     kOsCodeWindowsVistaX64 = 108,
-    kOsCodeWindows7X86 = 109, // and every later version on a 32-bit processor
-    kOsCodeWindows7X64 = 110, // and every later version on a 64-bit processor
+    kOsCodeWindows7X86 = 109,
+    kOsCodeWindows7X64 = 110,
     kOsCodeWindowsCe = 201,
 };
 
