@@ -7,7 +7,7 @@ void WLanSoft::UpdatePage(BOOL force) {
     m_refreshes.Note(force);
     if (!force && !g_refreshWhileHidden)
         return;
-    if (!g_adapterReady || g_opMode != 2 || g_wdsApMode)
+    if (!g_adapterReady || g_opMode != kOpModeAccessPoint || g_wdsApMode)
         return;
     IcsConnectionEntry listed[kIcsTableEntries] = {};
     int count = 0;

@@ -4,51 +4,52 @@
 
 namespace {
 
-constexpr OsVersionCode kUnknown = {"unknown Windows version", 0, false};
+constexpr OsVersionCode kUnknown = {"unknown Windows version", kOsCodeUnknown, false};
 
 OsVersionCode Map9x(unsigned minor, uint32_t fullBuild) {
     uint32_t build = fullBuild & 0xFFFF;
     if (minor < 10) {
         if (build == 950)
-            return {"Windows 95", 1, false};
+            return {"Windows 95", kOsCodeWindows95, false};
         if (build >= 951 && build <= 1080)
-            return {"Windows 95 SP1", 2, false};
+            return {"Windows 95 SP1", kOsCodeWindows95Sp1, false};
         if (build >= 1081)
-            return {"Windows 95 OSR2", 3, false};
+            return {"Windows 95 OSR2", kOsCodeWindows95Osr2, false};
         return kUnknown;
     }
     if (minor == 10) {
         if (build == 1998)
-            return {"Windows 98", 4, false};
+            return {"Windows 98", kOsCodeWindows98, false};
         if (build >= 1999 && build <= 2182)
-            return {"Windows 98 SP1", 5, false};
+            return {"Windows 98 SP1", kOsCodeWindows98Sp1, false};
         if (build >= 2183)
-            return {"Windows 98 SE", 6, false};
+            return {"Windows 98 SE", kOsCodeWindows98Se, false};
         return kUnknown;
     }
     if (minor == 90)
-        return {"Windows ME", 7, false};
+        return {"Windows ME", kOsCodeWindowsMe, false};
     return kUnknown;
 }
 
 OsVersionCode MapNt(unsigned major, unsigned minor, bool sixtyFourBit) {
     if (major == 3 && minor == 51)
-        return {"Windows NT 3.51", 101, false};
+        return {"Windows NT 3.51", kOsCodeWindowsNt351, false};
     if (major == 4 && minor == 0)
-        return {"Windows NT 4", 102, false};
+        return {"Windows NT 4", kOsCodeWindowsNt4, false};
     if (major == 5 && minor == 0)
-        return {"Windows 2000", 103, false};
+        return {"Windows 2000", kOsCodeWindows2000, false};
     if (major == 5 && minor == 1)
-        return {"Windows XP", 104, true};
+        return {"Windows XP", kOsCodeWindowsXp, true};
     if (major == 5 && minor == 2)
-        return sixtyFourBit ? OsVersionCode{"Windows X64", 106, true} : OsVersionCode{"Windows 2003", 105, true};
+        return sixtyFourBit ? OsVersionCode{"Windows X64", kOsCodeWindowsX64, true}
+                            : OsVersionCode{"Windows 2003", kOsCodeWindows2003, true};
     if (major == 6 && minor == 0)
-        return sixtyFourBit ? OsVersionCode{"Windows VistaX64", 108, true}
-                            : OsVersionCode{"Windows VistaX86", 107, true};
+        return sixtyFourBit ? OsVersionCode{"Windows VistaX64", kOsCodeWindowsVistaX64, true}
+                            : OsVersionCode{"Windows VistaX86", kOsCodeWindowsVistaX86, true};
     // Windows 7 and everything later that the rule reaches.
     if ((major == 6 && minor >= 1) || (major > 6 && minor != 0))
-        return sixtyFourBit ? OsVersionCode{"Windows Vev7X64", 110, true}
-                            : OsVersionCode{"Windows Vev7X86", 109, true};
+        return sixtyFourBit ? OsVersionCode{"Windows Vev7X64", kOsCodeWindows7X64, true}
+                            : OsVersionCode{"Windows Vev7X86", kOsCodeWindows7X86, true};
     return kUnknown;
 }
 
@@ -61,7 +62,7 @@ OsVersionCode MapOsVersion(const OsVersionFacts& facts) {
     case OsPlatform::WindowsNt:
         return MapNt(facts.major, facts.minor, facts.sixtyFourBit);
     case OsPlatform::WindowsCe:
-        return {"Windows CE", 201, false};
+        return {"Windows CE", kOsCodeWindowsCe, false};
     default:
         return kUnknown;
     }

@@ -1,6 +1,7 @@
 #include "current/engine/core/tray_tooltip.h"
 
 #include "current/engine/core/link_status_text.h"
+#include "current/engine/core/os_version_code.h"
 
 #include <cstdio>
 #include <vector>
@@ -10,10 +11,6 @@ namespace {
 constexpr char kProductTag[] = "[Product]";
 constexpr char kSsidTag[] = "[SSID]";
 constexpr int kSignalStepWidth = 20;
-// Windows version codes: from Windows 2000 the Shell shows "&&" as "&"; from Vista the tip is
-// longer.
-constexpr int kOsCodeWindows2000 = 103;
-constexpr int kOsCodeVista = 107;
 
 // "%s" in `form` stands for the text read.
 std::string Formed(const char* form, const std::string& text) {
@@ -85,7 +82,7 @@ std::string TrayProductText(const std::string& title) {
 }
 
 int TrayTipLimit(int osCode) {
-    return osCode < kOsCodeVista ? kTrayTipMaxBeforeVista : kTrayTipMax;
+    return IsXpOrEarlier(osCode) ? kTrayTipMaxBeforeVista : kTrayTipMax;
 }
 
 std::string TraySoftApLine(const std::string& caption, const std::string& ssid,
@@ -95,10 +92,10 @@ std::string TraySoftApLine(const std::string& caption, const std::string& ssid,
 
 TrayView ComposeTrayView(const TrayTooltipTemplates& templates, const TrayState& state) {
     TrayView view;
-    if (state.opMode == 2 || state.opMode == 3) {
+    if (IsAccessPointMode(state.opMode)) {
         view.icon = TrayIconSlot::kAccessPoint;
         view.tip = Formed("%s \n[SSID]", templates.apMode);
-    } else if (state.opMode == 4) {
+    } else if (state.opMode == kOpModeMesh) {
         view.icon = state.accessPointIconLoaded ? TrayIconSlot::kMesh : TrayIconSlot::kAccessPoint;
         view.tip = Formed("%s \n[SSID]", templates.meshMode);
     } else {
@@ -107,7 +104,8 @@ TrayView ComposeTrayView(const TrayTooltipTemplates& templates, const TrayState&
     }
 
     std::string ssid = state.ssidText == "ANY" ? std::string() : state.ssidText;
-    if (!ssid.empty() && state.osCode >= kOsCodeWindows2000)
+    // From Windows 2000 on the Shell shows "&&" as "&".
+    if (!ssid.empty() && !IsBeforeWindows2000(state.osCode))
         ssid = DoubledAmpersands(ssid);
     ReplaceAll(view.tip, kProductTag, TrayProductText(state.productTitle));
     ReplaceAll(view.tip, kSsidTag, ssid);

@@ -3,6 +3,8 @@
 // result to the Shell.
 #pragma once
 
+#include "current/engine/core/operating_mode.h"
+
 #include <functional>
 #include <string>
 
@@ -47,7 +49,7 @@ int TrayIconResource(TrayIconSlot slot);
 
 // What the tooltip and the icon are made of.
 struct TrayState {
-    int opMode = 1;
+    int opMode = kOpModeStation;
     int osCode = 0;
     bool linked = false;
     // Asked of the driver only when linked in station mode.

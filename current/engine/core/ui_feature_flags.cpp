@@ -1,5 +1,7 @@
 #include "current/engine/core/ui_feature_flags.h"
 
+#include "current/engine/core/os_version_code.h"
+
 UiFeatureFlags ReadUiFeatureFlags(const UiConfigSource& source, const UiFeatureFlags& previous) {
     auto value = [&](const char* key) { return source.settings ? source.settings(key) : std::string(); };
     auto isOne = [&](const char* key) -> uint8_t { return value(key) == "1"; };
@@ -14,7 +16,8 @@ UiFeatureFlags ReadUiFeatureFlags(const UiConfigSource& source, const UiFeatureF
     if (value("Link_ANY_ENABLE") == "0")
         flags.linkAnyEnabled = 0;
     std::string ezConfig = value("EzConfigPage_SHOW");
-    flags.ezConfigPageShown = (ezConfig.empty() ? source.ezConfigDefault : ezConfig) == "1" && source.osCode <= 106;
+    flags.ezConfigPageShown =
+        (ezConfig.empty() ? source.ezConfigDefault : ezConfig) == "1" && IsXpOrEarlier(source.osCode);
     flags.simpleConfigPageShown = isOne("SimpleConfigPage_SHOW");
     // A driver's own settings file cannot switch this on alone: the program's file must agree.
     flags.wpsPageShown = isOne("WiFiProtectSetPage_SHOW") && source.programFolderSettings &&
@@ -27,6 +30,6 @@ UiFeatureFlags ReadUiFeatureFlags(const UiConfigSource& source, const UiFeatureF
     flags.zeroConfigShown = notZero("ZeroConfig_SHOW");
     flags.wmmShown = isOne("WMM_SHOW");
     flags.txPowerShown = isOne("TxPowerPercentage_SHOW");
-    flags.vwifiShown = source.osCode >= 109 && notZero("VWiFi_SHOW");
+    flags.vwifiShown = IsWindows7OrLater(source.osCode) && notZero("VWiFi_SHOW");
     return flags;
 }

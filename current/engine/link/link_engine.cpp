@@ -75,11 +75,6 @@ SvlLibLinkDriver MakeDriver() {
     return SvlLibLinkDriver(t_stop, WaitFunction(), Picker(), s_orvLink.load());
 }
 
-bool IsApOperation() {
-    int mode = g_opMode;
-    return mode == 2 || mode == 3;
-}
-
 bool ZeroConfigOwnsAdapter() {
     return g_wzcOwnsAdapter && g_isXpOrLater;
 }
@@ -133,7 +128,7 @@ public:
         case LinkValue::AdapterUnplugged:
             return g_adapterUnplugged != 0;
         case LinkValue::ApOperation:
-            return IsApOperation();
+            return IsAccessPointMode(g_opMode);
         case LinkValue::SurveyRunning:
             return g_surveyRunning != 0;
         case LinkValue::LinkStateBusy:
@@ -323,6 +318,10 @@ void BindOrvMediaLink(HMODULE orvMedia) {
         link = reinterpret_cast<OrvLink802_1xProfileFn>(
             reinterpret_cast<void*>(GetProcAddress(orvMedia, "OrvLink802_1xProfile")));
     s_orvLink = link;
+}
+
+bool OrvMediaLinkBound() {
+    return s_orvLink.load() != nullptr;
 }
 
 void SetLinkWaitFunction(LinkWaitFunction wait) {

@@ -46,6 +46,7 @@ void SetCurrentProfile(const ProfileRecord& record);
 void SetProfileEditorInUse(bool inUse);
 // Binds the 802.1X export of the WLAN service library (null module: unbound).
 void BindOrvMediaLink(HMODULE orvMedia);
+bool OrvMediaLinkBound();
 
 // Seams: the link thread's clock (null: real time) and the placeholder's network choice (null:
 // the driver's site survey).

@@ -36,13 +36,9 @@ constexpr int kAdHocMhX = 5;
 constexpr int kAdHocMhYTkip = 2;
 constexpr int kAdHocMhYAes = 3;
 
-bool ApOperation(const LinkContext& c) {
-    return c.opMode == 2 || c.opMode == 3;
-}
-
 // The station's 16-bit security words are only understood on XP and later, and on Windows 2000.
 void SetMhSecurity(const LinkContext& c, const ProfileRecord& r, int x, int y, LinkDriver& d) {
-    if (c.isXpOrLater || c.osCode == kMinWindowsCodeForLink)
+    if (c.isXpOrLater || c.osCode == kOsCodeWindows2000)
         d.SV_SetMHSecurityInfo(r.Flags.Infrastructure() ? 1 : 0, x, y);
 }
 
@@ -58,7 +54,7 @@ void ApplyWep(const LinkContext& c, ProfileRecord& r, LinkDriver& d) {
     int index = r.DefaultKeyIndex < kWepKeyCount ? r.DefaultKeyIndex : 0;
     d.SV_SetPrivacy(1, r.WepKeyLength[index] > kWep128Threshold ? kPrivacyBits128 : kPrivacyBits64);
     bool sharedInfrastructure = r.Flags.Infrastructure() && auth != 0;
-    d.SV_SetAuthenticaionMode(ApOperation(c) ? int(auth)
+    d.SV_SetAuthenticaionMode(IsAccessPointMode(c.opMode) ? int(auth)
                                              : (sharedInfrastructure ? kSvAuthShared : kSvAuthOpen));
     d.SV_SetDefaultKeyID(index);
     for (int k = 0; k < kWepKeyCount; ++k) {
@@ -71,11 +67,11 @@ void ApplyWep(const LinkContext& c, ProfileRecord& r, LinkDriver& d) {
 }
 
 void ApplyPskKey(const LinkContext& c, ProfileRecord& r, PmkRequest& pmk, LinkDriver& d) {
-    if (!ApOperation(c)) {
+    if (!IsAccessPointMode(c.opMode)) {
         FillPmkRequest(r, pmk);
         unsigned length = sizeof pmk;
         d.SV_CustomRequest(kSvRequestWritePmk, &pmk, &length);
-        if (c.isXpOrLater || c.osCode == kMinWindowsCodeForLink) {
+        if (c.isXpOrLater || c.osCode == kOsCodeWindows2000) {
             if (r.PassphraseLength > kMaxPassphraseChars)
                 d.SV_ADD_PMK_CONX(pmk.Pmk, kWpaKeyLength);
             else
@@ -101,7 +97,7 @@ void ApplySecurity(const LinkContext& c, ProfileRecord& r, PmkRequest& pmk, Link
     uint32_t cipher = r.Flags.Cipher();
     if (!r.Flags.Privacy()) {
         d.SV_SetPrivacy(0, kPrivacyBits64);
-        d.SV_SetAuthenticaionMode(ApOperation(c) ? int(auth) : kSvAuthOpen);
+        d.SV_SetAuthenticaionMode(IsAccessPointMode(c.opMode) ? int(auth) : kSvAuthOpen);
         SetMhSecurity(c, r, 0, 0, d);
         return;
     }
@@ -110,7 +106,7 @@ void ApplySecurity(const LinkContext& c, ProfileRecord& r, PmkRequest& pmk, Link
         return;
     }
     if (!r.Flags.Infrastructure()) {
-        if (!ApOperation(c))
+        if (!IsAccessPointMode(c.opMode))
             return;
         d.SV_SetAuthenticaionMode(kAdHocPskAuthMode);
         if (cipher == kCipherTkip)
@@ -162,7 +158,7 @@ void PrepareAccessPoint(const ProfileRecord& r, LinkMemory& memory, LinkDriver& 
 }
 
 void ApplySettings(const LinkContext& c, ProfileRecord& r, const char* name, LinkDriver& d) {
-    bool ap = ApOperation(c);
+    bool ap = IsAccessPointMode(c.opMode);
     d.LogNameText(kLinkProfileLogName, name);
     d.SV_Set802_1xStatus(0);
     PmkRequest pmk;
@@ -213,14 +209,14 @@ void TakeWindowsProfileName(ProfileRecord& r, LinkMemory& memory, LinkDriver& d)
 }
 
 bool LinkAllowed(const LinkContext& c) {
-    return c.osCode >= kMinWindowsCodeForLink && !(c.wzcOwnsAdapter && c.isXpOrLater);
+    return !IsBeforeWindows2000(c.osCode) && !(c.wzcOwnsAdapter && c.isXpOrLater);
 }
 
 // Links the record found under `name` (logged again before the driver settings).
 void LinkFoundRecord(ProfileRecord& r, const char* name, const LinkContext& c, LinkMemory& memory,
                      LinkDriver& d) {
-    bool ap = ApOperation(c);
-    if (c.osCode < kWindowsCodeWindows7 || ap) {
+    bool ap = IsAccessPointMode(c.opMode);
+    if (!IsWindows7OrLater(c.osCode) || ap) {
         d.SV_Disassociate();
         d.SV_SetNetworkType(r.Flags.Infrastructure() ? 1 : 0);
     }
@@ -355,7 +351,7 @@ int LinkAnyWith(const LinkAnyContext& c, ProfileRecord& currentProfile, LinkDriv
         return 0;
     d.Log(">>**LinkANY()**");
     if (c.linkAnyEnabled) {
-        if (c.osCode < kWindowsCodeWindows7)
+        if (!IsWindows7OrLater(c.osCode))
             d.SV_SetNetworkType(1);
         d.SV_SetPrivacy(0, kPrivacyBits64);
         d.SV_SetAuthenticaionMode(kSvAuthOpen);

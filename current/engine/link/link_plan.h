@@ -4,6 +4,8 @@
 #pragma once
 
 #include "common/profile_record.h"
+#include "current/engine/core/operating_mode.h"
+#include "current/engine/core/os_version_code.h"
 #include "svllib/svl_records.h"
 
 #include <array>
@@ -21,9 +23,6 @@ constexpr int kWepKeyCount = 4;
 constexpr int kWpaKeyLength = 32;
 constexpr int kHexKeyDigits = 64;
 constexpr int kMaxPassphraseChars = 63;
-constexpr int kMinWindowsCodeForLink = 103; // Windows 2000
-constexpr int kWindowsCodeWindows7 = 109;
-constexpr int kOpModeStation = 1;
 
 // The 802.1X link call's nine arguments, mapped from a record.
 struct Dot1xLinkArguments {
@@ -119,7 +118,7 @@ public:
 // What LinkProfile reads of the program's state.
 struct LinkContext {
     int osCode = 0;              // Windows version code
-    int opMode = kOpModeStation; // 1 station, 2 access point, 3 access point with WDS
+    int opMode = kOpModeStation;
     bool isXpOrLater = true;
     bool wzcOwnsAdapter = false;
     bool vwifiEnabled = false;

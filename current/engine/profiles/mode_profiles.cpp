@@ -4,6 +4,7 @@
 #include "common/secure_wipe.h"
 
 #include "current/engine/core/double_byte_text.h"
+#include "current/engine/core/os_version_code.h"
 
 #include <cstring>
 #include <vector>
@@ -17,11 +18,13 @@ struct MeshModeNames {
     const char* valueName;
     const char* suffix;
 };
+// From kMeshModeMp to kMeshModeMsta.
 const MeshModeNames kMeshModes[] = {
     {"MPProfile", "MP"}, {"MAPProfile", "MAP"}, {"MPPProfile", "MPP"}, {"MSTAProfile", "MSTA"}};
 
 const MeshModeNames* MeshNames(int meshMode) {
-    return meshMode >= 1 && meshMode <= 4 ? &kMeshModes[meshMode - 1] : nullptr;
+    return meshMode >= kMeshModeMp && meshMode <= kMeshModeMsta ? &kMeshModes[meshMode - kMeshModeMp]
+                                                                : nullptr;
 }
 
 void SetSsid(ProfileRecord& record, const std::string& ssid) {
@@ -83,7 +86,7 @@ std::string SoftApSsid(const char* macText) {
 }
 
 void SaveModeProfile(ModeProfileStore& store, const ModeProfileState& state, ProfileRecord& record) {
-    if (state.meshMode != 0) {
+    if (state.meshMode != kMeshModeNone) {
         SaveMeshProfile(store, state, record);
         return;
     }
@@ -108,7 +111,7 @@ void LoadModeProfile(ModeProfileStore& store, ProfileDriver& driver, const ModeP
         record.Flags.SetDot1x(false);
         return;
     }
-    if (state.meshMode != 0) {
+    if (state.meshMode != kMeshModeNone) {
         LoadMeshProfile(store, state, record);
         return;
     }
@@ -127,7 +130,7 @@ void LoadModeProfile(ModeProfileStore& store, ProfileDriver& driver, const ModeP
         record.Channel = kProfileChannelAuto;
     } else {
         const std::string computer =
-            state.osCode < kOsCodeWindows2000 ? store.RegistryComputerName() : store.HostName();
+            IsBeforeWindows2000(state.osCode) ? store.RegistryComputerName() : store.HostName();
         SetSsid(record, computer + "_AP");
     }
     MakeOpenInfrastructure(record);

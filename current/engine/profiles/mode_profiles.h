@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/profile_record.h"
+#include "current/engine/core/operating_mode.h"
 #include "current/engine/profiles/profile_driver.h"
 
 #include <string>
@@ -10,7 +11,7 @@
 // The program state these rules read.
 struct ModeProfileState {
     int uiType = 0;
-    int meshMode = 0; // 0 none, 1 MP, 2 MAP, 3 MPP, 4 MSTA
+    int meshMode = kMeshModeNone;
     int osCode = 0;
     bool vwifiEnabled = false;
     bool classicApMode = false;
@@ -34,7 +35,6 @@ public:
 };
 
 constexpr char kMeshModeName[] = "Mesh Mode";
-constexpr int kOsCodeWindows2000 = 103;
 
 // "SPProfile", "VWiFiProfile" or "APProfile" for the state (mesh aside).
 const char* ModeProfileValueName(const ModeProfileState& state);

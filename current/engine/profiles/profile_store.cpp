@@ -85,7 +85,7 @@ RegistryKey CreateProfileKeys() {
 }
 
 std::string SingleValueKeyPath() {
-    return g_uiType == 1 && g_opMode == 2 ? FolderKeyPath() : AdapterProfileKeyPath();
+    return g_uiType == 1 && g_opMode == kOpModeAccessPoint ? FolderKeyPath() : AdapterProfileKeyPath();
 }
 
 ModeProfileState CurrentModeState() {

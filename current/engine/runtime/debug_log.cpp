@@ -1,5 +1,6 @@
 #include "current/engine/runtime/debug_log.h"
 
+#include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/program_folder.h"
 
 #include <windows.h>
@@ -7,9 +8,6 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-
-char g_logPath[kLogPathSize];
-std::atomic<uint8_t> g_logEnabled{0};
 
 namespace {
 

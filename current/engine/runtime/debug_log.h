@@ -3,20 +3,14 @@
 // passwords or profile documents that hold key material.
 #pragma once
 
-#include <atomic>
-#include <cstdint>
 #include <string>
 
-constexpr int kLogPathSize = 260;
 // A log that has grown past this many bytes is emptied when logging is switched on.
 constexpr long kLogRotateBytes = 51200;
 
-extern char g_logPath[kLogPathSize];
-extern std::atomic<uint8_t> g_logEnabled;
-
 // Program folder + "SvWlan.LOG"; 1 when logging is on, 0 when the file cannot be opened.
 int OpenLogFile();
-// The same for another file (refused when the path does not fit kLogPathSize).
+// The same for another file (refused when the path does not fit kLogPathSize, globals.h).
 int OpenLogFileAt(const std::string& path);
 
 // "(hh:mm:ss) <<<*** text ***>>>"; 0 when logging is off, else 1.

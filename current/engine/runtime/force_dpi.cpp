@@ -8,7 +8,7 @@ namespace {
 
 using GetDeviceCapsFn = int(WINAPI*)(HDC, int);
 
-std::atomic<GetDeviceCapsFn> g_realGetDeviceCaps{nullptr};
+std::atomic<GetDeviceCapsFn> s_realGetDeviceCaps{nullptr};
 
 // Replaces every import-address entry of `module` that holds `target`.
 int PatchImports(HMODULE module, FARPROC target, FARPROC replacement) {
@@ -47,7 +47,7 @@ int PatchImports(HMODULE module, FARPROC target, FARPROC replacement) {
 int WINAPI GetDeviceCapsAt96(HDC hdc, int index) {
     if (index == LOGPIXELSX || index == LOGPIXELSY)
         return 96;
-    GetDeviceCapsFn real = g_realGetDeviceCaps.load();
+    GetDeviceCapsFn real = s_realGetDeviceCaps.load();
     return real ? real(hdc, index) : 0;
 }
 
@@ -58,7 +58,7 @@ int ForceDpi96() {
     auto real = reinterpret_cast<GetDeviceCapsFn>(GetProcAddress(gdi, "GetDeviceCaps"));
     if (!real)
         return 0;
-    g_realGetDeviceCaps = real;
+    s_realGetDeviceCaps = real;
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, GetCurrentProcessId());
     if (snapshot == INVALID_HANDLE_VALUE)
         return 0;

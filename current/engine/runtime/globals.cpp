@@ -1,113 +1,214 @@
 #include "current/engine/runtime/globals.h"
 
-std::string g_installFolder = "SOLVANE SVL640X Wireless LAN Driver and Utility";
+#include <cstring>
+
+// Start values: see ResetProcessState, which gives them before WinMain.
+std::string g_installFolder;
 char g_driverPath[kDriverPathSize];
 int g_osCode;
-std::atomic<int> g_uiType{0};
-std::atomic<int> g_opMode{0};
-std::atomic<int> g_meshMode{0};
-std::atomic<uint8_t> g_vwifiEnabled{0};
-std::atomic<uint8_t> g_classicApMode{0};
-std::atomic<uint8_t> g_adapterReady{0};
+std::atomic<int> g_uiType;
+std::atomic<int> g_opMode;
+std::atomic<int> g_meshMode;
+std::atomic<uint8_t> g_vwifiEnabled;
+std::atomic<uint8_t> g_classicApMode;
+std::atomic<uint8_t> g_adapterReady;
+
+char g_logPath[kLogPathSize];
+std::atomic<uint8_t> g_logEnabled;
 
 ProfileRecord g_currentProfile;
-std::atomic<uint8_t> g_linkInProgress{0};
-std::atomic<uint8_t> g_defaultLinkBusy{0};
-std::atomic<uint8_t> g_propertyPageOpen{0};
+std::atomic<uint8_t> g_linkInProgress;
+std::atomic<uint8_t> g_defaultLinkBusy;
+std::atomic<uint8_t> g_propertyPageOpen;
 char g_nicName[kNicNameSize];
 TcpipRequest g_tcpipSetArgs;
-std::atomic<uint8_t> g_tcpipSetPending{0};
+std::atomic<uint8_t> g_tcpipSetPending;
 std::string g_apProfileName;
 std::string g_hostedNetworkProfileName;
 std::string g_dataFolderPath;
+char g_icsPublicName[kIcsPublicNameBytes];
 
-std::string g_settingsIniPath = "6405.ini";
-std::string g_appSettingsIniPath = "AppSettings.ini";
-std::string g_stringIniPath = "string.ini";
-std::string g_otherUtilityTitle = "Tremo S1 Utility";
-std::string g_uiConfigSection = "UI Config";
+std::string g_settingsIniPath;
+std::string g_stringIniPath;
+std::string g_otherUtilityTitle;
+std::string g_uiConfigSection;
 char g_windowTitle[kWindowTitleSize];
-std::string g_programWindowTitle = "SvwLan6405T914V3HideWindow";
-std::string g_osName;
-std::string g_osServicePack;
-Flag g_isXpOrLater{1};
-Flag g_linkOnStartRequest{0};
-Flag g_startWizard{0};
-std::atomic<int> g_frameStartsHidden{0};
-std::atomic<int> g_hideFramePending{0};
-Flag g_enableAsterisked{0};
+std::string g_programWindowTitle;
+Flag g_isXpOrLater;
+Flag g_linkOnStartRequest;
+std::atomic<int> g_frameStartsHidden;
+std::atomic<int> g_hideFramePending;
 
 std::string g_trayCaption;
 std::string g_pageCaption[kPageCaptionCount];
 const char* const g_regulatoryDomainNames[kRegulatoryDomainCount] = {
-    "FCC Standard", "IC Standard", "ETSI Standard", "Spain Standard", "France Standard", "MKK Standard",
-    "MKK1 Standard", "Israel Standard", "TELEC Standard", "African", "Australia", "Belgium", "Canada", "China",
-    "Colombia", "Czech Republic", "Egypt", "Europe", "France", "Gaza Strip", "Germany", "Greece", "Hong Kong",
-    "India", "Israel", "Italy", "Japan(MKK)", "Japan(MKK1)", "Korea", "Luxembourg", "Malaysia", "Mexico",
-    "Netherlands", "New Zealand", "Poland", "Portugal", "Singapore", "South Africa", "Spain", "Taiwan", "Thailand",
-    "Turkey", "Ukraine", "United Kingdom", "United States"};
+    "FCC Standard",  "IC Standard",     "ETSI Standard",  "Spain Standard", "France Standard", "MKK Standard",
+    "MKK1 Standard", "Israel Standard", "TELEC Standard", "African",        "Australia",       "Belgium",
+    "Canada",        "China",           "Colombia",       "Czech Republic", "Egypt",           "Europe",
+    "France",        "Gaza Strip",      "Germany",        "Greece",         "Hong Kong",       "India",
+    "Israel",        "Italy",           "Japan(MKK)",     "Japan(MKK1)",    "Korea",           "Luxembourg",
+    "Malaysia",      "Mexico",          "Netherlands",    "New Zealand",    "Poland",          "Portugal",
+    "Singapore",     "South Africa",    "Spain",          "Taiwan",         "Thailand",        "Turkey",
+    "Ukraine",       "United Kingdom",  "United States"};
 
-FramePlacement g_frameRect = {0, 0, 730, 570};
-Flag g_frameClosing{0};
-Flag g_commandBarShown{0};
-Flag g_trayIconWanted{1};
-Flag g_applyUiConfigPending{0};
+FramePlacement g_frameRect;
+Flag g_commandBarShown;
+Flag g_trayIconWanted;
+Flag g_applyUiConfigPending;
 
-Flag g_apModeEnabled{0}, g_wdsApModeEnabled{0}, g_macFilterPageShown{0}, g_svSetEnabled{0}, g_linkAnyEnabled{1},
-    g_ezConfigPageShown{0}, g_simpleConfigPageShown{0}, g_wpsPageShown{0}, g_advancedPageShown{0},
-    g_debugPageShown{0}, g_wlanModeTo90{0}, g_meshModeEnabled{0}, g_icsPageShown{1}, g_zeroConfigShown{1},
-    g_wmmShown{1}, g_txPowerShown{0}, g_vwifiShown{0};
+Flag g_macFilterPageShown, g_svSetEnabled, g_linkAnyEnabled, g_ezConfigPageShown, g_simpleConfigPageShown,
+    g_wpsPageShown, g_advancedPageShown, g_debugPageShown, g_icsPageShown, g_vwifiShown;
 
-Flag g_adapterUnplugged{0};
-Flag g_adapterInTree{0};
-Flag g_adapterWasMissing{0};
-Flag g_refreshPaused{0};
-Flag g_refreshWhileHidden{0};
-Flag g_hwRadioOff{0};
-Flag g_swRadioOff{0};
-Flag g_forceRelink{1};
-Flag g_wdsApMode{0};
-Flag g_meshActive{0};
-Flag g_wzcOwnsAdapter{0};
-Flag g_disableAdapterBusy{0};
-Flag g_selectedAdapterUnusable{0};
-Flag g_icsBusy{0};
-Flag g_softApRunning{0};
-std::atomic<int> g_softApStatus{0};
-Flag g_firstLinkPending{0};
-Flag g_vwifiEnabledBefore{0};
-Flag g_profileTabPresent{0};
-std::atomic<int> g_vwifiTabIndex{0};
-Flag g_stationViewRebuildPending{0}, g_apViewRebuildPending{0}, g_meshViewRebuildPending{0};
-std::atomic<int> g_tickCounter{4};
-std::atomic<int> g_initRetryBudget{60};
+Flag g_adapterUnplugged;
+Flag g_adapterInTree;
+Flag g_adapterWasMissing;
+Flag g_refreshPaused;
+Flag g_refreshWhileHidden;
+Flag g_hwRadioOff;
+Flag g_swRadioOff;
+Flag g_forceRelink;
+Flag g_wdsApMode;
+Flag g_meshActive;
+Flag g_wzcOwnsAdapter;
+Flag g_disableAdapterBusy;
+Flag g_selectedAdapterUnusable;
+Flag g_softApRunning;
+std::atomic<int> g_softApStatus;
+Flag g_firstLinkPending;
+Flag g_profileTabPresent;
+Flag g_stationViewRebuildPending, g_apViewRebuildPending, g_meshViewRebuildPending;
+std::atomic<int> g_tickCounter;
+std::atomic<int> g_initRetryBudget;
 
-Flag g_linked{0};
-Flag g_linkDirty{0};
-Flag g_linkStateBusy{0};
-Flag g_linkStateGone{0};
-Flag g_wepKeyMismatch{0};
-Flag g_statusAdapterGone{0};
-Flag g_surveyRunning{0};
-Flag g_wpsSessionActive{0};
-std::atomic<int> g_deviceCheckCountdown{0};
+Flag g_linked;
+Flag g_linkStateBusy;
+Flag g_surveyRunning;
+Flag g_wpsSessionActive;
 
-std::atomic<int> g_chipCode{0};
-Flag g_secondChip{0};
-Flag g_adapterStartBusy{0};
-Flag g_advancedPagesLoaded{0};
-Flag g_pollWorkBusy{0};
-std::atomic<int> g_adapterFailCount{0};
-Flag g_refreshToggle{0};
-Flag g_ipChangeRequest{0};
-Flag g_disableThreadRunning{0};
-Flag g_disableThreadRunningBefore{0};
-Flag g_deviceCheckBusy{0};
-Flag g_deviceChangeSeen{0};
-Flag g_suspended{0};
-Flag g_resumePending{0};
-Flag g_reshowFrameAfterResume{0};
-Flag g_trayWantedBeforeSuspend{0};
-Flag g_sessionIsActiveConsole{0};
-std::atomic<int> g_startSessionId{-1};
-Flag g_trayIconShown{0};
+std::atomic<int> g_chipCode;
+Flag g_adapterStartBusy;
+Flag g_pollWorkBusy;
+std::atomic<int> g_adapterFailCount;
+Flag g_refreshToggle;
+Flag g_ipChangeRequest;
+Flag g_disableThreadRunning;
+Flag g_deviceCheckBusy;
+Flag g_deviceChangeSeen;
+Flag g_suspended;
+Flag g_resumePending;
+Flag g_reshowFrameAfterResume;
+Flag g_trayWantedBeforeSuspend;
+Flag g_sessionIsActiveConsole;
+std::atomic<int> g_startSessionId;
+Flag g_trayIconShown;
+
+void ResetProcessState() {
+    g_installFolder = "SOLVANE SVL640X Wireless LAN Driver and Utility";
+    std::memset(g_driverPath, 0, sizeof g_driverPath);
+    g_osCode = kOsCodeUnknown;
+    g_uiType = 0;
+    g_opMode = 0; // no mode until the adapter start picks one
+    g_meshMode = kMeshModeNone;
+    g_vwifiEnabled = 0;
+    g_classicApMode = 0;
+    g_adapterReady = 0;
+
+    std::memset(g_logPath, 0, sizeof g_logPath);
+    g_logEnabled = 0;
+
+    g_currentProfile = ProfileRecord{};
+    g_linkInProgress = 0;
+    g_defaultLinkBusy = 0;
+    g_propertyPageOpen = 0;
+    std::memset(g_nicName, 0, sizeof g_nicName);
+    g_tcpipSetArgs = TcpipRequest{};
+    g_tcpipSetPending = 0;
+    g_apProfileName.clear();
+    g_hostedNetworkProfileName.clear();
+    g_dataFolderPath.clear();
+    std::memset(g_icsPublicName, 0, sizeof g_icsPublicName);
+
+    g_settingsIniPath = "6405.ini";
+    g_stringIniPath = "string.ini";
+    g_otherUtilityTitle = "Tremo S1 Utility";
+    g_uiConfigSection = "UI Config";
+    std::memset(g_windowTitle, 0, sizeof g_windowTitle);
+    g_programWindowTitle = "SvwLan6405T914V3HideWindow";
+    g_isXpOrLater = 1;
+    g_linkOnStartRequest = 0;
+    g_frameStartsHidden = 0;
+    g_hideFramePending = 0;
+
+    g_trayCaption.clear();
+    for (std::string& caption : g_pageCaption)
+        caption.clear();
+
+    g_frameRect = {0, 0, 730, 570};
+    g_commandBarShown = 0;
+    g_trayIconWanted = 1;
+    g_applyUiConfigPending = 0;
+
+    // Until the settings file's switches are read.
+    g_macFilterPageShown = 0;
+    g_svSetEnabled = 0;
+    g_linkAnyEnabled = 1;
+    g_ezConfigPageShown = 0;
+    g_simpleConfigPageShown = 0;
+    g_wpsPageShown = 0;
+    g_advancedPageShown = 0;
+    g_debugPageShown = 0;
+    g_icsPageShown = 1;
+    g_vwifiShown = 0;
+
+    g_adapterUnplugged = 0;
+    g_adapterInTree = 0;
+    g_adapterWasMissing = 0;
+    g_refreshPaused = 0;
+    g_refreshWhileHidden = 0;
+    g_hwRadioOff = 0;
+    g_swRadioOff = 0;
+    g_forceRelink = 1;
+    g_wdsApMode = 0;
+    g_meshActive = 0;
+    g_wzcOwnsAdapter = 0;
+    g_disableAdapterBusy = 0;
+    g_selectedAdapterUnusable = 0;
+    g_softApRunning = 0;
+    g_softApStatus = 0;
+    g_firstLinkPending = 0;
+    g_profileTabPresent = 0;
+    g_stationViewRebuildPending = 0;
+    g_apViewRebuildPending = 0;
+    g_meshViewRebuildPending = 0;
+    g_tickCounter = 4;
+    g_initRetryBudget = 60;
+
+    g_linked = 0;
+    g_linkStateBusy = 0;
+    g_surveyRunning = 0;
+    g_wpsSessionActive = 0;
+
+    g_chipCode = 0;
+    g_adapterStartBusy = 0;
+    g_pollWorkBusy = 0;
+    g_adapterFailCount = 0;
+    g_refreshToggle = 0;
+    g_ipChangeRequest = 0;
+    g_disableThreadRunning = 0;
+    g_deviceCheckBusy = 0;
+    g_deviceChangeSeen = 0;
+    g_suspended = 0;
+    g_resumePending = 0;
+    g_reshowFrameAfterResume = 0;
+    g_trayWantedBeforeSuspend = 0;
+    g_sessionIsActiveConsole = 0;
+    g_startSessionId = -1;
+    g_trayIconShown = 0;
+}
+
+namespace {
+
+// Every value above is constructed by now (same file, in order), and still before WinMain.
+[[maybe_unused]] const bool s_started = (ResetProcessState(), true);
+
+} // namespace

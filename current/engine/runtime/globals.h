@@ -1,5 +1,6 @@
-// Process-wide values of the current client that the profile store reads. The client's shell
-// owns and fills them; each keeps the start value the program gives it.
+// The process-wide values of the current client that more than one file uses (values of one
+// file are static in it). The shell fills most of them; ResetProcessState gives each its start
+// value, before WinMain and again whenever a test wants a fresh process.
 #pragma once
 
 #include <atomic>
@@ -7,6 +8,11 @@
 #include <string>
 
 #include "common/profile_record.h"
+#include "current/engine/core/operating_mode.h"
+#include "current/engine/core/os_version_code.h"
+
+// Gives every value of this header its start value. Call it only while no worker thread runs.
+void ResetProcessState();
 
 constexpr int kDriverPathSize = 300;
 
@@ -14,20 +20,25 @@ constexpr int kDriverPathSize = 300;
 extern std::string g_installFolder;
 // What SV_GetDriverPath returned at adapter start; its last 4 characters name the adapter key.
 extern char g_driverPath[kDriverPathSize];
-extern int g_osCode;
+extern int g_osCode; // an OsCode
 extern std::atomic<int> g_uiType;
-extern std::atomic<int> g_opMode;   // 1 station, 2 access point, 3 access point with WDS
-extern std::atomic<int> g_meshMode; // 0 none, 1 MP, 2 MAP, 3 MPP, 4 MSTA
+extern std::atomic<int> g_opMode;   // an OpMode
+extern std::atomic<int> g_meshMode; // a MeshMode
 extern std::atomic<uint8_t> g_vwifiEnabled;
 extern std::atomic<uint8_t> g_classicApMode;
 extern std::atomic<uint8_t> g_adapterReady;
+
+// ---- Debug log ----
+constexpr int kLogPathSize = 260;
+extern char g_logPath[kLogPathSize];
+extern std::atomic<uint8_t> g_logEnabled;
 
 // ---- Link engine ----
 constexpr int kNicNameSize = 50;
 // The profile the link thread applies; read and written through CurrentProfile() and
 // SetCurrentProfile() (link_engine.h), which hold its lock.
 extern ProfileRecord g_currentProfile;
-extern std::atomic<uint8_t> g_linkInProgress; // the link thread runs LinkProfile
+extern std::atomic<uint8_t> g_linkInProgress;  // the link thread runs LinkProfile
 extern std::atomic<uint8_t> g_defaultLinkBusy; // UILinkDefaultProfile runs
 // The network-properties editor is in use (modal dialog open or its tab active): no relink.
 extern std::atomic<uint8_t> g_propertyPageOpen;
@@ -44,6 +55,9 @@ extern std::atomic<uint8_t> g_tcpipSetPending;
 extern std::string g_apProfileName;
 extern std::string g_hostedNetworkProfileName;
 extern std::string g_dataFolderPath;
+constexpr int kIcsPublicNameBytes = 128;
+// The public connection handed to the sharing set-up (StartIcsSetup).
+extern char g_icsPublicName[kIcsPublicNameBytes];
 
 // ---- Start-up and settings ----
 constexpr int kWindowTitleSize = 255;
@@ -52,23 +66,18 @@ constexpr int kRegulatoryDomainCount = 45;
 
 using Flag = std::atomic<uint8_t>;
 
-extern std::string g_settingsIniPath;    // "6405.ini" until start-up sets program folder + "6405.ini"
-extern std::string g_appSettingsIniPath; // "AppSettings.ini"
-extern std::string g_stringIniPath;      // "string.ini"
-extern std::string g_otherUtilityTitle;  // "Tremo S1 Utility"
-extern std::string g_uiConfigSection;    // "UI Config", "98UI Config" below version code 103
+extern std::string g_settingsIniPath;   // "6405.ini" until start-up sets program folder + "6405.ini"
+extern std::string g_stringIniPath;     // "string.ini"
+extern std::string g_otherUtilityTitle; // "Tremo S1 Utility"
+extern std::string g_uiConfigSection;   // "UI Config", "98UI Config" below version code 103
 extern char g_windowTitle[kWindowTitleSize];
 // The title the program gives its frame and by which other programs (and its own parts) find
 // it; tests running side by side on one desktop give theirs titles of their own.
 extern std::string g_programWindowTitle; // "SvwLan6405T914V3HideWindow"
-extern std::string g_osName;
-extern std::string g_osServicePack;
 extern Flag g_isXpOrLater;
 extern Flag g_linkOnStartRequest;
-extern Flag g_startWizard;
 extern std::atomic<int> g_frameStartsHidden;
 extern std::atomic<int> g_hideFramePending;
-extern Flag g_enableAsterisked;
 
 // ---- Texts of the pages and the tray ----
 extern std::string g_trayCaption;
@@ -81,15 +90,14 @@ struct FramePlacement {
     int left, top, width, height;
 };
 extern FramePlacement g_frameRect; // width 730, height 570 until the frame remembers its own
-extern Flag g_frameClosing;
 extern Flag g_commandBarShown;
 extern Flag g_trayIconWanted;
 extern Flag g_applyUiConfigPending;
 
 // Feature switches of the settings file's user-interface section.
-extern Flag g_apModeEnabled, g_wdsApModeEnabled, g_macFilterPageShown, g_svSetEnabled, g_linkAnyEnabled,
-    g_ezConfigPageShown, g_simpleConfigPageShown, g_wpsPageShown, g_advancedPageShown, g_debugPageShown,
-    g_wlanModeTo90, g_meshModeEnabled, g_icsPageShown, g_zeroConfigShown, g_wmmShown, g_txPowerShown, g_vwifiShown;
+extern Flag g_macFilterPageShown, g_svSetEnabled, g_linkAnyEnabled, g_ezConfigPageShown,
+    g_simpleConfigPageShown, g_wpsPageShown, g_advancedPageShown, g_debugPageShown, g_icsPageShown,
+    g_vwifiShown;
 
 // ---- Adapter, radio and mode state shared with the workers ----
 extern Flag g_adapterUnplugged;
@@ -105,39 +113,28 @@ extern Flag g_meshActive;
 extern Flag g_wzcOwnsAdapter;
 extern Flag g_disableAdapterBusy;
 extern Flag g_selectedAdapterUnusable;
-extern Flag g_icsBusy;
 extern Flag g_softApRunning;
 extern std::atomic<int> g_softApStatus;
 extern Flag g_firstLinkPending;
-extern Flag g_vwifiEnabledBefore;
 extern Flag g_profileTabPresent;
-extern std::atomic<int> g_vwifiTabIndex;
 extern Flag g_stationViewRebuildPending, g_apViewRebuildPending, g_meshViewRebuildPending;
 extern std::atomic<int> g_tickCounter;     // 4
 extern std::atomic<int> g_initRetryBudget; // 60
 
 // ---- Link state (the tray update keeps these every poll tick) ----
 extern Flag g_linked;
-extern Flag g_linkDirty;
 extern Flag g_linkStateBusy;
-extern Flag g_linkStateGone;
-extern Flag g_wepKeyMismatch;
-extern Flag g_statusAdapterGone;
 extern Flag g_surveyRunning;
 extern Flag g_wpsSessionActive;
-extern std::atomic<int> g_deviceCheckCountdown;
 
 // ---- Adapter view: adapter start, poll, device, session and power events, tray ----
-extern std::atomic<int> g_chipCode;            // from the driver name at adapter start
-extern Flag g_secondChip;                      // the chip shares the second driver branch
-extern Flag g_adapterStartBusy;                // an adapter start is running
-extern Flag g_advancedPagesLoaded;             // the advanced settings were read from the adapter
-extern Flag g_pollWorkBusy;                    // the every-fourth-tick or resume work runs
-extern std::atomic<int> g_adapterFailCount;    // work ticks in a row the adapter would not open
-extern Flag g_refreshToggle;                   // the visible tab is refreshed on calls finding it set
-extern Flag g_ipChangeRequest;                 // renew the adapter's address (older Windows)
-extern Flag g_disableThreadRunning;              // the adapter is being disabled or restarted
-extern Flag g_disableThreadRunningBefore;        // g_disableThreadRunning as the last work tick saw it
+extern std::atomic<int> g_chipCode;         // from the driver name at adapter start
+extern Flag g_adapterStartBusy;             // an adapter start is running
+extern Flag g_pollWorkBusy;                 // the every-fourth-tick or resume work runs
+extern std::atomic<int> g_adapterFailCount; // work ticks in a row the adapter would not open
+extern Flag g_refreshToggle;                // the visible tab is refreshed on calls finding it set
+extern Flag g_ipChangeRequest;              // renew the adapter's address (older Windows)
+extern Flag g_disableThreadRunning;         // the adapter is being disabled or restarted
 extern Flag g_deviceCheckBusy;
 extern Flag g_deviceChangeSeen;
 extern Flag g_suspended;
@@ -145,5 +142,5 @@ extern Flag g_resumePending;
 extern Flag g_reshowFrameAfterResume;
 extern Flag g_trayWantedBeforeSuspend;
 extern Flag g_sessionIsActiveConsole;
-extern std::atomic<int> g_startSessionId;      // -1 when unknown
+extern std::atomic<int> g_startSessionId; // -1 when unknown
 extern Flag g_trayIconShown;

@@ -4,7 +4,13 @@
 
 #include <cstring>
 
+namespace {
+
+// The buffer every read fills. Each thread has its own, so a worker's read never overwrites
+// the text the window thread has not copied yet.
 thread_local char g_iniResult[kIniResultSize];
+
+} // namespace
 
 void IniFileReader::SetFileName(const char* path) {
     std::memset(m_path, 0, sizeof m_path);

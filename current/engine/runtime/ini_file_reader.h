@@ -4,16 +4,13 @@
 constexpr int kIniPathSize = 255;
 constexpr int kIniResultSize = 512;
 
-// The buffer every read fills. Each thread has its own, so a worker's read never overwrites
-// the text the window thread has not copied yet; it stays valid until that thread's next read.
-extern thread_local char g_iniResult[kIniResultSize];
-
 class IniFileReader {
 public:
     // Keeps at most kIniPathSize - 1 characters; a longer path is refused (reads then give the
     // default), never cut into another file's name.
     void SetFileName(const char* path);
-    // The value (at most 511 characters) or the default; copy it before the next read.
+    // The value (at most 511 characters) or the default, in a buffer of the calling thread's
+    // own; copy it before that thread's next read.
     const char* ReadString(const char* section, const char* key, const char* defaultText);
 
 private:

@@ -8,7 +8,7 @@
 
 int GetOsCode(std::string* name, int* code, std::string* servicePack) {
     *name = "unknown Windows version";
-    *code = 0;
+    *code = kOsCodeUnknown;
     servicePack->clear();
     OSVERSIONINFOA info{};
     info.dwOSVersionInfoSize = sizeof info;

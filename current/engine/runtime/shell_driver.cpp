@@ -2,10 +2,14 @@
 
 namespace {
 
-ShellDriver* g_overrideDriver = nullptr;
+ShellDriver* s_overrideDriver = nullptr;
 
 } // namespace
 
-ShellDriver& CurrentShellDriver() { return g_overrideDriver ? *g_overrideDriver : ProgramShellDriver(); }
+ShellDriver& CurrentShellDriver() {
+    return s_overrideDriver ? *s_overrideDriver : ProgramShellDriver();
+}
 
-void SetShellDriver(ShellDriver* driver) { g_overrideDriver = driver; }
+void SetShellDriver(ShellDriver* driver) {
+    s_overrideDriver = driver;
+}

@@ -4,8 +4,6 @@
 
 #include <cstring>
 
-char g_icsPublicName[kIcsPublicNameBytes];
-
 void StartIcsSetup(const char* publicConnection) {
     if (g_wdsApMode || g_uiType == 1 || !publicConnection)
         return;

@@ -57,6 +57,14 @@ END_MESSAGE_MAP()
 
 namespace {
 
+// Process-wide values that only this file uses.
+std::string g_appSettingsIniPath = "AppSettings.ini";
+Flag g_enableAsterisked{0};
+Flag g_frameClosing{0};
+// Feature switches no other file reads.
+Flag g_apModeEnabled{0}, g_wdsApModeEnabled{0}, g_wlanModeTo90{0}, g_meshModeEnabled{0}, g_zeroConfigShown{1},
+    g_wmmShown{1}, g_txPowerShown{0};
+
 constexpr int kFrameWidth = 700;
 constexpr int kFrameHeight = 640;
 constexpr int kOffScreen = -1000;
@@ -99,7 +107,7 @@ CMainFrame::CMainFrame() {
     g_stringIniPath = folder + "String.ini";
     WriteUtilityRegValue(kUtilityRegKey, "WZC", ReadRegistryText("WZC").c_str());
     g_apProfileName = "Access Point Mode";
-    if (g_osCode >= 109)
+    if (IsWindows7OrLater(g_osCode))
         g_hostedNetworkProfileName = "HOSTED_NETWORK_PROFILE";
     if (ReadText(g_settingsIniPath, g_uiConfigSection.c_str(), "Link_ANY_ENABLE", "") == "0")
         g_linkAnyEnabled = 0;
@@ -154,8 +162,9 @@ void CMainFrame::SetCommandBarTexts() {
     const char* section = "COMMAND_DIALOG";
     HWND bar = m_commandBar.m_hWnd;
     ::SetDlgItemTextA(bar, IDC_SHOW_TRAY_ICON_TEXT, ReadText(file, section, "SHOW_TRAY_ICON", "Show Tray Icon").c_str());
-    std::string zeroConfig = g_osCode < 109 ? ReadText(file, section, "ZERO_CONFIG", "Windows Zero Config")
-                                            : ReadText(file, section, "SoftAP_Enable", "SoftAP Enable");
+    std::string zeroConfig = !IsWindows7OrLater(g_osCode)
+                                 ? ReadText(file, section, "ZERO_CONFIG", "Windows Zero Config")
+                                 : ReadText(file, section, "SoftAP_Enable", "SoftAP Enable");
     ::SetDlgItemTextA(bar, IDC_ZERO_CONFIG_TEXT, zeroConfig.c_str());
     std::string radioOff = ReadText(file, section, "RADIO_OFF", "Radio Off");
     ::SetDlgItemTextA(bar, IDC_RADIO_OFF_TEXT, radioOff.c_str());
@@ -210,7 +219,7 @@ int RegisterDeviceNotifications(HWND hWnd, HDEVNOTIFY* handle) {
 }
 
 bool IsLimitedWzcUser() {
-    if (g_osCode >= 107 || !g_isXpOrLater || !g_adapterReady)
+    if (!IsXpOrEarlier(g_osCode) || !g_isXpOrLater || !g_adapterReady)
         return false;
     const char* path = "Software\\Microsoft\\WZCSVC\\Parameters\\Interfaces";
     for (REGSAM view : {KEY_WOW64_64KEY, KEY_WOW64_32KEY}) {
@@ -328,7 +337,7 @@ void CMainFrame::RebuildMenu() {
         // Only the first and the last item stay.
         while (::GetMenuItemCount(menu) > 2)
             ::DeleteMenu(menu, 1, MF_BYPOSITION);
-    } else if (g_opMode == 2 || g_opMode == 3) {
+    } else if (IsAccessPointMode(g_opMode)) {
         if (g_wdsApMode) {
             if (!checked(ID_MODE_AP_WDS)) {
                 check(ID_MODE_AP_WDS, true);
@@ -395,16 +404,17 @@ void CMainFrame::UpdateCommandBar(bool show) {
             ::CheckDlgButton(bar, IDC_DISABLE_ADAPTER, g_selectedAdapterUnusable ? BST_CHECKED : BST_UNCHECKED);
         }
         bool zeroConfig;
-        if (g_osCode >= 109 && !g_disableAdapterBusy && !g_hwRadioOff && !g_selectedAdapterUnusable)
+        if (IsWindows7OrLater(g_osCode) && !g_disableAdapterBusy && !g_hwRadioOff &&
+            !g_selectedAdapterUnusable)
             zeroConfig = g_vwifiShown && !g_classicApMode;
         else
             zeroConfig = g_isXpOrLater && g_adapterReady && !IsLimitedWzcUser() && driver.ZeroConfigService() &&
                          g_zeroConfigShown;
-        if (g_osCode < 109 && g_adapterReady && driver.ApGetIsApMode())
+        if (!IsWindows7OrLater(g_osCode) && g_adapterReady && driver.ApGetIsApMode())
             zeroConfig = false;
         ShowItem(bar, IDC_ZERO_CONFIG, zeroConfig);
         ShowItem(bar, IDC_ZERO_CONFIG_TEXT, zeroConfig);
-        if (g_isXpOrLater && g_osCode < 107 && g_adapterReady) {
+        if (g_isXpOrLater && IsXpOrEarlier(g_osCode) && g_adapterReady) {
             g_wzcOwnsAdapter = driver.ZeroConfigService() ? driver.IsXpConfig() : false;
             bool apMode = driver.ApGetIsApMode();
             ::CheckDlgButton(bar, IDC_ZERO_CONFIG, !apMode && g_wzcOwnsAdapter ? BST_CHECKED : BST_UNCHECKED);
@@ -478,10 +488,10 @@ void CMainFrame::OnShowTrayIcon() {
 
 void CMainFrame::OnZeroConfig() {
     bool checked = m_commandBar.IsDlgButtonChecked(IDC_ZERO_CONFIG) == BST_CHECKED;
-    if (g_osCode < 107) {
+    if (IsXpOrEarlier(g_osCode)) {
         g_wzcOwnsAdapter = checked;
         WriteUtilityRegValue(kUtilityRegKey, "WZC", checked ? "1" : "0");
-    } else if (g_osCode >= 109) {
+    } else if (IsWindows7OrLater(g_osCode)) {
         g_vwifiEnabled = checked;
         ApplyUiConfig();
     }
@@ -492,12 +502,12 @@ bool CMainFrame::BeginModeCommand(int opMode, UINT commandId, bool pauseMatters)
     HMENU menu = ::GetMenu(m_hWnd);
     if (!g_adapterReady || !menu || (pauseMatters && g_refreshPaused))
         return false;
-    g_meshMode = 0;
+    g_meshMode = kMeshModeNone;
     return (::GetMenuState(menu, commandId, MF_BYCOMMAND) & MF_CHECKED) == 0;
 }
 
 void CMainFrame::OnStationMode() {
-    if (!BeginModeCommand(1, ID_MODE_STATION, true))
+    if (!BeginModeCommand(kOpModeStation, ID_MODE_STATION, true))
         return;
     g_classicApMode = 0;
     WriteUtilityRegValue(kUtilityRegKey, "nAPtype", "0");
@@ -505,7 +515,7 @@ void CMainFrame::OnStationMode() {
 }
 
 void CMainFrame::OnAccessPointMode() {
-    if (!BeginModeCommand(2, ID_MODE_ACCESS_POINT, true))
+    if (!BeginModeCommand(kOpModeAccessPoint, ID_MODE_ACCESS_POINT, true))
         return;
     g_wdsApMode = 0;
     g_classicApMode = 1;
@@ -514,7 +524,7 @@ void CMainFrame::OnAccessPointMode() {
 }
 
 void CMainFrame::OnApWdsMode() {
-    if (!BeginModeCommand(3, ID_MODE_AP_WDS, true))
+    if (!BeginModeCommand(kOpModeAccessPointWds, ID_MODE_AP_WDS, true))
         return;
     g_wdsApMode = 1;
     WriteUtilityRegValue(kUtilityRegKey, "nAPtype", "2");
@@ -522,9 +532,9 @@ void CMainFrame::OnApWdsMode() {
 }
 
 void CMainFrame::OnMeshMode(UINT nID) {
-    if (!BeginModeCommand(4, nID, nID == ID_MODE_MESH_MP))
+    if (!BeginModeCommand(kOpModeMesh, nID, nID == ID_MODE_MESH_MP))
         return;
-    g_meshMode = static_cast<int>(nID - ID_MODE_MESH_MP + 1);
+    g_meshMode = static_cast<int>(kMeshModeMp + (nID - ID_MODE_MESH_MP));
     const char* type[] = {"1", "2", "3"};
     WriteUtilityRegValue(kUtilityRegKey, "nMeshtype", type[nID - ID_MODE_MESH_MP]);
 }
@@ -573,7 +583,7 @@ LRESULT CMainFrame::OnMyClose(WPARAM, LPARAM) {
     g_frameClosing = 1;
     WriteLog(">>**CMainFrame::OnMyClose**");
     OnClose();
-    if (g_opMode != 2 && g_opMode != 3)
+    if (!IsAccessPointMode(g_opMode))
         TerminateLinkWorker();
     std::string wizardTitle = ReadText(g_stringIniPath, "PopupMEMU", "SV-Set", "SV-Set");
     if (HWND wizard = ::FindWindowA(nullptr, wizardTitle.c_str())) {

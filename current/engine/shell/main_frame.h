@@ -2,7 +2,7 @@
 // menu 128, the command bar (template 130) and a splitter whose left pane is the adapter view
 // and whose right pane stacks the no-adapter, station, access-point and mesh views. It reads
 // the feature switches, keeps the tab sets in step with the adapter and ends the program in
-// order on message 2023.
+// order on WM_UTILITY_CLOSE.
 #pragma once
 
 #include "current/engine/runtime/program_messages.h"

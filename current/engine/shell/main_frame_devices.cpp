@@ -11,6 +11,8 @@
 
 namespace {
 
+Flag g_statusAdapterGone{0}; // a process-wide value only this file uses
+
 void DebugOutput(const char* text) {
     OutputDebugStringA(text);
 }
@@ -82,7 +84,7 @@ void CMainFrame::OnAdapterRemoved() {
         ShowWindow(SW_HIDE);
         if (auto* view = dynamic_cast<CSvWLanView*>(GetView(kTreeView))) {
             NotifyOtherUtilityUnplugged();
-            if (g_opMode != 2 && g_opMode != 3)
+            if (!IsAccessPointMode(g_opMode))
                 TerminateLinkWorker();
             g_disableThreadRunning = 0;
             g_applyUiConfigPending = 1;

@@ -16,6 +16,11 @@
 
 namespace {
 
+// Process-wide values that only this file uses.
+Flag g_icsBusy{0};
+Flag g_vwifiEnabledBefore{0};
+std::atomic<int> g_vwifiTabIndex{0};
+
 constexpr DWORD kPauseStepMs = 100;
 // A paused refresh that never resumes must not hold the window thread for ever.
 constexpr int kPauseStepsMax = 300;
@@ -29,7 +34,7 @@ constexpr int kApLinkStepsMax = 120;
 
 bool ApLinkWaitOver() {
     return WaitForSingleObject(g_linkThreadIdle, 0) == WAIT_OBJECT_0 || !g_adapterReady || g_hwRadioOff ||
-           g_swRadioOff || g_opMode != 2 || g_adapterUnplugged;
+           g_swRadioOff || g_opMode != kOpModeAccessPoint || g_adapterUnplugged;
 }
 
 } // namespace
@@ -147,7 +152,7 @@ LRESULT CMainFrame::OnUpdateMeshView(WPARAM, LPARAM) {
     RemoveTabs(view, 0);
     if (!WaitWhileRefreshPaused())
         return 0;
-    if (g_meshMode == 2)
+    if (g_meshMode == kMeshModeMap)
         AddTab(view, &view->m_mapGeneralPage, kCaptionGeneral);
     else
         AddTab(view, &view->m_generalPage, kCaptionGeneral);
@@ -178,7 +183,7 @@ void CMainFrame::RefreshAdapterState(bool force) {
     ShellDriver& driver = CurrentShellDriver();
     bool hardwareOff = driver.HardwareRadioOff();
     HWND bar = m_commandBar.m_hWnd;
-    if (g_osCode >= 109 && g_vwifiShown && bar) {
+    if (IsWindows7OrLater(g_osCode) && g_vwifiShown && bar) {
         char text[128];
         const char* caption = g_pageCaption[kCaptionVirtualWifi].c_str();
         if (g_adapterReady) {
@@ -212,7 +217,7 @@ void CMainFrame::RefreshAdapterState(bool force) {
             std::snprintf(text, sizeof text, "%s disallowed", caption);
         }
         ::SetDlgItemTextA(bar, IDC_ZERO_CONFIG_TEXT, text);
-    } else if (g_osCode >= 107) {
+    } else if (!IsXpOrEarlier(g_osCode)) {
         g_vwifiEnabled = 0;
         g_softApRunning = 0;
     }
@@ -260,7 +265,7 @@ void CMainFrame::RefreshAdapterState(bool force) {
     if (!bar)
         return;
     if (hardwareOff) {
-        if (!g_hwRadioOff && g_opMode != 2 && g_opMode != 3)
+        if (!g_hwRadioOff && !IsAccessPointMode(g_opMode))
             TerminateLinkWorker();
         g_hwRadioOff = 1;
         if (::IsWindowEnabled(::GetDlgItem(bar, IDC_RADIO_OFF))) {

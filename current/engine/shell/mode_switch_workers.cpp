@@ -18,9 +18,9 @@ struct WorkerSlot {
     sv::win::UniqueHandle thread;
 };
 
-std::mutex g_slotLock;
-WorkerSlot g_apSlot{g_apSwitchIdle, &SWtoAPThread, {}};
-WorkerSlot g_stationSlot{g_stationSwitchIdle, &SWtoStationThread, {}};
+std::mutex s_slotLock;
+WorkerSlot s_apSlot{g_apSwitchIdle, &SWtoAPThread, {}};
+WorkerSlot s_stationSlot{g_stationSwitchIdle, &SWtoStationThread, {}};
 
 bool StartWorker(WorkerSlot& slot) {
     if (WaitForSingleObject(slot.idle.m_hObject, 0) != WAIT_OBJECT_0)
@@ -31,7 +31,7 @@ bool StartWorker(WorkerSlot& slot) {
         slot.idle.SetEvent();
         return false;
     }
-    std::lock_guard<std::mutex> lock(g_slotLock);
+    std::lock_guard<std::mutex> lock(s_slotLock);
     slot.thread = std::move(thread);
     return true;
 }
@@ -39,19 +39,19 @@ bool StartWorker(WorkerSlot& slot) {
 } // namespace
 
 bool StartSwitchToApWorker() {
-    return StartWorker(g_apSlot);
+    return StartWorker(s_apSlot);
 }
 
 bool StartSwitchToStationWorker() {
-    return StartWorker(g_stationSlot);
+    return StartWorker(s_stationSlot);
 }
 
 DWORD SWtoAPThread() {
     ShellDriver& driver = CurrentShellDriver();
     WriteLog(">>**SWtoAPThread**");
-    if (g_osCode >= 109)
+    if (IsWindows7OrLater(g_osCode))
         driver.SoftApEnable(false);
-    if (g_opMode == 2 || g_opMode == 3 || driver.GetMeshMode() != 0) {
+    if (IsAccessPointMode(g_opMode) || driver.GetMeshMode() != kMeshModeNone) {
         g_refreshPaused = 1;
         driver.ApSwitchToApMode();
         g_meshActive = 0;
@@ -69,7 +69,7 @@ DWORD SWtoStationThread() {
     g_refreshPaused = 1;
     WriteLog(">>**SWtoStationThread**");
     driver.AcknowledgeHardwarePushButton();
-    if (g_osCode >= 109 && g_vwifiShown) {
+    if (IsWindows7OrLater(g_osCode) && g_vwifiShown) {
         if (g_adapterReady && driver.SoftApIsEnable()) {
             g_vwifiEnabled = 1;
             g_softApStatus = driver.SoftApGetStatus();
@@ -93,9 +93,9 @@ DWORD SWtoStationThread() {
 bool JoinModeSwitchWorkers(DWORD timeoutMs) {
     HANDLE threads[2] = {};
     {
-        std::lock_guard<std::mutex> lock(g_slotLock);
-        threads[0] = g_apSlot.thread.Get();
-        threads[1] = g_stationSlot.thread.Get();
+        std::lock_guard<std::mutex> lock(s_slotLock);
+        threads[0] = s_apSlot.thread.Get();
+        threads[1] = s_stationSlot.thread.Get();
     }
     DWORD started = GetTickCount();
     for (HANDLE thread : threads) {

@@ -1,4 +1,4 @@
-// The window thread's waits: they dispatch its messages meanwhile, so a close (2023) can arrive
+// The window thread's waits: they dispatch its messages meanwhile, so a close (WM_UTILITY_CLOSE) can arrive
 // in the middle of a handler. Such a close is held until the outermost wait is over.
 #pragma once
 

@@ -30,6 +30,10 @@ END_MESSAGE_MAP()
 
 namespace {
 
+// Process-wide values that only this file uses.
+std::string g_osName;
+std::string g_osServicePack;
+Flag g_startWizard{0};
 
 bool FileExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 
@@ -91,7 +95,7 @@ BOOL CSvWLanApp::InitInstance() {
     GetOsCode(&g_osName, &code, &g_osServicePack);
     g_osCode = code;
     g_isXpOrLater = IsXpOrLater();
-    if (g_osCode < 103)
+    if (IsBeforeWindows2000(g_osCode))
         g_uiConfigSection = "98UI Config";
 
     switch (option) {

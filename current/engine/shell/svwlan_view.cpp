@@ -41,6 +41,18 @@ BEGIN_MESSAGE_MAP(CSvWLanView, CTreeView)
     ON_COMMAND(ID_TRAY_QUIT, OnQuit)
 END_MESSAGE_MAP()
 
+namespace {
+
+// Process-wide values that only this file uses.
+Flag g_linkDirty{0};
+Flag g_linkStateGone{0};
+Flag g_wepKeyMismatch{0};
+std::atomic<int> g_deviceCheckCountdown{0};
+Flag g_secondChip{0};          // the chip shares the second driver branch
+Flag g_advancedPagesLoaded{0}; // the advanced settings were read from the adapter
+
+} // namespace
+
 char g_linkStatusText[kLinkStatusTextSize];
 char g_linkTypeText[kLinkTypeTextSize];
 char g_linkSsidText[kLinkSsidTextSize];
@@ -75,7 +87,6 @@ HICON g_listIcons[kStatusIconCount];
 HICON g_appIcon = nullptr;
 OrvEnumInterfaceFn g_pfnOrvEnumInterface = nullptr;
 OrvSelectInterfaceFn g_pfnOrvSelectInterface = nullptr;
-FARPROC g_pfnOrvLink802_1xProfile = nullptr;
 FARPROC g_pfnOrvInitCertList = nullptr;
 
 namespace {
@@ -100,8 +111,8 @@ constexpr DWORD kSwitchWorkersEndWaitMs = 10000;
 constexpr DWORD kRegistryTextSize = 100;
 constexpr char kAppIconFile[] = "T914-V3.ico";
 
-std::string g_orvMediaLibraryName = "OrvMedia.dll";
-DWORD g_surveyStopWaitMs = kSurveyStopWaitMs;
+std::string s_orvMediaLibraryName = "OrvMedia.dll";
+DWORD s_surveyStopWaitMs = kSurveyStopWaitMs;
 
 AdapterViewHost* MainHost() {
     return AsAdapterViewHost(AfxGetMainWnd());
@@ -130,11 +141,11 @@ HICON StatusIcon(int resourceId) {
 }
 
 void SetSurveyStopWait(DWORD ms) {
-    g_surveyStopWaitMs = ms ? ms : kSurveyStopWaitMs;
+    s_surveyStopWaitMs = ms ? ms : kSurveyStopWaitMs;
 }
 
 void SetOrvMediaLibraryName(const char* name) {
-    g_orvMediaLibraryName = name ? name : "OrvMedia.dll";
+    s_orvMediaLibraryName = name ? name : "OrvMedia.dll";
 }
 
 CSvWLanView::CSvWLanView() : m_interfaceBuffer(new char[4096]()) {
@@ -391,7 +402,7 @@ bool CSvWLanView::StartSelectedAdapter(HTREEITEM item) {
     HANDLE surveyIdle = g_surveyIdle.m_hObject;
     if (WaitForSingleObject(surveyIdle, kSurveyIdleGraceMs) != WAIT_OBJECT_0) {
         HWND self = m_hWnd;
-        sv::win::WaitResult ended = sv::win::WaitWithMessages(surveyIdle, g_surveyStopWaitMs);
+        sv::win::WaitResult ended = sv::win::WaitWithMessages(surveyIdle, s_surveyStopWaitMs);
         if (!::IsWindow(self))
             return false;
         if (ended != sv::win::WaitResult::Signaled) {
@@ -448,7 +459,7 @@ bool CSvWLanView::StartSelectedAdapter(HTREEITEM item) {
 }
 
 void CSvWLanView::ArbitrateZeroConfig() {
-    if (g_osCode < 103 || g_osCode > 106)
+    if (!IsWindows2000ToXp(g_osCode))
         return;
     ShellDriver& driver = CurrentShellDriver();
     auto handBack = [&] {
@@ -466,7 +477,7 @@ void CSvWLanView::ArbitrateZeroConfig() {
         return;
     }
     g_wzcOwnsAdapter = driver.IsXpConfig() ? 1 : 0;
-    if (std::atoi(wzc.c_str()) == 1 && g_uiType == 0 && g_opMode != 2 && g_opMode != 3) {
+    if (std::atoi(wzc.c_str()) == 1 && g_uiType == 0 && !IsAccessPointMode(g_opMode)) {
         driver.EnableZeroConfig(true);
         g_wzcOwnsAdapter = 1;
         WriteLog("SV_EnableZeroConfig(true)");
@@ -487,10 +498,9 @@ int CSvWLanView::DetectChip(const char* driverName) {
 }
 
 int CSvWLanView::LoadOrvMedia() {
-    m_orvMedia = LoadLibraryA(g_orvMediaLibraryName.c_str());
+    m_orvMedia = LoadLibraryA(s_orvMediaLibraryName.c_str());
     if (m_orvMedia) {
         g_pfnOrvInitCertList = GetProcAddress(m_orvMedia, "OrvInitCertList");
-        g_pfnOrvLink802_1xProfile = GetProcAddress(m_orvMedia, "OrvLink802_1xProfile");
         g_pfnOrvSelectInterface = reinterpret_cast<OrvSelectInterfaceFn>(
             reinterpret_cast<void*>(GetProcAddress(m_orvMedia, "OrvSelectInterface")));
         g_pfnOrvEnumInterface = reinterpret_cast<OrvEnumInterfaceFn>(
@@ -504,7 +514,7 @@ void CSvWLanView::ApplyStartupMode() {
     g_refreshPaused = 1;
     g_meshActive = 0;
     ShellDriver& driver = CurrentShellDriver();
-    int mode = 1;
+    int mode = kOpModeStation;
     bool macPicksAccessPoint = false;
     if (g_uiType == 3) {
         char mac[kSvMacTextSize] = {};
@@ -513,18 +523,18 @@ void CSvWLanView::ApplyStartupMode() {
         std::string lastByte = length >= 2 ? std::string(mac + length - 2) : std::string();
         long value = std::strtol(lastByte.c_str(), nullptr, 16);
         macPicksAccessPoint = (value & 1) != 0;
-        mode = macPicksAccessPoint ? 2 : 1;
+        mode = macPicksAccessPoint ? kOpModeAccessPoint : kOpModeStation;
         g_wdsApMode = 0;
     } else {
         std::string apType = ReadRegistryText("nAPtype");
         if (apType == "2") {
             g_wdsApMode = 1;
             g_classicApMode = 0;
-            mode = 3;
+            mode = kOpModeAccessPointWds;
         } else if (apType == "1") {
             g_wdsApMode = 0;
             g_classicApMode = 1;
-            mode = 2;
+            mode = kOpModeAccessPoint;
         } else {
             g_wdsApMode = 0;
             g_classicApMode = 0;
@@ -535,7 +545,7 @@ void CSvWLanView::ApplyStartupMode() {
     g_apViewRebuildPending = 0;
     g_meshViewRebuildPending = 0;
 
-    if (g_uiType == 1 || macPicksAccessPoint || mode == 2 || mode == 3) {
+    if (g_uiType == 1 || macPicksAccessPoint || IsAccessPointMode(mode)) {
         StartSwitchToApWorker();
     } else if (driver.ApGetIsApMode()) {
         StartSwitchToStationWorker();

@@ -49,12 +49,12 @@ HICON StatusIcon(int resourceId);
 // The program's icon (program folder "T914-V3.ico", else icon resource 128).
 extern HICON g_appIcon;
 
-// OrvMedia's exports, bound by the first successful adapter start (null when missing).
+// OrvMedia's exports, bound by the first successful adapter start (null when missing); the
+// link engine binds the 802.1X one itself (BindOrvMediaLink).
 using OrvEnumInterfaceFn = int (*)(char* out);
 using OrvSelectInterfaceFn = int (*)(const char* description, HWND window);
 extern OrvEnumInterfaceFn g_pfnOrvEnumInterface;
 extern OrvSelectInterfaceFn g_pfnOrvSelectInterface;
-extern FARPROC g_pfnOrvLink802_1xProfile;
 extern FARPROC g_pfnOrvInitCertList;
 // The library's file name (tests name one that is missing).
 void SetOrvMediaLibraryName(const char* name);

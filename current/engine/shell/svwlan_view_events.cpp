@@ -90,7 +90,6 @@ namespace {
 
 constexpr char kWinlogonKey[] = "SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon";
 constexpr int kGinaValueSize = 100;
-constexpr int kOsCodeVista = 107;
 constexpr DWORD kSessionSettleMs = 1000;
 constexpr int kResumeRetryBudget = 60;
 
@@ -135,7 +134,7 @@ void SetWinlogonKeyPath(const char* path) {
 }
 
 LRESULT CSvWLanView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (g_osCode < kOsCodeVista && GinaDllInstalled())
+    if (IsXpOrEarlier(g_osCode) && GinaDllInstalled())
         return CView::WindowProc(message, wParam, lParam);
     if (message == WM_POWERBROADCAST)
         OnPowerBroadcast(static_cast<int>(wParam), static_cast<int>(lParam));
@@ -202,7 +201,7 @@ void CSvWLanView::OnSuspending() {
         return;
     WriteLog(">>**CSvWLanView::OnPowerBroadcast** (SUSPEND or STANDBY)");
     AdapterViewHost* frame = HostOf(this);
-    g_reshowFrameAfterResume = g_adapterReady && (g_opMode == 2 || g_opMode == 3) ? 1 : 0;
+    g_reshowFrameAfterResume = g_adapterReady && IsAccessPointMode(g_opMode) ? 1 : 0;
     g_adapterUnplugged = 1;
     if (frame)
         frame->OnAdapterRemoved();

@@ -19,6 +19,9 @@
 
 namespace {
 
+// g_disableThreadRunning as the last work tick saw it.
+Flag g_disableThreadRunningBefore{0};
+
 constexpr int kTicksPerWork = 4;
 // The work runs on the ticks where the counter, counted down from kTicksPerWork, reads this.
 constexpr int kWorkTick = 3;
@@ -27,8 +30,6 @@ constexpr DWORD kResumeSettleMs = 3000;
 constexpr DWORD kShowRequestDelayMs = 100;
 // The "show" request takes the tray double click's road: message 1025 with these parameters.
 constexpr WPARAM kShowRequestWParam = 1024;
-constexpr int kOsCodeWindows2000 = 103;
-constexpr int kOsCodeVista = 107;
 
 // "ReStart" requests.
 enum RestartRequest { kRequestShow = 1, kRequestReadShowIcon = 2, kRequestTrayOff = 3, kRequestQuit = 4 };
@@ -56,10 +57,6 @@ long RequestNumber(const std::string& text) {
     errno = 0;
     long number = std::strtol(text.c_str(), nullptr, 10);
     return errno == ERANGE ? 0 : number;
-}
-
-bool ApMode() {
-    return g_opMode == 2 || g_opMode == 3;
 }
 
 void AcknowledgeHardwarePushButton() {
@@ -229,7 +226,7 @@ void CSvWLanView::RunPollWork() {
         CheckAdapterNotReady();
         return;
     }
-    if (g_ipChangeRequest && g_osCode < kOsCodeWindows2000) {
+    if (g_ipChangeRequest && IsBeforeWindows2000(g_osCode)) {
         g_disableThreadRunning = 1;
         g_refreshPaused = 1;
         WriteLog("ChangeIP");
@@ -300,14 +297,15 @@ void CSvWLanView::RefreshPages(BOOL force) {
     if (!frameVisible)
         g_refreshToggle = 0;
     if (!g_adapterReady) {
-        if (auto* view = dynamic_cast<CPropertyView*>(frame->GetView(ApMode() ? kApView : kStationView))) {
+        if (auto* view = dynamic_cast<CPropertyView*>(
+                frame->GetView(IsAccessPointMode(g_opMode) ? kApView : kStationView))) {
             for (int index = view->GetPageCount() - 1; index >= 0; --index)
                 view->RemovePage(index);
         }
         frame->ShowView(kNoAdapterView);
         frame->UpdateCommandBar(false);
         g_forceRelink = 1;
-    } else if (ApMode()) {
+    } else if (IsAccessPointMode(g_opMode)) {
         RefreshApPages(frame, force);
         AcknowledgeHardwarePushButton();
         frame->UpdateCommandBar(true);
@@ -340,7 +338,7 @@ bool CSvWLanView::RefreshStationPages(AdapterViewHost* frame, BOOL force) {
     auto* view = dynamic_cast<CWLanSetView*>(frame->GetView(kStationView));
     if (!view)
         return true;
-    bool xpWithZeroConfig = g_isXpOrLater && g_osCode < kOsCodeVista;
+    bool xpWithZeroConfig = g_isXpOrLater && IsXpOrEarlier(g_osCode);
     // The Profile tab is there exactly when the view was built without Zero Configuration.
     if (xpWithZeroConfig && (g_wzcOwnsAdapter != 0) == (g_profileTabPresent != 0))
         frame->RebuildStationPages();

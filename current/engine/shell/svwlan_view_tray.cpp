@@ -96,7 +96,7 @@ TrayState CSvWLanView::ReadTrayState() {
     state.productTitle = g_trayCaption;
     state.ssidText = g_linkSsidText;
     state.accessPointIconLoaded = TrayIcon(TrayIconSlot::kAccessPoint) != nullptr;
-    bool station = state.opMode != 2 && state.opMode != 3 && state.opMode != 4;
+    bool station = !IsAccessPointMode(state.opMode) && state.opMode != kOpModeMesh;
     if (station && state.linked) {
         state.wepKeyMismatch = CurrentShellDriver().WepKeyMismatch();
         if (!state.wepKeyMismatch) {
@@ -181,7 +181,7 @@ void CSvWLanView::ShowTrayMenu() {
 }
 
 void CSvWLanView::OnQuit() {
-    if (g_opMode != 2 && g_opMode != 3)
+    if (!IsAccessPointMode(g_opMode))
         TerminateLinkWorker();
     OnDestroy();
     RemoveTrayIcon();

@@ -47,7 +47,30 @@ TEST(OsVersionCodeTest, TableOfVersions) {
         OsVersionCode result = MapOsVersion({c.platform, c.major, c.minor, c.build, c.wide});
         EXPECT_EQ(result.code, c.code) << c.major << "." << c.minor << " build " << c.build;
         EXPECT_STREQ(result.name, c.name) << c.major << "." << c.minor;
-        EXPECT_EQ(result.keepsServicePack, c.code >= 104 && c.code <= 110) << c.code;
+        EXPECT_EQ(result.keepsServicePack, c.code >= kOsCodeWindowsXp && c.code <= kOsCodeWindows7X64)
+            << c.code;
+    }
+}
+
+TEST(OsVersionCodeTest, ThresholdsFallBetweenTheirNeighbours) {
+    struct Case {
+        int code;
+        bool before2000, xpOrEarlier, windows7OrLater, windows2000ToXp;
+    } cases[] = {
+        {kOsCodeWindowsMe, true, true, false, false},
+        {kOsCodeWindowsNt4, true, true, false, false},
+        {kOsCodeWindows2000, false, true, false, true},
+        {kOsCodeWindowsX64, false, true, false, true},
+        {kOsCodeWindowsVistaX86, false, false, false, false},
+        {kOsCodeWindowsVistaX64, false, false, false, false},
+        {kOsCodeWindows7X86, false, false, true, false},
+        {kOsCodeWindowsCe, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsBeforeWindows2000(c.code), c.before2000) << c.code;
+        EXPECT_EQ(IsXpOrEarlier(c.code), c.xpOrEarlier) << c.code;
+        EXPECT_EQ(IsWindows7OrLater(c.code), c.windows7OrLater) << c.code;
+        EXPECT_EQ(IsWindows2000ToXp(c.code), c.windows2000ToXp) << c.code;
     }
 }
 

@@ -2,6 +2,8 @@
 // each link state, and the cuts by Windows version.
 #include "current/engine/core/tray_tooltip.h"
 
+#include "current/engine/core/os_version_code.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -57,23 +59,40 @@ TEST(TrayTooltipTest, IconAndTextFollowTheModeAndTheLink) {
         TrayIconSlot icon;
         const char* tip;
     } cases[] = {
-        {1, true, false, 1, true, "Util", "home", 110, kSignal0, "Util is connected to home"},
-        {1, true, false, 19, true, "Util", "home", 110, kSignal0, "Util is connected to home"},
-        {1, true, false, 20, true, "Util", "home", 110, kSignal1, "Util is connected to home"},
-        {1, true, false, 99, true, "Util", "home", 110, kSignal4, "Util is connected to home"},
-        {1, true, false, 100, true, "Util", "home", 110, kUnknown, "Util is connected to home"},
-        {1, true, false, 0, true, "Util", "home", 110, kUnknown, "Util is connected to home"},
-        {1, true, false, -5, true, "Util", "home", 110, kUnknown, "Util is connected to home"},
-        {1, true, true, 70, true, "Util", "home", 110, kOff, "Util is connected to home"},
-        {1, false, false, 70, true, "Util", "home", 110, kOff, "Util is Disconnected home"},
-        {1, true, false, 50, true, "", "ANY", 110, kSignal2, "T-914v3 Wireless Utility is connected to "},
-        {1, true, false, 50, true, "Util", "a&&b", 110, kSignal2, "Util is connected to a&&&&b"},
-        {1, true, false, 50, true, "Util", "a&&b", 102, kSignal2, "Util is connected to a&&b"},
-        {1, true, false, 50, true, "Util", "a&&b", 103, kSignal2, "Util is connected to a&&&&b"},
-        {2, false, false, 0, true, "Util", "ap", 110, kAp, "Util is AP Mode \nap"},
-        {3, true, false, 50, true, "Util", "ap", 110, kAp, "Util is AP Mode \nap"},
-        {4, false, false, 0, true, "Util", "mesh", 110, kMesh, "Util is Mesh Mode \nmesh"},
-        {4, false, false, 0, false, "Util", "mesh", 110, kAp, "Util is Mesh Mode \nmesh"},
+        {kOpModeStation, true, false, 1, true, "Util", "home", kOsCodeWindows7X64, kSignal0,
+         "Util is connected to home"},
+        {kOpModeStation, true, false, 19, true, "Util", "home", kOsCodeWindows7X64, kSignal0,
+         "Util is connected to home"},
+        {kOpModeStation, true, false, 20, true, "Util", "home", kOsCodeWindows7X64, kSignal1,
+         "Util is connected to home"},
+        {kOpModeStation, true, false, 99, true, "Util", "home", kOsCodeWindows7X64, kSignal4,
+         "Util is connected to home"},
+        {kOpModeStation, true, false, 100, true, "Util", "home", kOsCodeWindows7X64, kUnknown,
+         "Util is connected to home"},
+        {kOpModeStation, true, false, 0, true, "Util", "home", kOsCodeWindows7X64, kUnknown,
+         "Util is connected to home"},
+        {kOpModeStation, true, false, -5, true, "Util", "home", kOsCodeWindows7X64, kUnknown,
+         "Util is connected to home"},
+        {kOpModeStation, true, true, 70, true, "Util", "home", kOsCodeWindows7X64, kOff,
+         "Util is connected to home"},
+        {kOpModeStation, false, false, 70, true, "Util", "home", kOsCodeWindows7X64, kOff,
+         "Util is Disconnected home"},
+        {kOpModeStation, true, false, 50, true, "", "ANY", kOsCodeWindows7X64, kSignal2,
+         "T-914v3 Wireless Utility is connected to "},
+        {kOpModeStation, true, false, 50, true, "Util", "a&&b", kOsCodeWindows7X64, kSignal2,
+         "Util is connected to a&&&&b"},
+        {kOpModeStation, true, false, 50, true, "Util", "a&&b", kOsCodeWindowsNt4, kSignal2,
+         "Util is connected to a&&b"},
+        {kOpModeStation, true, false, 50, true, "Util", "a&&b", kOsCodeWindows2000, kSignal2,
+         "Util is connected to a&&&&b"},
+        {kOpModeAccessPoint, false, false, 0, true, "Util", "ap", kOsCodeWindows7X64, kAp,
+         "Util is AP Mode \nap"},
+        {kOpModeAccessPointWds, true, false, 50, true, "Util", "ap", kOsCodeWindows7X64, kAp,
+         "Util is AP Mode \nap"},
+        {kOpModeMesh, false, false, 0, true, "Util", "mesh", kOsCodeWindows7X64, kMesh,
+         "Util is Mesh Mode \nmesh"},
+        {kOpModeMesh, false, false, 0, false, "Util", "mesh", kOsCodeWindows7X64, kAp,
+         "Util is Mesh Mode \nmesh"},
     };
     for (const Case& c : cases) {
         TrayState state;
@@ -96,7 +115,10 @@ TEST(TrayTooltipTest, TipIsCutByWindowsVersionAfterTheSoftApLine) {
     struct Case {
         int osCode;
         size_t length;
-    } cases[] = {{102, 63}, {106, 63}, {107, 127}, {110, 127}};
+    } cases[] = {{kOsCodeWindowsNt4, 63},
+                 {kOsCodeWindowsX64, 63},
+                 {kOsCodeWindowsVistaX86, 127},
+                 {kOsCodeWindows7X64, 127}};
     TrayTooltipTemplates templates = Defaults();
     TrayState state;
     state.linked = true;
@@ -116,7 +138,7 @@ TEST(TrayTooltipTest, TipIsCutByWindowsVersionAfterTheSoftApLine) {
         EXPECT_EQ(ComposeTrayView(templates, state).tip, full.substr(0, c.length)) << "os " << c.osCode;
         EXPECT_EQ(TrayTipLimit(c.osCode), static_cast<int>(c.length)) << "os " << c.osCode;
     }
-    state.osCode = 110;
+    state.osCode = kOsCodeWindows7X64;
     state.productTitle = "Util";
     state.ssidText = "x";
     EXPECT_EQ(ComposeTrayView(templates, state).tip,
@@ -143,7 +165,7 @@ TEST(TrayTooltipTest, ProductTitleHoldingTheSsidTagIsReplacedInOrder) {
     TrayState state;
     state.linked = true;
     state.signal = 50;
-    state.osCode = 110;
+    state.osCode = kOsCodeWindows7X64;
     state.productTitle = "[SSID]";
     state.ssidText = "net";
     EXPECT_EQ(ComposeTrayView(Defaults(), state).tip, "net is connected to net");

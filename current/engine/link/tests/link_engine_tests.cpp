@@ -29,7 +29,6 @@ using sv::win::RegistryKey;
 namespace {
 
 constexpr DWORD kTestWaitMs = 20000;
-constexpr int kWindows7x64 = 110;
 
 std::atomic<uint64_t> s_virtualMs{0};
 std::atomic<int> s_waits{0};
@@ -104,6 +103,7 @@ protected:
         RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\SvTest");
     }
     void SetUp() override {
+        ResetProcessState();
         DeleteFileA((s_stateFolder + "\\state.log").c_str()); // a fresh machine: plugged in, nothing stored
         SvSim_Reset();
         RegistryKey::DeleteTree(HKEY_CURRENT_USER, s_rootPath);
@@ -116,16 +116,9 @@ protected:
         ASSERT_EQ(1, SV_SetDefaultAdapterIndex(0));
         ASSERT_EQ(1, SV_Initialize(0));
         ASSERT_EQ(1, SV_GetDriverPath(g_driverPath));
-        g_osCode = kWindows7x64;
-        g_opMode = 1;
-        g_isXpOrLater = 1;
+        g_osCode = kOsCodeWindows7X64;
+        g_opMode = kOpModeStation;
         g_adapterReady = 1;
-        g_adapterUnplugged = 0;
-        g_linked = 0;
-        g_surveyRunning = 0;
-        g_propertyPageOpen = 0;
-        g_defaultLinkBusy = 0;
-        g_linkAnyEnabled = 1;
         s_waits = 0;
         s_virtualMs = 0;
         s_unplugAfterWaits = -1;
@@ -244,7 +237,7 @@ TEST_F(LinkEngineTest, LinkAnyWithAnEmptyTableAndTheRelinkOfAnEmptySsid) {
 TEST_F(LinkEngineTest, ModeProfileSsidIsLinkedAsAnAccessPointAndStored) {
     const std::string ssid32 = "NewAP-Name-That-Is-Longer-Than-3";
     g_apProfileName = "Access Point Mode";
-    g_opMode = 2;
+    g_opMode = kOpModeAccessPoint;
     ASSERT_EQ(1, SV_AP_SwitchToAPMode());
     SvSim_ClearJournal();
     ApplyModeProfileSsid((ssid32 + "2-Characters").c_str());

@@ -14,9 +14,6 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-constexpr int kWindows7x64 = 110;
-constexpr int kWindowsXp = 104;
-
 ProfileRecord Record(const char* name, const char* ssid, bool infrastructure = true) {
     ProfileRecord r;
     std::memset(&r, 0, sizeof r);
@@ -60,16 +57,16 @@ Calls Link(ProfileRecord record, const LinkContext& context, RecordingLinkDriver
     return driver.calls;
 }
 
-LinkContext Station(int osCode = kWindows7x64) {
+LinkContext Station(int osCode = kOsCodeWindows7X64) {
     LinkContext c;
     c.osCode = osCode;
-    c.opMode = 1;
+    c.opMode = kOpModeStation;
     return c;
 }
 
 LinkContext AccessPoint() {
     LinkContext c = Station();
-    c.opMode = 2;
+    c.opMode = kOpModeAccessPoint;
     return c;
 }
 
@@ -550,10 +547,10 @@ TEST(LinkPlan, LinkAnyJoinsAnyNetworkOrNone) {
     };
     LinkAnyContext on;
     on.adapterReady = true;
-    on.osCode = kWindowsXp;
+    on.osCode = kOsCodeWindowsXp;
     LinkAnyContext off = on;
     off.linkAnyEnabled = false;
-    off.osCode = kWindows7x64;
+    off.osCode = kOsCodeWindows7X64;
     LinkAnyContext softAp = off;
     softAp.softApRunning = true;
     softAp.vwifiEnabled = true;

@@ -1,5 +1,7 @@
 #include "current/engine/profiles/mode_profiles.h"
 
+#include "current/engine/core/os_version_code.h"
+
 #include "common/profile_value.h"
 #include "current/engine/profiles/tests/fake_profile_driver.h"
 
@@ -42,7 +44,7 @@ ProfileRecord Poisoned() {
     return record;
 }
 
-ModeProfileState ApState(int uiType = 0, int osCode = 109) {
+ModeProfileState ApState(int uiType = 0, int osCode = kOsCodeWindows7X86) {
     ModeProfileState state;
     state.uiType = uiType;
     state.osCode = osCode;
@@ -71,10 +73,11 @@ TEST(ModeProfiles, DefaultAccessPointProfileFromTheComputerName) {
         const char* ssid;
     };
     const Case cases[] = {
-        {109, "PC1", "PC1", "PC1_AP"},
-        {102, "OLDPC", "unused", "OLDPC_AP"},
-        {110, "unused", "host-pc", "host-pc_AP"},
-        {109, "", "A-VERY-LONG-HOST-NAME-OF-FORTY-CHARACTERS", "A-VERY-LONG-HOST-NAME-OF-FORTY-C"},
+        {kOsCodeWindows7X86, "PC1", "PC1", "PC1_AP"},
+        {kOsCodeWindowsNt4, "OLDPC", "unused", "OLDPC_AP"},
+        {kOsCodeWindows7X64, "unused", "host-pc", "host-pc_AP"},
+        {kOsCodeWindows7X86, "", "A-VERY-LONG-HOST-NAME-OF-FORTY-CHARACTERS",
+         "A-VERY-LONG-HOST-NAME-OF-FORTY-C"},
     };
     for (const Case& c : cases) {
         FakeModeStore store;
@@ -174,24 +177,24 @@ TEST(ModeProfiles, VirtualWifiComesFromTheHostedNetwork) {
 TEST(ModeProfiles, MeshProfilesAreNamedByTheirMode) {
     const char* valueNames[] = {"MPProfile", "MAPProfile", "MPPProfile", "MSTAProfile"};
     const char* suffixes[] = {"MP", "MAP", "MPP", "MSTA"};
-    for (int mode = 1; mode <= 4; ++mode) {
+    for (int mode = kMeshModeMp; mode <= kMeshModeMsta; ++mode) {
         FakeModeStore store;
         FakeProfileDriver driver;
         ModeProfileState state = ApState();
         state.meshMode = mode;
         ProfileRecord record = Poisoned();
         LoadModeProfile(store, driver, state, record);
-        const std::string id = std::string("PC1_") + suffixes[mode - 1];
+        const std::string id = std::string("PC1_") + suffixes[mode - kMeshModeMp];
         EXPECT_EQ(MeshProfileName(mode), record.ProfileName) << mode;
         EXPECT_EQ(id, record.Ssid) << mode;
         EXPECT_EQ(id, record.MeshId) << mode;
         EXPECT_EQ(1, record.Channel);
         EXPECT_EQ(0x8u, record.Flags.Bits);
-        EXPECT_EQ(std::vector<std::string>{valueNames[mode - 1]}, store.writes) << mode;
+        EXPECT_EQ(std::vector<std::string>{valueNames[mode - kMeshModeMp]}, store.writes) << mode;
 
         SetProfileText(record.ProfileName, "renamed");
         SaveModeProfile(store, state, record);
-        EXPECT_EQ(MeshProfileName(mode), store.values[valueNames[mode - 1]].ProfileName)
+        EXPECT_EQ(MeshProfileName(mode), store.values[valueNames[mode - kMeshModeMp]].ProfileName)
             << "a saved mesh profile always carries its mode's name";
     }
 }
@@ -199,7 +202,7 @@ TEST(ModeProfiles, MeshProfilesAreNamedByTheirMode) {
 TEST(ModeProfiles, MeshProfileIsLeftAloneWhileTheAdapterIsNotReady) {
     FakeModeStore store;
     ModeProfileState state = ApState();
-    state.meshMode = 2;
+    state.meshMode = kMeshModeMap;
     state.adapterReady = false;
     ProfileRecord record = Poisoned();
     const ProfileRecord before = record;

@@ -40,15 +40,12 @@ protected:
         ASSERT_TRUE(m_root.IsOpen()) << m_root.Status();
         SetProfileStoreRoot(m_root.Get());
         SetProfileDriver(&m_driver);
+        ResetProcessState();
         g_installFolder = "Store Test Folder";
         std::strcpy(g_driverPath, "C:\\Windows\\system32\\drivers\\svl6405");
-        g_uiType = 0;
-        g_opMode = 1;
-        g_meshMode = 0;
-        g_vwifiEnabled = 0;
-        g_classicApMode = 0;
+        g_opMode = kOpModeStation;
         g_adapterReady = 1;
-        g_osCode = 109;
+        g_osCode = kOsCodeWindows7X86;
         g_apProfileName = "Access Point Mode";
     }
     void TearDown() override {
@@ -249,7 +246,7 @@ TEST_F(ProfileStoreTest, SingleValuesUseTheAdapterKeyOrTheFolderKeyInCompanionAp
     EXPECT_TRUE(Same(record, read));
 
     g_uiType = 1;
-    g_opMode = 2;
+    g_opMode = kOpModeAccessPoint;
     SetProfileText(record.ProfileName, "in the folder key");
     WriteProfileSingle("SPProfile", true, record);
     ASSERT_TRUE(ReadProfileSingle("SPProfile", &last, &read));
@@ -335,7 +332,7 @@ TEST_F(ProfileStoreTest, ProfileKeysAreLimitedToSystemAndAdministrators) {
 TEST_F(ProfileStoreTest, ModeProfilesAreBuiltStoredAndReadBack) {
     char computer[256] = {};
     ASSERT_EQ(ERROR_SUCCESS, GetComputerNameFromRegistry(computer, sizeof computer));
-    g_osCode = 102; // the registry computer name
+    g_osCode = kOsCodeWindowsNt4; // the registry computer name
     ProfileRecord record;
     std::memset(&record, kPoisonByte, sizeof record);
     LoadModeProfile(record);
@@ -349,14 +346,14 @@ TEST_F(ProfileStoreTest, ModeProfilesAreBuiltStoredAndReadBack) {
     EXPECT_TRUE(last);
     EXPECT_TRUE(Same(record, stored));
 
-    g_meshMode = 2;
+    g_meshMode = kMeshModeMap;
     LoadModeProfile(record);
     EXPECT_STREQ("Mesh Mode (MAP)", record.ProfileName);
     ASSERT_TRUE(ReadProfileSingle("MAPProfile", &last, &stored));
     EXPECT_STREQ("Mesh Mode (MAP)", stored.ProfileName);
     EXPECT_EQ(std::string(computer).substr(0, 28) + "_MAP", stored.MeshId);
 
-    g_meshMode = 0;
+    g_meshMode = kMeshModeNone;
     g_uiType = 1;
     LoadModeProfile(record);
     EXPECT_STREQ("Tremo_02E04C8712A4_SP", record.Ssid);

@@ -1,5 +1,5 @@
 // The main frame driven in-process: views switched by id, menus and tab sets from the
-// settings file's switches, the Virtual WiFi tab, and the orderly shutdown on 2023.
+// settings file's switches, the Virtual WiFi tab, and the orderly shutdown on WM_UTILITY_CLOSE.
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/page_captions.h"
 #include "current/engine/shell/main_frame.h"
@@ -44,6 +44,7 @@ std::vector<std::string> Tabs(CPropertyView* view) {
 class MainFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ResetProcessState();
         // Windows are found by title on the one desktop the tests share: this frame's is its own.
         g_programWindowTitle = "Shell frame test " + std::to_string(GetCurrentProcessId());
         savedFolder = g_installFolder;
@@ -56,14 +57,9 @@ protected:
         GetTempPathA(MAX_PATH, temp);
         iniPath = std::string(temp) + "shell-frame-" + std::to_string(GetCurrentProcessId()) + ".ini";
         g_settingsIniPath = iniPath;
-        g_osCode = 110;
-        g_isXpOrLater = 1;
-        g_opMode = 1;
-        g_wdsApMode = 0;
-        g_meshMode = 0;
-        g_vwifiEnabled = 0;
-        g_adapterUnplugged = 0;
-        g_refreshPaused = 0;
+        // Windows 7 x64, station mode, the frame starting hidden.
+        g_osCode = kOsCodeWindows7X64;
+        g_opMode = kOpModeStation;
         g_frameStartsHidden = 1;
         LoadPageCaptions("");
     }
@@ -76,6 +72,11 @@ protected:
         DeleteFileA(iniPath.c_str());
         RegDeleteTreeA(HKEY_LOCAL_MACHINE, subKey.c_str());
         g_installFolder = savedFolder;
+    }
+    // Between the cases of a table: this case's frame goes, a fresh start for the next.
+    void StartNextCase() {
+        TearDown();
+        SetUp();
     }
     void Settings(const std::string& uiConfig) {
         std::ofstream(iniPath) << "[UI Config]\n" << uiConfig;
@@ -175,8 +176,7 @@ TEST_F(MainFrameTest, SwitchesShapeTheMenu) {
         HMENU menu = GetMenu(frame->m_hWnd);
         if (c.commands[1] == ID_MODE_STATION) // station mode: its item carries the check mark
             EXPECT_EQ(GetMenuState(menu, ID_MODE_STATION, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
-        TearDown();
-        SetUp();
+        StartNextCase();
     }
 }
 
@@ -186,15 +186,18 @@ TEST_F(MainFrameTest, StationTabsFollowTheSwitches) {
         const char* settings;
         std::vector<std::string> tabs;
     } cases[] = {
-        {110, "",
-         {"General", "Profile", "Available Network", "Advanced", "Status", "Statistics", "Wi-Fi Protect Setup",
-          "NetworkProperty"}},
-        {104, "EzConfigPage_SHOW=1\nSimpleConfigPage_SHOW=1\nDbgWnd_SHOW=1\n",
+        {kOsCodeWindows7X64,
+         "",
+         {"General", "Profile", "Available Network", "Advanced", "Status", "Statistics",
+          "Wi-Fi Protect Setup", "NetworkProperty"}},
+        {kOsCodeWindowsXp,
+         "EzConfigPage_SHOW=1\nSimpleConfigPage_SHOW=1\nDbgWnd_SHOW=1\n",
          {"General", "Profile", "Available Network", "Advanced", "Status", "Statistics", "Easy Config",
           "Simple Config", "Wi-Fi Protect Setup", "6410 Debug Window", "NetworkProperty"}},
-        {110, "EzConfigPage_SHOW=1\n",
-         {"General", "Profile", "Available Network", "Advanced", "Status", "Statistics", "Wi-Fi Protect Setup",
-          "NetworkProperty"}},
+        {kOsCodeWindows7X64,
+         "EzConfigPage_SHOW=1\n",
+         {"General", "Profile", "Available Network", "Advanced", "Status", "Statistics",
+          "Wi-Fi Protect Setup", "NetworkProperty"}},
     };
     for (const Case& c : cases) {
         g_osCode = c.osCode;
@@ -205,8 +208,7 @@ TEST_F(MainFrameTest, StationTabsFollowTheSwitches) {
         EXPECT_EQ(Tabs(station), c.tabs) << c.settings;
         EXPECT_TRUE(Shown(station));
         EXPECT_EQ(station->GetActiveIndex(), 0);
-        TearDown();
-        SetUp();
+        StartNextCase();
     }
 }
 
@@ -242,12 +244,12 @@ TEST_F(MainFrameTest, AccessPointAndMeshTabSets) {
     EXPECT_EQ(Tabs(ap), (std::vector<std::string>{"General", "Advanced", "Statistics", "WDS", "MAC Filter"}));
 
     auto* mesh = dynamic_cast<CWLanMeshSetView*>(frame->GetView(kMeshView));
-    g_meshMode = 2;
+    g_meshMode = kMeshModeMap;
     frame->OnUpdateMeshView();
     EXPECT_EQ(Tabs(mesh), (std::vector<std::string>{"General", "Available Network", "MAC Filter"}));
     EXPECT_EQ(mesh->GetPage(0), &mesh->m_mapGeneralPage);
     EXPECT_EQ(mesh->GetActiveIndex(), 0);
-    g_meshMode = 1;
+    g_meshMode = kMeshModeMp;
     frame->OnUpdateMeshView();
     EXPECT_EQ(mesh->GetPage(0), &mesh->m_generalPage);
 

@@ -6,6 +6,7 @@
 #include "current/engine/profiles/profile_store.h"
 #include "current/engine/profiles/tests/test_profiles.h"
 #include "current/engine/runtime/globals.h"
+#include "current/engine/runtime/program_messages.h"
 #include "program_under_test.h"
 #include "sim/svllib/sim_exports.h"
 #include "svllib/svllib.h"
@@ -88,7 +89,7 @@ protected:
         if (m_program) {
             if (WaitForSingleObject(m_program, 0) == WAIT_TIMEOUT) {
                 if (HWND frame = FindWindowA(nullptr, kTitle))
-                    PostMessageA(frame, 2023, 0, 0);
+                    PostMessageA(frame, WM_UTILITY_CLOSE, 0, 0);
                 if (WaitForSingleObject(m_program, 10000) == WAIT_TIMEOUT)
                     TerminateProcess(m_program, 1); // the test failed and left its child running
             }

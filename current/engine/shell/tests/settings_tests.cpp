@@ -160,6 +160,38 @@ TEST_F(DebugLogTest, LineFormats) {
     EXPECT_LT(content.size(), 300u + 1024u);
 }
 
+// A changed process gets the values it started with back, those other than zero included.
+TEST(ProcessStateTest, ResetGivesTheStartValuesAgain) {
+    g_installFolder = "changed";
+    g_settingsIniPath = "changed.ini";
+    g_osCode = kOsCodeWindows7X64;
+    g_opMode = kOpModeAccessPoint;
+    g_adapterReady = 1;
+    g_isXpOrLater = 0;
+    g_trayIconWanted = 0;
+    g_forceRelink = 0;
+    g_tickCounter = 1;
+    g_initRetryBudget = 1;
+    g_startSessionId = 7;
+    g_frameRect = {1, 2, 3, 4};
+    g_pageCaption[0] = "General";
+    ResetProcessState();
+    EXPECT_EQ(g_installFolder, "SOLVANE SVL640X Wireless LAN Driver and Utility");
+    EXPECT_EQ(g_settingsIniPath, "6405.ini");
+    EXPECT_EQ(g_osCode, kOsCodeUnknown);
+    EXPECT_EQ(g_opMode.load(), 0);
+    EXPECT_EQ(g_adapterReady.load(), 0);
+    EXPECT_EQ(g_isXpOrLater.load(), 1);
+    EXPECT_EQ(g_trayIconWanted.load(), 1);
+    EXPECT_EQ(g_forceRelink.load(), 1);
+    EXPECT_EQ(g_tickCounter.load(), 4);
+    EXPECT_EQ(g_initRetryBudget.load(), 60);
+    EXPECT_EQ(g_startSessionId.load(), -1);
+    EXPECT_EQ(g_frameRect.width, 730);
+    EXPECT_EQ(g_frameRect.height, 570);
+    EXPECT_EQ(g_pageCaption[0], "");
+}
+
 TEST(IniReaderTest, ReadsKeysAndRefusesOverlongPaths) {
     std::string path = TempPath("reader.ini");
     { std::ofstream(path) << "[WLan Utility]\nDebug=1\nUIType=2x\nKelvo_Vesk_Title=Other\n"; }

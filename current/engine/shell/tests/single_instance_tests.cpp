@@ -82,7 +82,7 @@ TEST_F(ProcessTest, SecondStartShowsTheFirstAndQuitEndsIt) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(WaitForSingleObject(second, kStartMs), WAIT_OBJECT_0);
     CloseHandle(second);
-    EXPECT_EQ(WaitForSingleObject(first, 0), static_cast<DWORD>(WAIT_TIMEOUT)); // 2012 only shows
+    EXPECT_EQ(WaitForSingleObject(first, 0), static_cast<DWORD>(WAIT_TIMEOUT)); // WM_UTILITY_SHOW only shows
 
     HANDLE quit = Start("-Q");
     ASSERT_NE(quit, nullptr);

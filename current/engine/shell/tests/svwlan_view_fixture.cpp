@@ -69,6 +69,7 @@ void AdapterViewTest::SetUp() {
     SvSim_Reset();
     SvSim_ClearJournal();
 
+    ResetProcessState();
     m_savedFolder = g_installFolder;
     g_installFolder = "AdapterViewTest-" + ProcessTag();
     m_subKey = std::string(kUtilityRegKey) + "\\" + g_installFolder;
@@ -81,31 +82,10 @@ void AdapterViewTest::SetUp() {
     g_settingsIniPath = m_iniPath;
     g_stringIniPath = TempFolder() + "adapter-view-strings-" + ProcessTag() + ".ini"; // absent: the defaults
 
-    g_osCode = 110;
-    g_isXpOrLater = 1;
-    g_uiType = 0;
-    g_opMode = 1;
-    g_wdsApMode = 0;
-    g_classicApMode = 0;
-    g_meshMode = 0;
-    g_meshActive = 0;
-    g_vwifiEnabled = 0;
-    g_vwifiShown = 0;
-    g_adapterReady = 0;
-    g_adapterUnplugged = 0;
-    g_adapterWasMissing = 0;
-    g_adapterInTree = 0;
-    g_adapterStartBusy = 0;
-    g_deviceCheckBusy = 0;
-    g_selectedAdapterUnusable = 0;
-    g_initRetryBudget = 60;
-    g_refreshPaused = 0;
-    g_stationViewRebuildPending = 0;
-    g_apViewRebuildPending = 0;
-    g_meshViewRebuildPending = 0;
+    // Windows 7 x64, station mode, the frame starting hidden.
+    g_osCode = kOsCodeWindows7X64;
+    g_opMode = kOpModeStation;
     g_frameStartsHidden = 1;
-    std::memset(g_nicName, 0, sizeof g_nicName);
-    std::memset(g_driverPath, 0, sizeof g_driverPath);
     SetViewWaitFunction(&InstantWait);
     SetOrvMediaLibraryName(("OrvMedia-absent-" + ProcessTag() + ".dll").c_str());
 }
@@ -130,7 +110,6 @@ void AdapterViewTest::TearDown() {
     // OrvMedia is bound once per process: forget a binding a test made.
     g_pfnOrvEnumInterface = nullptr;
     g_pfnOrvSelectInterface = nullptr;
-    g_pfnOrvLink802_1xProfile = nullptr;
     g_pfnOrvInitCertList = nullptr;
     BindOrvMediaLink(nullptr);
     DeleteFileA(m_iniPath.c_str());

@@ -22,6 +22,11 @@ protected:
     static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
+    // Between the cases of a table: this case's frame and world go, a fresh start for the next.
+    void StartNextCase() {
+        TearDown();
+        SetUp();
+    }
 
     // Opens the frame (and so starts the adapter view); null on failure.
     CMainFrame* Open();

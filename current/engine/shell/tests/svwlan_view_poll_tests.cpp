@@ -58,26 +58,12 @@ protected:
         winlogonKey = "Software\\SvTest\\" + Unique("view-poll-winlogon-");
         SetWinlogonKeyPath(winlogonKey.c_str());
         g_otherUtilityTitle = Unique("View poll other utility ");
-        g_refreshWhileHidden = 0;
-        g_refreshToggle = 0;
-        g_tickCounter = 4;
-        g_adapterFailCount = 0;
-        g_pollWorkBusy = 0;
-        g_resumePending = 0;
-        g_suspended = 0;
-        g_firstLinkPending = 0;
-        g_linkOnStartRequest = 0;
-        g_trayIconWanted = 1;
-        g_softApRunning = 0;
-        g_wpsPageShown = 0;
-        g_startSessionId = -1;
         SignalAllIdleEvents();
         LoadPageCaptions("");
         s_waits.clear();
         s_sent.clear();
         SetViewWaitFunction(RecordWait);
         hook = SetWindowsHookExA(WH_CALLWNDPROC, RecordSent, nullptr, GetCurrentThreadId());
-        g_trayIconShown = 0;
         shellMessages.clear();
         SetTrayShellCalls({[this](DWORD message, NOTIFYICONDATAA*) {
                                shellMessages.push_back(message);
@@ -89,7 +75,6 @@ protected:
         UnhookWindowsHookEx(hook);
         SetTrayShellCalls({});
         SetWinlogonKeyPath(nullptr);
-        g_uiType = 0;
         SignalAllIdleEvents();
         RegDeleteTreeA(HKEY_LOCAL_MACHINE, winlogonKey.c_str());
         AdapterViewTest::TearDown();
@@ -182,7 +167,7 @@ TEST_F(AdapterViewPollTest, RestartRequestsAreServedOnTheNextTickAndCleared) {
     }
 }
 
-// "ReStart" 3 and 4 take a shown icon away; 4 also quits in order (2023 to the main window) and
+// "ReStart" 3 and 4 take a shown icon away; 4 also quits in order (WM_UTILITY_CLOSE to the main window) and
 // ends the tick there.
 TEST_F(AdapterViewPollTest, TrayOffAndQuitRequestsTakeTheShownIconAway) {
     struct Case {
@@ -202,8 +187,7 @@ TEST_F(AdapterViewPollTest, TrayOffAndQuitRequestsTakeTheShownIconAway) {
         EXPECT_EQ(shellMessages, std::vector<DWORD>{NIM_DELETE}) << c.restart;
         EXPECT_EQ(TakePosted(frame->m_hWnd, WM_UTILITY_CLOSE) != 0, c.quits) << c.restart;
         EXPECT_EQ(g_tickCounter.load() == counter, c.quits) << c.restart << ": the tick ends after the quit";
-        TearDown();
-        SetUp();
+        StartNextCase();
     }
 }
 
@@ -273,8 +257,7 @@ TEST_F(AdapterViewPollTest, WorkWaitsWhileTheRefreshIsPausedOrALinkRuns) {
         g_linkInProgress = 0;
         EXPECT_EQ(driver.calls, std::vector<std::string>{}) << c.paused << c.linking;
         EXPECT_EQ(g_adapterFailCount.load(), 0) << c.paused << c.linking;
-        TearDown();
-        SetUp();
+        StartNextCase();
     }
 }
 
@@ -297,12 +280,12 @@ TEST_F(AdapterViewPollTest, AddressRenewRestartsTheNetworkInterfaceOnlyBeforeWin
         int requestAfter;
         int readyAfter;
     } cases[] = {
-        {7,
+        {kOsCodeWindowsMe,
          {std::string("NicChangeState(") + kFakeAdapterGuid + ",0)",
           std::string("NicChangeState(") + kFakeAdapterGuid + ",1)"},
          0,
          0},
-        {103, {}, 1, 1},
+        {kOsCodeWindows2000, {}, 1, 1},
     };
     for (const Case& c : cases) {
         Open();
@@ -317,8 +300,7 @@ TEST_F(AdapterViewPollTest, AddressRenewRestartsTheNetworkInterfaceOnlyBeforeWin
         EXPECT_EQ(g_refreshPaused.load(), 0) << c.osCode;
         EXPECT_EQ(g_disableThreadRunning.load(), 0) << c.osCode;
         g_ipChangeRequest = 0;
-        TearDown();
-        SetUp();
+        StartNextCase();
     }
 }
 
@@ -356,8 +338,7 @@ TEST_F(AdapterViewPollTest, DoLinkProfileIsServedOnlyWhileTheFirstLinkIsPending)
             EXPECT_EQ(TakePosted(other, WM_OTHER_UTILITY_LINKED), WM_OTHER_UTILITY_LINKED);
             DestroyWindow(other);
         }
-        TearDown();
-        SetUp();
+        StartNextCase();
     }
 }
 
@@ -460,8 +441,7 @@ TEST_F(AdapterViewPollTest, RefusedSuspendIsRecoveredAsAResume) {
         EXPECT_EQ(g_suspended.load(), 0) << failed;
         EXPECT_EQ(g_resumePending.load(), 1) << failed;
         EXPECT_EQ(g_refreshPaused.load(), 0) << failed;
-        TearDown();
-        SetUp();
+        StartNextCase();
     }
 }
 
@@ -480,7 +460,7 @@ TEST_F(AdapterViewPollTest, GinaDllTurnsTheHandlingOffBelowVista) {
         int osCode;
         bool gina;
         int suspended;
-    } cases[] = {{104, true, 0}, {104, false, 1}, {110, true, 1}};
+    } cases[] = {{kOsCodeWindowsXp, true, 0}, {kOsCodeWindowsXp, false, 1}, {kOsCodeWindows7X64, true, 1}};
     for (const Case& c : cases) {
         Open();
         g_osCode = c.osCode;
@@ -488,8 +468,7 @@ TEST_F(AdapterViewPollTest, GinaDllTurnsTheHandlingOffBelowVista) {
             RegSetKeyValueA(HKEY_LOCAL_MACHINE, winlogonKey.c_str(), "GinaDLL", REG_SZ, "gina.dll", 9);
         view->SendMessage(WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
         EXPECT_EQ(g_suspended.load(), c.suspended) << c.osCode << " " << c.gina;
-        TearDown();
-        SetUp();
+        StartNextCase();
     }
 }
 
@@ -526,8 +505,7 @@ TEST_F(AdapterViewPollTest, ViewDestroyedDuringAWaitEndsTheHandlerThere) {
         EXPECT_FALSE(::IsWindow(window)) << road;
         EXPECT_EQ(g_pollWorkBusy.load(), 0) << road;
         g_resumePending = 0;
-        TearDown();
-        SetUp();
+        StartNextCase();
     }
 }
 
@@ -654,7 +632,7 @@ TEST_F(RefreshPagesTest, HiddenFrameRefreshesWhenAskedToButClearsTheToggleFirst)
 
 TEST_F(RefreshPagesTest, AccessPointModeRefreshesTheSharingPageWhateverTabIsShown) {
     OpenReady();
-    g_opMode = 2;
+    g_opMode = kOpModeAccessPoint;
     frame->OnUpdateApView();
     auto* ap = dynamic_cast<CWLanAPSetView*>(frame->GetView(kApView));
     ASSERT_NE(ap, nullptr);
@@ -696,8 +674,7 @@ TEST_F(RefreshPagesTest, HardwarePushButtonGoesToTheWpsPageWhenItIsShown) {
         EXPECT_EQ(station->m_wpsPage.m_pushButtonChecks, c.pageChecks) << c.wpsPageShown;
         bool acknowledged = !driver.calls.empty() && driver.calls.back() == "AcknowledgeHardwarePushButton";
         EXPECT_EQ(acknowledged, c.acknowledged) << c.wpsPageShown;
-        TearDown();
-        SetUp();
+        StartNextCase();
     }
 }
 

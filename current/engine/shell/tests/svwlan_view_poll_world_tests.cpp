@@ -22,17 +22,6 @@ std::string Calls(const std::vector<std::string>& calls) {
 
 class AdapterViewPollWorldTest : public AdapterViewTest {
 protected:
-    void SetUp() override {
-        AdapterViewTest::SetUp();
-        g_tickCounter = 4;
-        g_adapterFailCount = 0;
-        g_pollWorkBusy = 0;
-        g_resumePending = 0;
-        g_suspended = 0;
-        g_trayIconWanted = 1;
-        g_firstLinkPending = 0;
-        g_linkOnStartRequest = 0;
-    }
     void TearDown() override {
         SignalAllIdleEvents();
         AdapterViewTest::TearDown();

@@ -47,7 +47,7 @@ TEST_F(AdapterViewTest, TheOnlyAdapterIsListedAndStartedWithoutAClick) {
     EXPECT_STREQ(g_driverPath, "C:\\Windows\\System32\\drivers\\t914v3.sys");
     EXPECT_EQ(g_chipCode, 1);
     EXPECT_EQ(g_settingsIniPath.substr(g_settingsIniPath.size() - 9), "\\6405.ini") << g_settingsIniPath;
-    EXPECT_EQ(g_opMode, 1);
+    EXPECT_EQ(g_opMode, kOpModeStation);
     EXPECT_EQ(g_stationViewRebuildPending, 1);
     EXPECT_EQ(g_refreshPaused, 0);
     ASSERT_NE(g_pMainUIDlg, nullptr);
@@ -158,10 +158,13 @@ TEST_F(AdapterViewTest, StartupModeFollowsTheApTypeOrTheMacAddress) {
         bool apWorker;
         int wdsApMode, classicApMode;
     } cases[] = {
-        {0, "2", "02:E0:4C:81:92:A4", 3, true, 1, 0},  {0, "1", "02:E0:4C:81:92:A4", 2, true, 0, 1},
-        {0, "", "02:E0:4C:81:92:A4", 1, false, 0, 0},  {0, "7", "02:E0:4C:81:92:A4", 1, false, 0, 0},
-        {3, "2", "02:E0:4C:81:92:A5", 2, true, 0, 0},  // odd last byte: access point; nAPtype unread
-        {3, "2", "02:E0:4C:81:92:A4", 1, false, 0, 0}, // even: station
+        {0, "2", "02:E0:4C:81:92:A4", kOpModeAccessPointWds, true, 1, 0},
+        {0, "1", "02:E0:4C:81:92:A4", kOpModeAccessPoint, true, 0, 1},
+        {0, "", "02:E0:4C:81:92:A4", kOpModeStation, false, 0, 0},
+        {0, "7", "02:E0:4C:81:92:A4", kOpModeStation, false, 0, 0},
+        {3, "2", "02:E0:4C:81:92:A5", kOpModeAccessPoint, true, 0,
+         0}, // odd last byte: access point; nAPtype unread
+        {3, "2", "02:E0:4C:81:92:A4", kOpModeStation, false, 0, 0}, // even: station
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("uiType ") + std::to_string(c.uiType) + " nAPtype '" + c.apType + "' mac " +
@@ -184,8 +187,7 @@ TEST_F(AdapterViewTest, StartupModeFollowsTheApTypeOrTheMacAddress) {
         EXPECT_EQ(g_refreshPaused, 0);
         std::vector<std::string> calls = JournalCalls();
         EXPECT_EQ(CallIndex(calls, "SV_AP_SwitchToAPMode") >= 0, c.apWorker) << Calls(calls);
-        TearDown();
-        SetUp();
+        StartNextCase();
     }
 }
 
@@ -193,13 +195,13 @@ TEST_F(AdapterViewTest, AnAdapterLeftInAccessPointModeIsSwitchedBackToStation) {
     SetRegistryText("nAPtype", "1");
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(JoinModeSwitchWorkers(kTestWaitMs));
-    ASSERT_EQ(g_opMode, 2);
+    ASSERT_EQ(g_opMode, kOpModeAccessPoint);
     SetRegistryText("nAPtype", "");
     g_apViewRebuildPending = 0;
     SvSim_ClearJournal();
     DoubleClickAdapter(0);
     ASSERT_TRUE(JoinModeSwitchWorkers(kTestWaitMs));
-    EXPECT_EQ(g_opMode, 1);
+    EXPECT_EQ(g_opMode, kOpModeStation);
     EXPECT_EQ(g_stationViewRebuildPending, 1);
     EXPECT_EQ(g_apViewRebuildPending, 0);
     EXPECT_EQ(WaitForSingleObject(g_stationSwitchIdle.m_hObject, 0), static_cast<DWORD>(WAIT_OBJECT_0));
@@ -217,14 +219,16 @@ TEST_F(AdapterViewTest, ZeroConfigurationGetsTheAdapterOnlyWhenAskedForOnXp) {
         const char* call; // the SV_EnableZeroConfig call made, or "" for none
         int owns;
     } cases[] = {
-        {104, true, "1", 0, 1, "SV_EnableZeroConfig(1)", 1},
-        {104, true, "", 0, 1, "SV_EnableZeroConfig(0)", 0},
-        {104, true, "0", 0, 1, "SV_EnableZeroConfig(0)", 0},
-        {104, true, "1", 2, 1, "SV_EnableZeroConfig(0)", 0}, // a companion interface
-        {104, true, "1", 0, 2, "SV_EnableZeroConfig(0)", 0}, // access-point mode
-        {106, true, "1", 0, 1, "SV_EnableZeroConfig(1)", 1},
-        {104, false, "1", 0, 1, "", 0},
-        {110, true, "1", 0, 1, "", 0}, // Vista and later: not touched
+        {kOsCodeWindowsXp, true, "1", 0, kOpModeStation, "SV_EnableZeroConfig(1)", 1},
+        {kOsCodeWindowsXp, true, "", 0, kOpModeStation, "SV_EnableZeroConfig(0)", 0},
+        {kOsCodeWindowsXp, true, "0", 0, kOpModeStation, "SV_EnableZeroConfig(0)", 0},
+        {kOsCodeWindowsXp, true, "1", 2, kOpModeStation, "SV_EnableZeroConfig(0)",
+         0}, // a companion interface
+        {kOsCodeWindowsXp, true, "1", 0, kOpModeAccessPoint, "SV_EnableZeroConfig(0)",
+         0}, // access-point mode
+        {kOsCodeWindowsX64, true, "1", 0, kOpModeStation, "SV_EnableZeroConfig(1)", 1},
+        {kOsCodeWindowsXp, false, "1", 0, kOpModeStation, "", 0},
+        {kOsCodeWindows7X64, true, "1", 0, kOpModeStation, "", 0}, // Vista and later: not touched
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("os " + std::to_string(c.osCode) + (c.serviceRuns ? " service" : " no service") + " WZC '" +
@@ -245,10 +249,9 @@ TEST_F(AdapterViewTest, ZeroConfigurationGetsTheAdapterOnlyWhenAskedForOnXp) {
             EXPECT_NE(journal.find(c.call), std::string::npos) << journal;
         else
             EXPECT_EQ(journal.find("SV_EnableZeroConfig"), std::string::npos) << journal;
-        if (c.osCode < 107)
+        if (IsXpOrEarlier(c.osCode))
             EXPECT_EQ(g_wzcOwnsAdapter, c.owns);
-        TearDown();
-        SetUp();
+        StartNextCase();
     }
 }
 
@@ -265,10 +268,9 @@ TEST_F(AdapterViewTest, OrvMediaIsBoundByTheStartAndItsAbsenceIsNoFailure) {
         EXPECT_EQ(View()->m_orvMedia != nullptr, c.present);
         EXPECT_EQ(g_pfnOrvEnumInterface != nullptr, c.present);
         EXPECT_EQ(g_pfnOrvSelectInterface != nullptr, c.present);
-        EXPECT_EQ(g_pfnOrvLink802_1xProfile != nullptr, c.present);
+        EXPECT_EQ(OrvMediaLinkBound(), c.present);
         EXPECT_EQ(g_pfnOrvInitCertList != nullptr, c.present);
-        TearDown();
-        SetUp();
+        StartNextCase();
     }
 }
 

@@ -144,11 +144,6 @@ protected:
     void SetUp() override {
         AdapterViewTest::SetUp();
         UseScenario(AdapterScenario("02:E0:4C:81:92:A4") + kNeighbourhood);
-        g_softApRunning = 0;
-        g_linkStateBusy = 0;
-        g_trayIconWanted = 1;
-        g_trayIconShown = 0;
-        g_svSetEnabled = 0;
         g_linkThreadIdle.SetEvent();
         SetTrayShellCalls({[this](DWORD message, NOTIFYICONDATAA* data) {
                                calls.push_back({message, data->hWnd, data->uID, data->uFlags,
@@ -278,10 +273,10 @@ TEST_F(TrayTest, SsidTextByNetworkAndWindowsVersion) {
         int osCode;
         const char* tip;
     } cases[] = {
-        {"Bar & Grill", 110, "Tray Utility is connected to Bar &&&& Grill"},
-        {"Bar & Grill", 103, "Tray Utility is connected to Bar &&&& Grill"},
-        {"Bar & Grill", 102, "Tray Utility is connected to Bar && Grill"},
-        {"ANY", 110, "Tray Utility is connected to "},
+        {"Bar & Grill", kOsCodeWindows7X64, "Tray Utility is connected to Bar &&&& Grill"},
+        {"Bar & Grill", kOsCodeWindows2000, "Tray Utility is connected to Bar &&&& Grill"},
+        {"Bar & Grill", kOsCodeWindowsNt4, "Tray Utility is connected to Bar && Grill"},
+        {"ANY", kOsCodeWindows7X64, "Tray Utility is connected to "},
     };
     for (const Case& c : cases) {
         LinkTo(OpenProfile(c.ssid));
@@ -311,7 +306,7 @@ TEST_F(TrayTest, TipIsCutTo63BeforeVistaAnd127After) {
     struct Case {
         int osCode;
         size_t length;
-    } cases[] = {{106, 63}, {107, 127}, {110, 127}};
+    } cases[] = {{kOsCodeWindowsX64, 63}, {kOsCodeWindowsVistaX86, 127}, {kOsCodeWindows7X64, 127}};
     for (const Case& c : cases) {
         g_osCode = c.osCode;
         view->UpdateTrayIcon();
@@ -548,7 +543,7 @@ TEST_F(TrayTest, SettingIcsStaysOpenAndRefreshesAnEmptyTableThenSharesTheChosenC
     ASSERT_NE(view, nullptr);
     WLanSoft* page = FindIcsPage();
     ASSERT_NE(page, nullptr);
-    g_opMode = 2;
+    g_opMode = kOpModeAccessPoint;
     ASSERT_EQ(page->m_connectionCount, 0);
     bool stayedOpen = DriveDialog(
         "Setting ICS",
@@ -609,7 +604,7 @@ TEST(IcsPageTest, ForcedRefreshListsAtMostTheTableAndKeepsItWhenTheLibraryFails)
     IcsListingDriver driver;
     WLanSoft page;
     g_adapterReady = 1;
-    g_opMode = 2;
+    g_opMode = kOpModeAccessPoint;
     g_wdsApMode = 0;
     g_refreshWhileHidden = 0;
     struct Step {
@@ -633,7 +628,7 @@ TEST(IcsPageTest, ForcedRefreshListsAtMostTheTableAndKeepsItWhenTheLibraryFails)
     EXPECT_EQ(std::strlen(page.m_connections[2].ConnectionDevice),
               sizeof page.m_connections[2].ConnectionDevice - 1);
     g_adapterReady = 0;
-    g_opMode = 1;
+    g_opMode = kOpModeStation;
 }
 
 } // namespace
