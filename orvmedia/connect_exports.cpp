@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kNoSession = -1;
 
+static_assert(sizeof(DOT11_BSSID_LIST) == sizeof(DesiredBssidList), "OrvExecConnect's list of one BSSID");
+
 std::string_view LibraryProfileName() {
     const char* name = Library().profileName;
     return std::string_view(name, strnlen(name, kProfileNameSize - 1));
@@ -85,7 +87,7 @@ extern "C" int OrvExecConnect(const wchar_t* profileName, const wchar_t* profile
     args.ssid = ssid.ucSSID;
     args.bssType = static_cast<uint32_t>(bssType);
     args.useBssidList = useBssidList == 1;
-    args.bssid = bssidList.BSSIDs[0];
+    std::memcpy(&args.bssidList, &bssidList, sizeof args.bssidList);
     args.hidden = hidden == 1;
     args.adhocJoinOnly = adhocJoinOnly != 0;
     WlanConnectService service(*session);

@@ -24,6 +24,7 @@ int SimWlanIhvInputs(unsigned char* last, DWORD size);
 // The EAP user data stored for a profile; -1 when none.
 int SimWlanUserData(const char* profile, char* out, DWORD size);
 int SimWlanJournal(char* out, DWORD size);
+void SimWlanClearJournal(void);
 
 #ifdef __cplusplus
 }

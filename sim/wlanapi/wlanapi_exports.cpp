@@ -107,6 +107,18 @@ bool DeleteProfile(StandInService& s, const std::string& name) {
     return true;
 }
 
+// "bssids <entries>/<total> <first BSSID>" of a desired BSSID list, for the journal.
+std::string BssidListText(const DOT11_BSSID_LIST& list) {
+    std::string text =
+        ", bssids " + std::to_string(list.uNumOfEntries) + "/" + std::to_string(list.uTotalNumOfEntries);
+    if (list.uNumOfEntries > 0) {
+        MacAddress first{};
+        std::memcpy(first.data(), list.BSSIDs[0], first.size());
+        text += " " + MacText(first);
+    }
+    return text;
+}
+
 } // namespace
 
 extern "C" {
@@ -507,8 +519,11 @@ DWORD WINAPI WlanConnect(HANDLE handle, const GUID* guid, const PWLAN_CONNECTION
         c.cipher = CipherOfSecurity(security->kind, security->cipher);
         c.securityEnabled = security->kind != NetworkSecurity::Open;
     }
+    const DOT11_BSSID_LIST* bssids = params->pDesiredBssidList;
     s.journal().Add("WlanConnect",
-                    "mode " + std::to_string(c.mode) + ", " + Utf8Of(c.profileName) + ", " + c.ssid, "0");
+                    "mode " + std::to_string(c.mode) + ", " + Utf8Of(c.profileName) + ", " + c.ssid +
+                        (bssids != nullptr ? BssidListText(*bssids) : std::string()),
+                    "0");
 
     if (s.connection || s.world().Phase() == LinkPhase::Connecting) {
         EndConnection(s);
