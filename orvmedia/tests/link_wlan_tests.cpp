@@ -126,6 +126,7 @@ TEST_F(LinkWlanTest, PeapMsChapV2LinkStoresForAllUsersFirstAttachesUserDataAndCo
     ASSERT_EQ(2u, profiles.size());
     EXPECT_EQ(L"Corp Profile", profiles[0].first) << "moved to position 0";
     EXPECT_EQ(0u, profiles[0].second) << "stored for all users";
+    EXPECT_EQ(0u, profiles[1].second) << "OrvSetWZCProfile stores for all users too";
     const std::string user = UserData("Corp Profile");
     EXPECT_NE(std::string::npos, user.find("alice")) << user;
     EXPECT_EQ(1, dll_->IsWindowsProfileExistBySSID("Corp Profile"));
