@@ -50,6 +50,11 @@ sv_add_test(orvmedia_oid_tests WINDOWS_ONLY
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/oid_channel_win_tests.cpp
     LIBS orvmedia_win sv_platform_win)
 
+# The one Windows version whose OID sets differ, seen by a program that never enumerates.
+sv_add_test(orvmedia_xp64_oid_tests WINDOWS_ONLY WINVER winxp64
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/oid_channel_xp64_tests.cpp
+    LIBS orvmedia_win)
+
 if(TARGET sim_wlanapi)
     sv_add_test(orvmedia_wlan_tests WINDOWS_ONLY NO_GTEST_MAIN
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/library_wlan_tests.cpp
