@@ -13,18 +13,11 @@ namespace {
 constexpr int kNoSession = -1;
 
 static_assert(sizeof(DOT11_BSSID_LIST) == sizeof(DesiredBssidList), "OrvExecConnect's list of one BSSID");
+static_assert(kProfileNameSize == kKeptProfileNameSize, "the library keeps the linked profile's name");
 
 std::string_view LibraryProfileName() {
     const char* name = Library().profileName;
     return std::string_view(name, strnlen(name, kProfileNameSize - 1));
-}
-
-void KeepProfileName(const char* profileName) {
-    char* kept = Library().profileName;
-    std::memset(kept, 0, kProfileNameSize);
-    if (profileName != nullptr) {
-        std::memcpy(kept, profileName, strnlen(profileName, kProfileNameSize - 1));
-    }
 }
 
 } // namespace
@@ -36,7 +29,7 @@ extern "C" int OrvLink802_1xProfile(int cipher, int eapOuter, int eapInner, int 
     if (session == nullptr) {
         return kNoSession;
     }
-    KeepProfileName(profileName);
+    KeepProfileName(profileName, Library().profileName);
     ConnectRequest request;
     BuildLinkRequest({cipher, eapOuter, eapInner, auth, identity, password, ssid}, request);
     if (request.UserCertChosen == 1) {

@@ -239,6 +239,19 @@ TEST_F(LinkWlanTest, ExecConnectPassesTheGivenBssidListBounded) {
     ASSERT_TRUE(WaitFor(kConnectFailed)) << "the refused connect posts its message";
 }
 
+TEST_F(LinkWlanTest, LongProfileNamesAreStoredUnderTheirFirst36Characters) {
+    const std::string fortyFive = "Corporate Network Profile For The Whole Floor";
+    const std::string longest(300, 'P');
+    for (const std::string& name : {fortyFive, longest}) {
+        EXPECT_EQ(0, dll_->Link(0, 1, 1, 1, "alice", "s3cret!", 0, name.c_str(), "CorpNet"));
+        const auto profiles = Profiles();
+        ASSERT_FALSE(profiles.empty()) << name.size();
+        const std::wstring first36(name.begin(), name.begin() + 36);
+        EXPECT_EQ(first36, profiles[0].first) << name.size() << " characters given";
+        dll_->DeleteAllProfiles();
+    }
+}
+
 TEST_F(LinkWlanTest, ProfilesAreDeletedByAnsiName) {
     EXPECT_EQ(0, dll_->Link(0, 1, 1, 1, "alice", "s3cret!", 0, "Corp Profile", "CorpNet"));
     ASSERT_TRUE(WaitFor(kConnected));
