@@ -18,6 +18,8 @@ int OrvLink802_1xProfile(int cipher, int eapOuter, int eapInner, int auth, const
 // Runs a caller-built ConnectRequest (2,476 bytes); ConnectMode 0 stores the profile under the
 // request's SSID. Returns the Windows error code of the step that ended the request.
 int OrvConnect(int flag, void* request, int adhocJoinOnly);
+// One WlanConnect on the selected interface. With useBssidList 1 the caller's list is passed as
+// given, its entry count cut to the one BSSID the 20-byte record holds.
 int OrvExecConnect(const wchar_t* profileName, const wchar_t* profileXml, int bssType, DOT11_SSID ssid,
                    int connectionMode, DOT11_BSSID_LIST bssidList, int useBssidList, int hidden,
                    int adhocJoinOnly);

@@ -12,17 +12,12 @@ namespace {
 
 constexpr int kNoSession = -1;
 
+static_assert(sizeof(DOT11_BSSID_LIST) == sizeof(DesiredBssidList), "OrvExecConnect's list of one BSSID");
+static_assert(kProfileNameSize == kKeptProfileNameSize, "the library keeps the linked profile's name");
+
 std::string_view LibraryProfileName() {
     const char* name = Library().profileName;
     return std::string_view(name, strnlen(name, kProfileNameSize - 1));
-}
-
-void KeepProfileName(const char* profileName) {
-    char* kept = Library().profileName;
-    std::memset(kept, 0, kProfileNameSize);
-    if (profileName != nullptr) {
-        std::memcpy(kept, profileName, strnlen(profileName, kProfileNameSize - 1));
-    }
 }
 
 } // namespace
@@ -34,7 +29,7 @@ extern "C" int OrvLink802_1xProfile(int cipher, int eapOuter, int eapInner, int 
     if (session == nullptr) {
         return kNoSession;
     }
-    KeepProfileName(profileName);
+    KeepProfileName(profileName, Library().profileName);
     ConnectRequest request;
     BuildLinkRequest({cipher, eapOuter, eapInner, auth, identity, password, ssid}, request);
     if (request.UserCertChosen == 1) {
@@ -85,7 +80,7 @@ extern "C" int OrvExecConnect(const wchar_t* profileName, const wchar_t* profile
     args.ssid = ssid.ucSSID;
     args.bssType = static_cast<uint32_t>(bssType);
     args.useBssidList = useBssidList == 1;
-    args.bssid = bssidList.BSSIDs[0];
+    std::memcpy(&args.bssidList, &bssidList, sizeof args.bssidList);
     args.hidden = hidden == 1;
     args.adhocJoinOnly = adhocJoinOnly != 0;
     WlanConnectService service(*session);

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr uint32_t kInfrastructureNetworkMode = 2;
+constexpr uint8_t kNdisObjectTypeDefault = 0x80;
+constexpr uint8_t kBssidListRevision = 1;
 
 // Stores the profile and its user data and moves it first; a nonzero result means the store
 // failed and nothing may be connected.
@@ -47,20 +49,37 @@ uint32_t ApplyProfileAndConnect(const ConnectRequest& request, bool adhocJoinOnl
         args.ssidLength = request.SsidLength;
         args.ssid = request.Ssid;
         args.useBssidList = request.ConnectMode == 1;
-        args.bssid = request.DesiredBssid;
+        args.bssidList = OneBssidList(request.DesiredBssid);
     }
     return IssueWlanConnect(args, service);
 }
 
 } // namespace
 
+DesiredBssidList OneBssidList(const uint8_t (&bssid)[6]) {
+    DesiredBssidList list{};
+    list.type = kNdisObjectTypeDefault;
+    list.revision = kBssidListRevision;
+    list.size = sizeof list;
+    list.numEntries = 1;
+    list.totalEntries = 1;
+    std::memcpy(list.bssids[0], bssid, sizeof list.bssids[0]);
+    return list;
+}
+
+DesiredBssidList BoundedBssidList(const DesiredBssidList& given) {
+    DesiredBssidList list = given;
+    list.numEntries = std::min(list.numEntries, kBssidsInList);
+    return list;
+}
+
 uint32_t IssueWlanConnect(const ConnectArguments& args, ConnectService& service) {
     WlanConnectCall call;
     call.flags = args.adhocJoinOnly ? kConnectAdhocJoinOnly : 0;
     call.bssType = args.bssType;
-    if (args.useBssidList && args.bssid != nullptr) {
-        call.passBssid = true;
-        std::memcpy(call.bssid, args.bssid, sizeof call.bssid);
+    if (args.useBssidList) {
+        call.passBssidList = true;
+        call.bssidList = BoundedBssidList(args.bssidList);
     }
     const bool discovery = args.mode != kConnectProfile && args.mode != kConnectTemporaryProfile;
     if (discovery && args.ssidLength > kMaxSsidLength) {

@@ -7,6 +7,7 @@
 #include "orvmedia/connect_request.h"
 #include "orvmedia/xml_text.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -26,6 +27,32 @@ constexpr uint32_t kNetworkModeOid = 0xFFF10101;
 
 constexpr uint32_t kErrorInvalidParameter = 87;
 
+// A DOT11_BSSID_LIST with room for one BSSID: the record OrvExecConnect takes by value, and
+// the list a discovery connect with a desired BSSID passes.
+struct DesiredBssidList {
+    uint8_t type; // the NDIS object header
+    uint8_t revision;
+    uint16_t size;
+    uint32_t numEntries;
+    uint32_t totalEntries;
+    uint8_t bssids[1][6];
+    uint8_t padding[2];
+};
+static_assert(sizeof(DesiredBssidList) == 20);
+static_assert(offsetof(DesiredBssidList, size) == 2);
+static_assert(offsetof(DesiredBssidList, numEntries) == 4);
+static_assert(offsetof(DesiredBssidList, totalEntries) == 8);
+static_assert(offsetof(DesiredBssidList, bssids) == 12);
+
+constexpr uint32_t kBssidsInList = 1;
+
+// The list of one BSSID: header type 0x80 (NDIS_OBJECT_TYPE_DEFAULT), revision 1, size 20;
+// one entry of one.
+DesiredBssidList OneBssidList(const uint8_t (&bssid)[6]);
+// A caller's list as given, its entry count cut to the one BSSID the record holds, so the
+// service never reads past it.
+DesiredBssidList BoundedBssidList(const DesiredBssidList& given);
+
 // One WlanConnect, as the service is to be called.
 struct WlanConnectCall {
     uint32_t mode = kConnectProfile;
@@ -34,8 +61,8 @@ struct WlanConnectCall {
     uint32_t ssidLength = 0;
     uint8_t ssid[kMaxSsidLength] = {};
     uint32_t bssType = 0;
-    bool passBssid = false;
-    uint8_t bssid[6] = {};
+    bool passBssidList = false;
+    DesiredBssidList bssidList{};
     uint32_t flags = 0;
 
     ~WlanConnectCall() { WipeText(profile); }
@@ -65,7 +92,7 @@ struct ConnectArguments {
     const uint8_t* ssid = nullptr;
     uint32_t bssType = 0;
     bool useBssidList = false;
-    const uint8_t* bssid = nullptr;
+    DesiredBssidList bssidList{}; // passed, bounded, when useBssidList
     bool hidden = false;
     bool adhocJoinOnly = false;
 };

@@ -2,6 +2,20 @@
 
 namespace orv {
 
+int SystemOsVersionCode() {
+    OSVERSIONINFOEXA ex{};
+    ex.dwOSVersionInfoSize = sizeof ex;
+    if (!GetVersionExA(reinterpret_cast<OSVERSIONINFOA*>(&ex))) {
+        ex = OSVERSIONINFOEXA{};
+        ex.dwOSVersionInfoSize = sizeof(OSVERSIONINFOA);
+        if (!GetVersionExA(reinterpret_cast<OSVERSIONINFOA*>(&ex))) {
+            return 0;
+        }
+    }
+    return OsVersionCode({ex.dwPlatformId, ex.dwMajorVersion, ex.dwMinorVersion, ex.dwBuildNumber & 0xFFFF,
+                          ex.wProductType == VER_NT_WORKSTATION});
+}
+
 LibraryState& Library() {
     static LibraryState state;
     return state;

@@ -1,6 +1,7 @@
 // The library's process-wide state: the one WLAN session, the interface descriptions of the
 // last enumeration, the Windows version code, the stored scan list and the statistics
-// record. Other parts of the library reach the session through these accessors.
+// record. Other parts of the library reach the session through these accessors. The state is
+// made when the library loads.
 #pragma once
 
 #include <cstdint>
@@ -58,11 +59,15 @@ constexpr size_t kMaxInterfaces = 10;
 constexpr size_t kDescriptionSize = 256;
 constexpr size_t kProfileNameSize = 56;
 
+// The Windows version code of the running system (GetVersionEx, see OsVersionCode).
+int SystemOsVersionCode();
+
 struct LibraryState {
     WlanSession* session = nullptr;
     char descriptions[kMaxInterfaces][kDescriptionSize] = {};
     int interfaceCount = 0;
-    int osVersionCode = 0;
+    // Known from load on, since the OID exports need no session; every enumeration asks again.
+    int osVersionCode = SystemOsVersionCode();
     std::vector<uint8_t> storedScanList; // kScanListSize bytes once enumerated
     std::vector<uint8_t> pickBuffer;     // kScanListSize bytes once enumerated
     NdisStatistics statistics{};

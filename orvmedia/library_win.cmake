@@ -50,6 +50,11 @@ sv_add_test(orvmedia_oid_tests WINDOWS_ONLY
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/oid_channel_win_tests.cpp
     LIBS orvmedia_win sv_platform_win)
 
+# The one Windows version whose OID sets differ, seen by a program that never enumerates.
+sv_add_test(orvmedia_xp64_oid_tests WINDOWS_ONLY WINVER winxp64
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/oid_channel_xp64_tests.cpp
+    LIBS orvmedia_win)
+
 if(TARGET sim_wlanapi)
     sv_add_test(orvmedia_wlan_tests WINDOWS_ONLY NO_GTEST_MAIN
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/library_wlan_tests.cpp
@@ -58,6 +63,15 @@ if(TARGET sim_wlanapi)
     target_include_directories(orvmedia_wlan_tests PRIVATE ${CMAKE_SOURCE_DIR})
     add_dependencies(orvmedia_wlan_tests OrvMedia)
     sim_wlanapi_use(orvmedia_wlan_tests ${CMAKE_CURRENT_LIST_DIR}/tests/scenarios/two_adapters.ini)
+
+    # One interface more than the library's table of descriptions holds.
+    sv_add_test(orvmedia_interface_cap_tests WINDOWS_ONLY NO_GTEST_MAIN
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/tests/interface_cap_tests.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/tests/wlan_session_fixture.cpp
+        LIBS sv_platform_win sim_wlanapi)
+    target_include_directories(orvmedia_interface_cap_tests PRIVATE ${CMAKE_SOURCE_DIR})
+    add_dependencies(orvmedia_interface_cap_tests OrvMedia)
+    sim_wlanapi_use(orvmedia_interface_cap_tests ${CMAKE_CURRENT_LIST_DIR}/tests/scenarios/eleven_adapters.ini)
     sim_wlanapi_use(orvmedia_stopped_service_tests ${CMAKE_CURRENT_LIST_DIR}/tests/scenarios/two_adapters.ini)
     set_property(TEST orvmedia_stopped_service_tests APPEND PROPERTY ENVIRONMENT "SV_SIM_WLAN_SERVICE=stopped")
 endif()

@@ -68,3 +68,10 @@ bool BuildLinkRequest(const LinkArguments& args, ConnectRequest& request) {
     std::memcpy(request.Ssid, args.ssid, ssidLength);
     return true;
 }
+
+void KeepProfileName(const char* name, char (&kept)[kKeptProfileNameSize]) {
+    std::memset(kept, 0, sizeof kept);
+    if (name != nullptr) {
+        std::memcpy(kept, name, strnlen(name, sizeof kept - 1));
+    }
+}

@@ -4,6 +4,7 @@
 
 #include "orvmedia/connect_request.h"
 
+#include <cstddef>
 #include <cstdint>
 
 struct LinkArguments {
@@ -26,3 +27,8 @@ bool BuildLinkRequest(const LinkArguments& args, ConnectRequest& request);
 
 // A request may be applied only with an SSID of 1 to 32 bytes.
 bool HasValidSsid(const ConnectRequest& request);
+
+// The profile name the library keeps from the last link: at most 55 bytes and a NUL.
+constexpr size_t kKeptProfileNameSize = 56;
+// Replaces `kept` with `name` cut to its first 55 bytes (empty for null), zero-filled behind.
+void KeepProfileName(const char* name, char (&kept)[kKeptProfileNameSize]);

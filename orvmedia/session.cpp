@@ -10,20 +10,6 @@ namespace {
 
 constexpr DWORD kClientVersion = 2;
 
-int ComputeOsVersionCode() {
-    OSVERSIONINFOEXA ex{};
-    ex.dwOSVersionInfoSize = sizeof ex;
-    if (!GetVersionExA(reinterpret_cast<OSVERSIONINFOA*>(&ex))) {
-        ex = OSVERSIONINFOEXA{};
-        ex.dwOSVersionInfoSize = sizeof(OSVERSIONINFOA);
-        if (!GetVersionExA(reinterpret_cast<OSVERSIONINFOA*>(&ex))) {
-            return 0;
-        }
-    }
-    return OsVersionCode({ex.dwPlatformId, ex.dwMajorVersion, ex.dwMinorVersion, ex.dwBuildNumber & 0xFFFF,
-                          ex.wProductType == VER_NT_WORKSTATION});
-}
-
 void FreeSelectionObjects(WlanSession& session) {
     if (session.connect != nullptr) {
         delete session.connect->profileStore;
@@ -57,7 +43,7 @@ extern "C" int OrvEnumInterface(char* out) {
     LibraryState& lib = Library();
     lib.storedScanList.assign(kScanListSize, 0);
     lib.pickBuffer.assign(kScanListSize, 0);
-    lib.osVersionCode = ComputeOsVersionCode();
+    lib.osVersionCode = SystemOsVersionCode();
 
     if (lib.session != nullptr) {
         TearDown(lib.session);

@@ -10,6 +10,8 @@ namespace orv {
 namespace {
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "documents are handed to Native Wifi as WCHAR text");
+static_assert(sizeof(DOT11_BSSID_LIST) == sizeof(DesiredBssidList), "a BSSID list of one entry");
+static_assert(offsetof(DOT11_BSSID_LIST, BSSIDs) == offsetof(DesiredBssidList, bssids), "BSSID offset");
 
 const WCHAR* Wide(const XmlText& text) {
     return reinterpret_cast<const WCHAR*>(text.c_str());
@@ -78,13 +80,8 @@ uint32_t WlanConnectService::Connect(const WlanConnectCall& call) {
         std::memcpy(ssid.ucSSID, call.ssid, sizeof ssid.ucSSID);
         params.pDot11Ssid = &ssid;
     }
-    if (call.passBssid) {
-        bssids.Header.Type = NDIS_OBJECT_TYPE_DEFAULT;
-        bssids.Header.Revision = DOT11_BSSID_LIST_REVISION_1;
-        bssids.Header.Size = sizeof bssids;
-        bssids.uNumOfEntries = 1;
-        bssids.uTotalNumOfEntries = 1;
-        std::memcpy(bssids.BSSIDs[0], call.bssid, sizeof bssids.BSSIDs[0]);
+    if (call.passBssidList) {
+        std::memcpy(&bssids, &call.bssidList, sizeof bssids);
         params.pDesiredBssidList = &bssids;
     }
     params.dot11BssType = static_cast<DOT11_BSS_TYPE>(call.bssType);

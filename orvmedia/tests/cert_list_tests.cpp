@@ -58,11 +58,15 @@ protected:
     void TearDown() override {
         test_certs::Remove(first_);
         test_certs::Remove(second_);
+        for (test_certs::TestCert& cert : more_) {
+            test_certs::Remove(cert);
+        }
         orv::RebuildCertList(nullptr);
     }
 
     test_certs::TestCert first_;
     test_certs::TestCert second_;
+    std::vector<test_certs::TestCert> more_;
 };
 
 TEST_F(CertListTest, ListsTheStoreInOrderInTheQuotedForm) {
@@ -161,6 +165,29 @@ TEST_F(CertListTest, LongNamesAreCutToTheSlot) {
     }
     EXPECT_TRUE(found);
     test_certs::Remove(longCert);
+}
+
+TEST_F(CertListTest, AtMostSixtyFourCertificatesAreListed) {
+    const size_t present = ReadStoreInOrder().size();
+    more_ =
+        test_certs::AddSelfSignedSet("OrvDocs Many", present < 66 ? static_cast<int>(66 - present) : 0, 2036);
+    for (const test_certs::TestCert& cert : more_) {
+        ASSERT_TRUE(cert.added) << "error " << GetLastError();
+    }
+    const std::vector<ExpectedEntry> expected = ReadStoreInOrder();
+    ASSERT_GE(expected.size(), 66u);
+    std::vector<char> slots((orv::kCertSlotCount + 1) * orv::kCertSlotSize, '\x5A');
+    EXPECT_EQ(64, OrvInitCertList(slots.data()));
+    for (size_t i = 0; i < 64; ++i) {
+        EXPECT_EQ(expected[i].slot, std::string(&slots[orv::kCertSlotSize * i])) << "slot " << i;
+    }
+    EXPECT_EQ(std::string(orv::kCertSlotSize, '\x5A'),
+              std::string(&slots[orv::kCertSlotSize * 64], orv::kCertSlotSize))
+        << "a 65th slot was written";
+    orv::CertDesc desc;
+    EXPECT_TRUE(orv::GetCertDesc(63, desc));
+    EXPECT_EQ(expected[63].thumbprint, desc.thumbprint);
+    EXPECT_FALSE(orv::GetCertDesc(64, desc)) << "a 65th certificate was kept";
 }
 
 } // namespace

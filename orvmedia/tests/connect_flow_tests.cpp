@@ -49,15 +49,23 @@ public:
         if (call.passSsid) {
             line += " ssid " + std::string(reinterpret_cast<const char*>(call.ssid), call.ssidLength);
         }
-        if (call.passBssid) {
-            line += " bssid";
+        if (call.passBssidList) {
+            line += " bssids " + ListText(call.bssidList);
         }
         calls.push_back(line);
         lastConnect.mode = call.mode;
-        std::memcpy(lastConnect.bssid, call.bssid, sizeof call.bssid);
         return Result("connect");
     }
     void PostConnectFailed() override { calls.push_back("post connect failed"); }
+
+    // "type/revision/size entries/total bssid", all in hex.
+    static std::string ListText(const DesiredBssidList& list) {
+        char text[64];
+        const uint8_t* b = list.bssids[0];
+        std::snprintf(text, sizeof text, "%X/%X/%X %X/%X %02X%02X%02X%02X%02X%02X", list.type, list.revision,
+                      list.size, list.numEntries, list.totalEntries, b[0], b[1], b[2], b[3], b[4], b[5]);
+        return text;
+    }
 
 private:
     static std::string Hex(uint32_t value) {
@@ -145,7 +153,7 @@ struct DiscoveryCase {
 const DiscoveryCase kDiscoveryCases[] = {
     {2, 0, 1, "connect mode 3 bss 1 flags 0 ssid office"},
     {2, 7, 6, "connect mode 2 bss 1 flags 0 ssid office"},
-    {1, 0, 1, "connect mode 3 bss 1 flags 0 ssid office bssid"},
+    {1, 0, 1, "connect mode 3 bss 1 flags 0 ssid office bssids 80/1/14 1/1 001122334455"},
     {3, 0, 0, "connect mode 2 bss 1 flags 0 ssid office"},
 };
 
@@ -158,9 +166,6 @@ TEST(ConnectFlowTest, DiscoveryStoresNothingAndConnectsBySsid) {
         EXPECT_EQ(ConnectWithRequest(0, request, false, "p", kAnsi, service), 0u);
         EXPECT_EQ(service.calls.back(), c.connect);
         EXPECT_EQ(service.calls.size(), 4u) << Join(service.calls);
-        if (c.connectMode == 1) {
-            EXPECT_EQ(std::memcmp(service.lastConnect.bssid, "\x00\x11\x22\x33\x44\x55", 6), 0);
-        }
     }
 }
 
@@ -202,7 +207,7 @@ const ExecCase kExecCases[] = {
     {0, false, false, false, "connect mode 0 bss 1 flags 0 profile name"},
     {1, false, false, false, "connect mode 1 bss 1 flags 0 profile <doc>"},
     {3, true, true, false, "connect mode 3 bss 1 flags 1 ssid net"},
-    {3, false, true, true, "connect mode 3 bss 1 flags 2 ssid net bssid"},
+    {3, false, true, true, "connect mode 3 bss 1 flags 2 ssid net bssids 80/1/14 1/1 010203040506"},
     {2, true, false, false, "connect mode 2 bss 1 flags 0 ssid net"},
     {9, false, false, false, "connect mode 2 bss 1 flags 0 ssid net"},
 };
@@ -216,12 +221,44 @@ TEST(ConnectFlowTest, IssueWlanConnectBuildsTheParametersOfEachMode) {
         args.ssid = reinterpret_cast<const uint8_t*>("net");
         args.bssType = 1;
         args.useBssidList = c.useBssid;
-        args.bssid = reinterpret_cast<const uint8_t*>("\x01\x02\x03\x04\x05\x06");
+        args.bssidList = {0x80, 1, 20, 1, 1, {{1, 2, 3, 4, 5, 6}}, {}};
         args.hidden = c.hidden;
         args.adhocJoinOnly = c.adhocJoinOnly;
         RecordingService service;
         EXPECT_EQ(IssueWlanConnect(args, service), 0u);
         EXPECT_EQ(Join(service.calls), std::string(c.connect) + "\n");
+    }
+}
+
+struct ListCase {
+    DesiredBssidList given;
+    const char* passed;
+};
+
+// The caller's list goes to the service as given, except for an entry count beyond the one
+// BSSID the record holds.
+const ListCase kListCases[] = {
+    {{0x80, 1, 20, 1, 1, {{2, 0, 0, 0, 0, 7}}, {}}, "80/1/14 1/1 020000000007"},
+    {{0x80, 1, 20, 0, 0, {{2, 0, 0, 0, 0, 7}}, {}}, "80/1/14 0/0 020000000007"},
+    {{0x80, 1, 20, 5, 5, {{2, 0, 0, 0, 0, 7}}, {}}, "80/1/14 1/5 020000000007"},
+    {{0x80, 1, 20, 0xFFFFFFFF, 2, {{2, 0, 0, 0, 0, 7}}, {}}, "80/1/14 1/2 020000000007"},
+    {{0x81, 2, 24, 1, 3, {{2, 0, 0, 0, 0, 7}}, {}}, "81/2/18 1/3 020000000007"},
+};
+
+TEST(ConnectFlowTest, IssueWlanConnectPassesTheGivenBssidListBounded) {
+    for (const ListCase& c : kListCases) {
+        ConnectArguments args;
+        args.mode = kConnectDiscoveryUnsecure;
+        args.ssidLength = 3;
+        args.ssid = reinterpret_cast<const uint8_t*>("net");
+        args.bssType = 1;
+        args.useBssidList = true;
+        args.bssidList = c.given;
+        RecordingService service;
+        EXPECT_EQ(IssueWlanConnect(args, service), 0u);
+        EXPECT_EQ(Join(service.calls),
+                  std::string("connect mode 3 bss 1 flags 0 ssid net bssids ") + c.passed + "\n")
+            << c.passed;
     }
 }
 

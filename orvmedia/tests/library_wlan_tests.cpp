@@ -1,7 +1,9 @@
 // OrvMedia.dll loaded by name and driven against the Native Wifi stand-in and a scenario
 // with two adapters and known BSSes.
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "orvmedia/security_ies.h"
@@ -19,6 +21,13 @@ uint32_t U32(const unsigned char* p) {
     uint32_t v;
     std::memcpy(&v, p, 4);
     return v;
+}
+
+std::string MacOf(const unsigned char* mac) {
+    char text[18];
+    std::snprintf(text, sizeof text, "%02X:%02X:%02X:%02X:%02X:%02X", mac[0], mac[1], mac[2], mac[3], mac[4],
+                  mac[5]);
+    return text;
 }
 
 struct Record {
@@ -81,6 +90,38 @@ protected:
 
     bool WaitFor(size_t count) {
         return sv::win::PumpUntil([&] { return posted_.size() >= count; }, kWaitMs);
+    }
+
+    // Connects through the service with a temporary profile document (or by discovery when
+    // there is none) to one BSS, and waits until the library reports the link.
+    void ConnectTo(const wchar_t* document, const char* ssid, const unsigned char (&bssid)[6]) {
+        HANDLE h = nullptr;
+        DWORD version = 0;
+        ASSERT_EQ(0u, WlanOpenHandle(2, nullptr, &version, &h));
+        DOT11_SSID s{};
+        s.uSSIDLength = static_cast<ULONG>(std::strlen(ssid));
+        std::memcpy(s.ucSSID, ssid, s.uSSIDLength);
+        DOT11_BSSID_LIST list{};
+        list.Header = {NDIS_OBJECT_TYPE_DEFAULT, DOT11_BSSID_LIST_REVISION_1, sizeof list};
+        list.uNumOfEntries = list.uTotalNumOfEntries = 1;
+        std::memcpy(list.BSSIDs[0], bssid, 6);
+        WLAN_CONNECTION_PARAMETERS p{};
+        p.wlanConnectionMode = document != nullptr ? wlan_connection_mode_temporary_profile
+                                                   : wlan_connection_mode_discovery_unsecure;
+        p.strProfile = document;
+        p.pDot11Ssid = document != nullptr ? nullptr : &s;
+        p.pDesiredBssidList = &list;
+        p.dot11BssType = dot11_BSS_type_infrastructure;
+        ASSERT_EQ(0u, WlanConnect(h, &Guid(), &p, nullptr));
+        WlanCloseHandle(h, nullptr);
+        ASSERT_TRUE(sv::win::PumpUntil(
+            [&] {
+                int c = 0;
+                dll_->IsConnect(&c);
+                return c == 1;
+            },
+            kWaitMs))
+            << ssid;
     }
 
     // Connects through the service with a temporary or stored profile and waits for the end.
@@ -176,12 +217,12 @@ TEST_F(OrvMediaWlan, SecurityElementsOfScanRecordsFromAnyTransmitter) {
         {"30140100000FAC04C800000000000000000000000000", true, true},
     };
     for (const Case& c : cases) {
-        SimWlanSetValue("extra_ies.00:14:6C:20:00:01", c.extra);
+        SimWlanSetValue("extra_ies.02:5A:4E:20:00:01", c.extra);
         std::vector<unsigned char> list(65536);
         ASSERT_EQ(0, dll_->GetScanBssidList(list.data()));
         bool found = false;
         for (const Record& r : Records(list)) {
-            if (r.ssid == "Twin" && r.bytes[4] == 0x00 && r.bytes[9] == 0x01) {
+            if (r.ssid == "Twin" && r.bytes[4] == 0x02 && r.bytes[9] == 0x01) {
                 found = true;
                 const orv::SecurityIes ies = orv::ParseSecurityIes(r.bytes, U32(r.bytes));
                 EXPECT_TRUE(ies.privacy) << c.extra;
@@ -191,7 +232,7 @@ TEST_F(OrvMediaWlan, SecurityElementsOfScanRecordsFromAnyTransmitter) {
         }
         EXPECT_TRUE(found) << c.extra;
     }
-    SimWlanSetValue("extra_ies.00:14:6C:20:00:01", "");
+    SimWlanSetValue("extra_ies.02:5A:4E:20:00:01", "");
 }
 
 TEST_F(OrvMediaWlan, NetworkWithAStoredProfileGivesItsRecordsOnce) {
@@ -364,7 +405,7 @@ TEST_F(OrvMediaWlan, LinkInfoWhileConnectedAndUntouchedWhileNot) {
     ASSERT_TRUE(dll_->LinkInfoList(record.data()));
     EXPECT_EQ(6u, record[0]);
     EXPECT_EQ(0, std::memcmp(&record[1], "HtFive", 6));
-    const unsigned char bssid[6] = {0x00, 0x14, 0x6C, 0x20, 0x00, 0x03};
+    const unsigned char bssid[6] = {0x02, 0x5A, 0x4E, 0x20, 0x00, 0x03};
     EXPECT_EQ(0, std::memcmp(&record[9], bssid, 6));
     EXPECT_EQ(1u, record[11]);
     EXPECT_EQ(1u, record[13]) << "no cipher";
@@ -392,6 +433,167 @@ TEST_F(OrvMediaWlan, LinkInfoWhileConnectedAndUntouchedWhileNot) {
     std::memcpy(&pointer, stats.data() + 8, sizeof pointer);
     EXPECT_NE(nullptr, pointer);
     SimWlanSetValue("rssi", "");
+}
+
+TEST_F(OrvMediaWlan, ConnectionAttributesEachFromItsOwnField) {
+    struct Case {
+        const wchar_t* document; // temporary profile, or null: discovery
+        const char* ssid;
+        unsigned char bssid[6];
+        int auth;   // DOT11_AUTH_ALGORITHM
+        int cipher; // DOT11_CIPHER_ALGORITHM
+        int mode;   // WLAN_CONNECTION_MODE
+        int channel;
+        uint32_t ndisAuth;
+        uint32_t ndisEncryption;
+    };
+    const wchar_t* twin =
+        L"<?xml version=\"1.0\"?><WLANProfile xmlns=\"http://www.microsoft.com/networking/WLAN/profile/v1\">"
+        L"<name>Twin</name><SSIDConfig><SSID><name>Twin</name></SSID></SSIDConfig>"
+        L"<connectionType>ESS</connectionType><connectionMode>manual</connectionMode><MSM><security>"
+        L"<authEncryption><authentication>WPA2PSK</authentication><encryption>AES</encryption>"
+        L"<useOneX>false</useOneX></authEncryption><sharedKey><keyType>passPhrase</keyType>"
+        L"<protected>false</protected><keyMaterial>twin-secret-2026</keyMaterial></sharedKey></security>"
+        L"</MSM></WLANProfile>";
+    const Case cases[] = {
+        // The second of two BSSes of one SSID, the weaker one: its BSSID and channel.
+        {twin,
+         "Twin",
+         {0x02, 0x5A, 0x4E, 0x20, 0x00, 0x02},
+         DOT11_AUTH_ALGO_RSNA_PSK,
+         DOT11_CIPHER_ALGO_CCMP,
+         wlan_connection_mode_temporary_profile,
+         11,
+         7,
+         6},
+        {nullptr,
+         "HtFive",
+         {0x02, 0x5A, 0x4E, 0x20, 0x00, 0x03},
+         DOT11_AUTH_ALGO_80211_OPEN,
+         DOT11_CIPHER_ALGO_NONE,
+         wlan_connection_mode_discovery_unsecure,
+         36,
+         0,
+         1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(ConnectTo(c.document, c.ssid, c.bssid));
+        int out = kPoison;
+        EXPECT_EQ(0, dll_->GetAssociateAuthType(&out));
+        EXPECT_EQ(c.auth, out) << c.ssid << ": authentication";
+        out = kPoison;
+        EXPECT_EQ(0, dll_->GetAssociateEncrypType(&out));
+        EXPECT_EQ(c.cipher, out) << c.ssid << ": cipher";
+        out = kPoison;
+        EXPECT_EQ(0, dll_->GetAssociateConnectionMode(&out));
+        EXPECT_EQ(c.mode, out) << c.ssid << ": connection mode";
+        out = kPoison;
+        EXPECT_EQ(0, dll_->GetCurrChannel(&out));
+        EXPECT_EQ(c.channel, out) << c.ssid << ": channel";
+        unsigned char bssid[8];
+        std::memset(bssid, 0xEE, sizeof bssid);
+        EXPECT_EQ(0, dll_->GetAssociateAttriBSSID(bssid));
+        EXPECT_EQ(0, std::memcmp(c.bssid, bssid, 6)) << c.ssid << ": BSSID " << MacOf(bssid);
+        EXPECT_EQ(0xEE, bssid[6]) << "six bytes only";
+        unsigned char ssid[40];
+        std::memset(ssid, 0xEE, sizeof ssid);
+        EXPECT_EQ(0, dll_->GetAssociateAttriSSID(ssid));
+        EXPECT_EQ(std::strlen(c.ssid), U32(ssid));
+        EXPECT_EQ(c.ssid, std::string(reinterpret_cast<char*>(ssid + 4), U32(ssid)));
+        EXPECT_EQ(0, ssid[4 + U32(ssid)]) << "cleared first";
+        EXPECT_EQ(0xEE, ssid[36]) << "36 bytes only";
+
+        std::vector<uint32_t> record(28, 0xdeadbeef);
+        ASSERT_TRUE(dll_->LinkInfoList(record.data()));
+        EXPECT_EQ(0, std::memcmp(c.bssid, &record[9], 6)) << c.ssid << ": link record BSSID";
+        EXPECT_EQ(c.ndisEncryption, record[13]) << c.ssid << ": link record encryption";
+        EXPECT_EQ(static_cast<uint32_t>(c.channel), record[14]) << c.ssid << ": link record channel";
+        EXPECT_EQ(c.ndisAuth, record[20]) << c.ssid << ": link record authentication";
+    }
+}
+
+TEST_F(OrvMediaWlan, ConnectionGettersLeaveTheirOutputsWhileDisconnected) {
+    using Getter = int (*)(int*);
+    const std::pair<const char*, Getter> getters[] = {
+        {"auth", dll_->GetAssociateAuthType},
+        {"cipher", dll_->GetAssociateEncrypType},
+        {"mode", dll_->GetAssociateConnectionMode},
+        {"channel", dll_->GetCurrChannel},
+    };
+    for (const auto& [name, get] : getters) {
+        int out = kPoison;
+        EXPECT_EQ(static_cast<int>(ERROR_INVALID_STATE), get(&out)) << name;
+        EXPECT_EQ(kPoison, out) << name;
+    }
+    unsigned char bssid[6];
+    std::memset(bssid, 0xEE, sizeof bssid);
+    EXPECT_EQ(static_cast<int>(ERROR_INVALID_STATE), dll_->GetAssociateAttriBSSID(bssid));
+    EXPECT_EQ(std::string(6, '\0'), std::string(reinterpret_cast<char*>(bssid), 6)) << "cleared first";
+}
+
+TEST_F(OrvMediaWlan, ScanRunsOnTheSelectedInterface) {
+    struct Case {
+        const char* adapter;
+        bool fail;
+        UINT message;
+    };
+    const Case cases[] = {{kAdapter, false, 0x404}, {kAdapter, true, 0x406}, {kSecond, false, 0x404}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(0, dll_->SelectInterface(c.adapter, window_));
+        posted_.clear();
+        if (c.fail) {
+            SimWlanFailNextScan();
+        }
+        EXPECT_EQ(0, dll_->ScanBssid()) << c.adapter;
+        ASSERT_TRUE(WaitFor(1)) << c.adapter << ": the end of the scan did not arrive";
+        EXPECT_EQ((std::vector<Posted>{{c.message, 0, 0}}), posted_) << c.adapter;
+    }
+}
+
+TEST_F(OrvMediaWlan, StatisticsOfTheFirstPhyWithTraffic) {
+    // PHY 0 sent no fragment; every counter of PHY 1 differs, high word included.
+    auto value = [](int counter) { return (uint64_t(counter + 1) << 32) | uint64_t(0x100 + counter); };
+    std::string counters = "0,0,55,0,0,0,0,0,0,0,77,0,0,0,0,0,0,0;";
+    for (int i = 0; i < 18; ++i) {
+        counters += (i ? "," : "") + std::to_string(value(i));
+    }
+    SimWlanSetValue("phy_counters", counters.c_str());
+    const unsigned char htFive[6] = {0x02, 0x5A, 0x4E, 0x20, 0x00, 0x03};
+    ASSERT_NO_FATAL_FAILURE(ConnectTo(nullptr, "HtFive", htFive));
+
+    std::vector<unsigned char> caller(16, 0);
+    EXPECT_TRUE(dll_->StatsticsList(caller.data()));
+    const unsigned char* statistics = nullptr;
+    std::memcpy(&statistics, caller.data() + 8, sizeof statistics);
+    ASSERT_NE(nullptr, statistics);
+    // NDIS_802_11_STATISTICS offset and the PHY counter it holds (-1: not filled).
+    const std::pair<size_t, int> fields[] = {
+        {8, 6},   // TransmittedFragmentCount
+        {16, 1},  // MulticastTransmittedFrameCount
+        {24, 2},  // FailedCount
+        {32, 3},  // RetryCount
+        {40, 4},  // MultipleRetryCount
+        {48, 7},  // RTSSuccessCount
+        {56, 8},  // RTSFailureCount
+        {64, 9},  // ACKFailureCount
+        {72, 14}, // FrameDuplicateCount
+        {80, -1}, // ReceivedFragmentCount
+        {88, 11}, // MulticastReceivedFrameCount
+        {96, 17}, // FCSErrorCount
+    };
+    for (const auto& [offset, counter] : fields) {
+        uint64_t actual;
+        std::memcpy(&actual, statistics + offset, sizeof actual);
+        EXPECT_EQ(counter < 0 ? 0 : value(counter), actual) << "statistics offset " << offset;
+    }
+    EXPECT_EQ(0u, U32(statistics)) << "Length is not filled";
+
+    std::vector<uint32_t> record(28, 0xdeadbeef);
+    ASSERT_TRUE(dll_->LinkInfoList(record.data()));
+    EXPECT_EQ(static_cast<uint32_t>(value(6)), record[22]) << "transmitted fragments, low word";
+    EXPECT_EQ(static_cast<uint32_t>(value(6) >> 32), record[23]) << "transmitted fragments, high word";
+    EXPECT_EQ(static_cast<uint32_t>(value(10)), record[24]) << "received frames, low word";
+    SimWlanSetValue("phy_counters", "");
 }
 
 TEST_F(OrvMediaWlan, StatisticsRefreshFailureIsReported) {

@@ -82,4 +82,31 @@ TEST(LinkRequestTest, SsidMustHoldOneTo32Bytes) {
     }
 }
 
+struct KeptNameCase {
+    const char* name;
+    size_t kept;
+};
+
+TEST(LinkRequestTest, TheKeptProfileNameIsCutAfter55Bytes) {
+    const std::string longName(300, 'n');
+    const KeptNameCase cases[] = {
+        {nullptr, 0},
+        {"", 0},
+        {"Corp Profile", 12},
+        {longName.c_str() + 245, 55},
+        {longName.c_str() + 244, 55},
+        {longName.c_str(), 55},
+    };
+    for (const KeptNameCase& c : cases) {
+        char kept[kKeptProfileNameSize];
+        std::memset(kept, 'Z', sizeof kept);
+        KeepProfileName(c.name, kept);
+        const std::string given = c.name != nullptr ? c.name : "";
+        EXPECT_EQ(given.substr(0, c.kept), std::string(kept, strnlen(kept, sizeof kept)))
+            << given.size() << " bytes given";
+        EXPECT_EQ(std::string(sizeof kept - c.kept, '\0'), std::string(kept + c.kept, sizeof kept - c.kept))
+            << given.size() << " bytes given: zero-filled behind the name";
+    }
+}
+
 } // namespace

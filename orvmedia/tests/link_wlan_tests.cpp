@@ -29,6 +29,12 @@ std::string UserData(const char* profile) {
     return text.data();
 }
 
+std::string Journal() {
+    std::vector<char> text(1 << 16, '\0');
+    SimWlanJournal(text.data(), static_cast<DWORD>(text.size()));
+    return text.data();
+}
+
 std::string HexOf(const std::vector<uint8_t>& bytes) {
     static const char kDigits[] = "0123456789abcdef";
     std::string hex;
@@ -120,6 +126,7 @@ TEST_F(LinkWlanTest, PeapMsChapV2LinkStoresForAllUsersFirstAttachesUserDataAndCo
     ASSERT_EQ(2u, profiles.size());
     EXPECT_EQ(L"Corp Profile", profiles[0].first) << "moved to position 0";
     EXPECT_EQ(0u, profiles[0].second) << "stored for all users";
+    EXPECT_EQ(0u, profiles[1].second) << "OrvSetWZCProfile stores for all users too";
     const std::string user = UserData("Corp Profile");
     EXPECT_NE(std::string::npos, user.find("alice")) << user;
     EXPECT_EQ(1, dll_->IsWindowsProfileExistBySSID("Corp Profile"));
@@ -128,9 +135,7 @@ TEST_F(LinkWlanTest, PeapMsChapV2LinkStoresForAllUsersFirstAttachesUserDataAndCo
     EXPECT_EQ(0, dll_->GetWZCCurrentProfileName(name));
     EXPECT_STREQ("Corp Profile", name);
 
-    std::vector<char> journal(1 << 16, '\0');
-    SimWlanJournal(journal.data(), static_cast<DWORD>(journal.size()));
-    const std::string text = journal.data();
+    const std::string text = Journal();
     EXPECT_NE(std::string::npos, text.find("WlanSetProfileEapXmlUserData"))
         << "the journal records the calls";
     EXPECT_EQ(std::string::npos, text.find("s3cret!")) << "a password reached the journal";
@@ -191,6 +196,60 @@ TEST_F(LinkWlanTest, ConnectRequestProfileIsNamedAfterItsSsidNotAfterTheLastLink
     ASSERT_EQ(2u, profiles.size());
     EXPECT_EQ(L"OpenNet", profiles[0].first);
     EXPECT_EQ(L"Corp Profile", profiles[1].first) << "the 802.1X profile is left alone";
+}
+
+TEST_F(LinkWlanTest, ExecConnectPassesTheGivenBssidListBounded) {
+    struct Case {
+        ULONG entries;
+        ULONG total;
+        USHORT size;
+        int result;
+        const char* passed; // the list as the service's journal shows it
+    };
+    const Case cases[] = {
+        {1, 1, 20, 0, "bssids 1/1 02:5A:4E:30:00:03)"},
+        {0, 0, 20, 0, "bssids 0/0)"},
+        {4, 4, 20, 0, "bssids 1/4 02:5A:4E:30:00:03)"},
+        // The header as given reaches the service, which refuses it.
+        {1, 1, 24, static_cast<int>(ERROR_INVALID_PARAMETER), nullptr},
+    };
+    DOT11_SSID ssid{7, "OpenNet"};
+    for (const Case& c : cases) {
+        DOT11_BSSID_LIST list{};
+        list.Header.Type = NDIS_OBJECT_TYPE_DEFAULT;
+        list.Header.Revision = DOT11_BSSID_LIST_REVISION_1;
+        list.Header.Size = c.size;
+        list.uNumOfEntries = c.entries;
+        list.uTotalNumOfEntries = c.total;
+        const unsigned char bssid[6] = {0x02, 0x5A, 0x4E, 0x30, 0x00, 0x03};
+        std::memcpy(list.BSSIDs[0], bssid, 6);
+        SimWlanClearJournal();
+        EXPECT_EQ(c.result, dll_->ExecConnect(nullptr, nullptr, dot11_BSS_type_infrastructure, ssid,
+                                              wlan_connection_mode_discovery_unsecure, list, 1, 0, 0))
+            << c.entries << "/" << c.total << " size " << c.size;
+        const std::string journal = Journal();
+        if (c.passed != nullptr) {
+            EXPECT_NE(std::string::npos,
+                      journal.find("WlanConnect(mode 3, , OpenNet, " + std::string(c.passed)))
+                << journal;
+        } else {
+            EXPECT_EQ(std::string::npos, journal.find("WlanConnect(")) << journal;
+        }
+    }
+    ASSERT_TRUE(WaitFor(kConnectFailed)) << "the refused connect posts its message";
+}
+
+TEST_F(LinkWlanTest, LongProfileNamesAreStoredUnderTheirFirst36Characters) {
+    const std::string fortyFive = "Corporate Network Profile For The Whole Floor";
+    const std::string longest(300, 'P');
+    for (const std::string& name : {fortyFive, longest}) {
+        EXPECT_EQ(0, dll_->Link(0, 1, 1, 1, "alice", "s3cret!", 0, name.c_str(), "CorpNet"));
+        const auto profiles = Profiles();
+        ASSERT_FALSE(profiles.empty()) << name.size();
+        const std::wstring first36(name.begin(), name.begin() + 36);
+        EXPECT_EQ(first36, profiles[0].first) << name.size() << " characters given";
+        dll_->DeleteAllProfiles();
+    }
 }
 
 TEST_F(LinkWlanTest, ProfilesAreDeletedByAnsiName) {

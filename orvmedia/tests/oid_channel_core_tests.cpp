@@ -13,6 +13,7 @@ struct Call {
     std::string path;
     uint32_t oid;
     std::vector<uint8_t> bytes;
+    const void* buffer; // the buffer the driver was handed
 };
 
 // Records every control call; fails the next `failures` of them.
@@ -33,7 +34,7 @@ public:
             Handle(FakeDevice& dev, std::string p) : d(dev), path(std::move(p)) {}
             bool Control(uint32_t oid, void* buffer, uint32_t length, uint32_t* bytesReturned) override {
                 const uint8_t* b = static_cast<const uint8_t*>(buffer);
-                d.calls.push_back({path, oid, std::vector<uint8_t>(b, b + (b ? length : 0))});
+                d.calls.push_back({path, oid, std::vector<uint8_t>(b, b + (b ? length : 0)), buffer});
                 if (d.failures > 0) {
                     --d.failures;
                     return false;
@@ -187,11 +188,20 @@ TEST_F(OidChannelTest, EntriesOfEndedThreadsAreDropped) {
 
 TEST_F(OidChannelTest, CopyDataHandsTheDriverACopy) {
     channel.SetDeviceName("dev");
-    uint8_t data[3] = {7, 8, 9};
-    EXPECT_TRUE(channel.Set(0xFF0C003B, channel.DevicePath(), data, 3, &bytes, 3, true));
-    ASSERT_EQ(1u, device.calls.size());
-    EXPECT_EQ(0xFF8C003Bu, device.calls[0].oid);
-    EXPECT_EQ((std::vector<uint8_t>{7, 8, 9}), device.calls[0].bytes);
+    device.answer = {1, 2, 3};
+    for (bool copyData : {true, false}) {
+        uint8_t data[3] = {7, 8, 9};
+        EXPECT_TRUE(channel.Set(0xFF0C003B, channel.DevicePath(), data, 3, &bytes, 3, copyData));
+        ASSERT_FALSE(device.calls.empty());
+        const Call& call = device.calls.back();
+        EXPECT_EQ(0xFF8C003Bu, call.oid);
+        EXPECT_EQ((std::vector<uint8_t>{7, 8, 9}), call.bytes) << "copy " << copyData;
+        EXPECT_EQ(copyData, call.buffer != data) << "copy " << copyData << ": the driver got " << call.buffer
+                                                 << ", the caller's buffer is " << static_cast<void*>(data);
+        // What the driver writes into a copy stays there.
+        const std::vector<uint8_t> callerSees = copyData ? std::vector<uint8_t>{7, 8, 9} : device.answer;
+        EXPECT_EQ(callerSees, std::vector<uint8_t>(data, data + 3)) << "copy " << copyData;
+    }
 }
 
 } // namespace

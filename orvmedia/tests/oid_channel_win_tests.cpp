@@ -1,65 +1,21 @@
 // The OID exports over a recording device: sets retried on thread timers of the issuing
 // thread while it pumps messages.
 #include <cstring>
-#include <mutex>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "orvmedia/library_state.h"
 #include "orvmedia/oid_channel_win.h"
 #include "orvmedia/orvmedia_api.h"
+#include "orvmedia/tests/recording_oid_device.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/worker_thread.h"
 
 namespace {
 
-struct Call {
-    std::string path;
-    uint32_t oid;
-    std::vector<uint8_t> bytes;
-    DWORD thread;
-};
-
-class RecordingDevice : public orv::OidDevice {
-public:
-    std::mutex lock;
-    std::vector<Call> calls;
-    int failures = 0;
-    std::vector<uint8_t> answer;
-
-    std::unique_ptr<orv::OidHandle> Open(const std::string& path) override {
-        if (path.empty()) {
-            return nullptr;
-        }
-        struct Handle : orv::OidHandle {
-            RecordingDevice& d;
-            std::string path;
-            Handle(RecordingDevice& dev, std::string p) : d(dev), path(std::move(p)) {}
-            bool Control(uint32_t oid, void* buffer, uint32_t length, uint32_t*) override {
-                std::lock_guard<std::mutex> guard(d.lock);
-                const uint8_t* b = static_cast<const uint8_t*>(buffer);
-                d.calls.push_back(
-                    {path, oid, std::vector<uint8_t>(b, b + (b ? length : 0)), GetCurrentThreadId()});
-                if (d.failures > 0) {
-                    --d.failures;
-                    return false;
-                }
-                if (buffer != nullptr && !d.answer.empty()) {
-                    std::memcpy(buffer, d.answer.data(), std::min<size_t>(length, d.answer.size()));
-                }
-                return true;
-            }
-        };
-        return std::make_unique<Handle>(*this, path);
-    }
-    size_t Count() {
-        std::lock_guard<std::mutex> guard(lock);
-        return calls.size();
-    }
-};
-
 struct OidChannelWin : ::testing::Test {
-    RecordingDevice device;
+    RecordingOidDevice device;
     void SetUp() override {
         orv::UseOidDevice(&device);
         OrvDeviceName("T914Test", nullptr);
@@ -75,14 +31,38 @@ TEST_F(OidChannelWin, DeviceNameGivesThePath) {
     EXPECT_STREQ("\\\\.\\T914Test", OrvDeviceName("T914Test", "ignored"));
 }
 
+TEST_F(OidChannelWin, VersionCodeIsKnownWithoutAnEnumeration) {
+    // No test of this program enumerates; Wine reports Windows 7 to it.
+    EXPECT_EQ(11, orv::Library().osVersionCode);
+}
+
+TEST_F(OidChannelWin, SetHandsTheDriverACopyOnlyOnXpX64) {
+    struct Case {
+        int code;
+        bool copy;
+    };
+    const Case cases[] = {{orv::kOsVersionXpX64, true}, {9, false}, {11, false}};
+    const int saved = orv::Library().osVersionCode;
+    for (const Case& c : cases) {
+        orv::Library().osVersionCode = c.code;
+        uint8_t data[4] = {1, 2, 3, 4};
+        ULONG bytes = 0xdeadbeef;
+        EXPECT_TRUE(OidSetInformation(0x0C0030, "\\\\.\\T914Test", data, sizeof data, &bytes, 1));
+        ASSERT_FALSE(device.calls.empty());
+        EXPECT_EQ((std::vector<uint8_t>{1, 2, 3, 4}), device.calls.back().bytes) << "code " << c.code;
+        EXPECT_EQ(c.copy, device.calls.back().buffer != data) << "code " << c.code;
+    }
+    orv::Library().osVersionCode = saved;
+}
+
 TEST_F(OidChannelWin, DesiredBssidListSendsTwentyBytes) {
-    const unsigned char bssid[6] = {0x00, 0x14, 0x6C, 0x10, 0x00, 0x04};
+    const unsigned char bssid[6] = {0x02, 0x5A, 0x4E, 0x10, 0x00, 0x04};
     EXPECT_TRUE(OrvSetDesiredBSSIDList(bssid));
     ASSERT_EQ(1u, device.calls.size());
     EXPECT_EQ(0xFF81017Eu, device.calls[0].oid);
     EXPECT_EQ("\\\\.\\T914Test", device.calls[0].path);
     const std::vector<uint8_t> expected = {0x80, 0x01, 0x14, 0x00, 1,    0,    0,    0,    1, 0,
-                                           0,    0,    0x00, 0x14, 0x6C, 0x10, 0x00, 0x04, 0, 0};
+                                           0,    0,    0x02, 0x5A, 0x4E, 0x10, 0x00, 0x04, 0, 0};
     EXPECT_EQ(expected, device.calls[0].bytes);
 }
 
@@ -140,7 +120,7 @@ TEST_F(OidChannelWin, FailingSetIsRetriedOnThisThreadsTimerUntilItsAttemptsRunOu
     EXPECT_EQ(1u, orv::OidChannelOfLibrary().Pending().size());
     ASSERT_TRUE(sv::win::PumpUntil([&] { return device.Count() == 3; }, 5000)) << device.Count() << " calls";
     EXPECT_TRUE(sv::win::PumpUntil([] { return orv::OidChannelOfLibrary().Pending().empty(); }, 5000));
-    for (const Call& c : device.calls) {
+    for (const OidCall& c : device.calls) {
         EXPECT_EQ(0xFF8C0030u, c.oid);
         EXPECT_EQ(GetCurrentThreadId(), c.thread);
     }

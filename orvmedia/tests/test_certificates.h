@@ -46,20 +46,11 @@ inline HCERTSTORE OpenMyStore() {
     return CertOpenStore(CERT_STORE_PROV_SYSTEM_A, 0, 0, CERT_SYSTEM_STORE_CURRENT_USER, "MY");
 }
 
-// Creates a self-signed certificate "CN=<commonName>" expiring in `year`, with an optional
-// friendly name, and adds it to the store.
-inline TestCert AddSelfSigned(const char* commonName, WORD year, const wchar_t* friendlyName) {
-    static int serial = 0;
+// Creates a certificate "CN=<commonName>" expiring in `year`, self-signed with the key of
+// `prov`, with an optional friendly name, and adds it to the store.
+inline TestCert AddSignedWith(HCRYPTPROV prov, const char* commonName, WORD year,
+                              const wchar_t* friendlyName) {
     TestCert cert;
-    cert.container = "OrvDocsTest-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++serial);
-    HCRYPTPROV prov = 0;
-    if (!CryptAcquireContextA(&prov, cert.container.c_str(), nullptr, PROV_RSA_FULL, CRYPT_NEWKEYSET)) {
-        return cert;
-    }
-    HCRYPTKEY key = 0;
-    if (CryptGenKey(prov, AT_SIGNATURE, (1024u << 16), &key)) {
-        CryptDestroyKey(key);
-    }
     const std::string subject = std::string("CN=\"") + commonName + "\"";
     DWORD size = 0;
     CertStrToNameA(X509_ASN_ENCODING, subject.c_str(), CERT_X500_NAME_STR, nullptr, nullptr, &size, nullptr);
@@ -71,7 +62,6 @@ inline TestCert AddSelfSigned(const char* commonName, WORD year, const wchar_t* 
     SYSTEMTIME end = ExpiryOf(year);
     PCCERT_CONTEXT created =
         CertCreateSelfSignCertificate(prov, &name, 0, nullptr, nullptr, &start, &end, nullptr);
-    CryptReleaseContext(prov, 0);
     if (created == nullptr) {
         return cert;
     }
@@ -88,6 +78,54 @@ inline TestCert AddSelfSigned(const char* commonName, WORD year, const wchar_t* 
     }
     CertFreeCertificateContext(created);
     return cert;
+}
+
+// A new key container of this test process with a signature key; 0 when it cannot be made.
+inline HCRYPTPROV NewKeyContainer(std::string& container) {
+    static int serial = 0;
+    container = "OrvDocsTest-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++serial);
+    HCRYPTPROV prov = 0;
+    if (!CryptAcquireContextA(&prov, container.c_str(), nullptr, PROV_RSA_FULL, CRYPT_NEWKEYSET)) {
+        return 0;
+    }
+    HCRYPTKEY key = 0;
+    if (CryptGenKey(prov, AT_SIGNATURE, (1024u << 16), &key)) {
+        CryptDestroyKey(key);
+    }
+    return prov;
+}
+
+// Creates a self-signed certificate "CN=<commonName>" expiring in `year`, with an optional
+// friendly name and a key container of its own, and adds it to the store.
+inline TestCert AddSelfSigned(const char* commonName, WORD year, const wchar_t* friendlyName) {
+    std::string container;
+    HCRYPTPROV prov = NewKeyContainer(container);
+    TestCert cert;
+    if (prov != 0) {
+        cert = AddSignedWith(prov, commonName, year, friendlyName);
+        CryptReleaseContext(prov, 0);
+    }
+    cert.container = container;
+    return cert;
+}
+
+// `count` certificates "CN=<prefix> <n>" expiring in `year`, all signed with one key; the
+// first carries its container, so removing them all deletes it.
+inline std::vector<TestCert> AddSelfSignedSet(const char* prefix, int count, WORD year) {
+    std::vector<TestCert> certs;
+    std::string container;
+    HCRYPTPROV prov = NewKeyContainer(container);
+    for (int i = 0; prov != 0 && i < count; ++i) {
+        const std::string name = std::string(prefix) + " " + std::to_string(i);
+        certs.push_back(AddSignedWith(prov, name.c_str(), year, nullptr));
+    }
+    if (prov != 0) {
+        CryptReleaseContext(prov, 0);
+    }
+    if (!certs.empty()) {
+        certs[0].container = container;
+    }
+    return certs;
 }
 
 // Deleting through the system store reports success under Wine yet keeps the certificate;

@@ -14,7 +14,9 @@ void SimWlanInject(DWORD source, DWORD code, const GUID* guid, const void* data,
 // 0 when applied; otherwise -1 and what was wrong in error.
 int SimWlanControl(const char* command, char* error, DWORD size);
 // Stand-in settings kept in the shared state: "rssi" (dBm of the link), "adhoc_wpa2_aes" (0/1),
-// "extra_ies.<BSSID as 00:14:6C:...>" (hex bytes placed after a BSS's SSID element).
+// "extra_ies.<BSSID as 02:5A:4E:...>" (hex bytes placed after a BSS's SSID element),
+// "phy_counters" (the statistics' PHY counters: per PHY, separated by ';', the 18 counters of
+// WLAN_PHY_FRAME_STATISTICS in order, separated by ',').
 void SimWlanSetValue(const char* key, const char* value);
 void SimWlanFailNextConnect(DWORD reason);
 void SimWlanFailNextScan(void);
@@ -24,6 +26,7 @@ int SimWlanIhvInputs(unsigned char* last, DWORD size);
 // The EAP user data stored for a profile; -1 when none.
 int SimWlanUserData(const char* profile, char* out, DWORD size);
 int SimWlanJournal(char* out, DWORD size);
+void SimWlanClearJournal(void);
 
 #ifdef __cplusplus
 }

@@ -92,4 +92,10 @@ int SimWlanJournal(char* out, DWORD size) {
     return CopyText(s.journal().Text(), out, size);
 }
 
+void SimWlanClearJournal(void) {
+    StandInService& s = StandInService::Get();
+    auto lock = s.Lock();
+    s.journal().Clear();
+}
+
 } // extern "C"

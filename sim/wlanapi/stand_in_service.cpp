@@ -13,6 +13,7 @@ namespace {
 constexpr char kOrderKey[] = "wlanapi.order";
 constexpr char kXmlPrefix[] = "wlanapi.xml.";
 constexpr char kUserPrefix[] = "wlanapi.user.";
+constexpr char kFlagsPrefix[] = "wlanapi.flags.";
 
 std::string Hex(const std::string& bytes) {
     return BytesToHex(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
@@ -381,4 +382,12 @@ std::optional<std::string> StandInService::UserData(const std::string& name) {
 
 void StandInService::SetUserData(const std::string& name, const std::string& xml) {
     world().Shared().Set(kUserPrefix + Hex(name), xml.empty() ? "" : Hex(xml));
+}
+
+DWORD StandInService::ProfileFlags(const std::string& name) {
+    return static_cast<DWORD>(world().Shared().GetInt(kFlagsPrefix + Hex(name), 0));
+}
+
+void StandInService::SetProfileFlags(const std::string& name, DWORD flags) {
+    world().Shared().Set(kFlagsPrefix + Hex(name), flags == 0 ? "" : std::to_string(flags));
 }

@@ -135,6 +135,10 @@ public:
     void SetProfileXml(const std::string& name, const std::string& xml);
     std::optional<std::string> UserData(const std::string& name);
     void SetUserData(const std::string& name, const std::string& xml);
+    // WlanSetProfile's flags (0: all users, WLAN_PROFILE_USER: the caller only); 0 for a
+    // profile another front wrote.
+    DWORD ProfileFlags(const std::string& name);
+    void SetProfileFlags(const std::string& name, DWORD flags);
 
 private:
     friend class StandInLock;

@@ -118,6 +118,41 @@ std::vector<uint8_t> IesOf(World& world, const NetworkSpec& n) {
     return ies;
 }
 
+// PHY counters a test set: "wlanapi.phy_counters" holds one group per PHY, separated by
+// ';', each the 18 counters of WLAN_PHY_FRAME_STATISTICS in its order, separated by ','.
+// None when not set or malformed.
+std::vector<WLAN_PHY_FRAME_STATISTICS> SetPhyCounters(World& world) {
+    constexpr size_t kCounters = sizeof(WLAN_PHY_FRAME_STATISTICS) / sizeof(ULONGLONG);
+    static_assert(kCounters == 18);
+    const std::string text = world.Shared().GetText("wlanapi.phy_counters", "");
+    std::vector<WLAN_PHY_FRAME_STATISTICS> phys;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(';', start);
+        end = end == std::string::npos ? text.size() : end;
+        const std::string group = text.substr(start, end - start) + ",";
+        ULONGLONG counters[kCounters] = {};
+        size_t count = 0;
+        for (size_t at = 0, comma; (comma = group.find(',', at)) != std::string::npos; at = comma + 1) {
+            char* stop = nullptr;
+            const std::string number = group.substr(at, comma - at);
+            const ULONGLONG value = std::strtoull(number.c_str(), &stop, 0);
+            if (count == kCounters || number.empty() || *stop != '\0') {
+                return {};
+            }
+            counters[count++] = value;
+        }
+        if (count != kCounters) {
+            return {};
+        }
+        WLAN_PHY_FRAME_STATISTICS phy;
+        std::memcpy(&phy, counters, sizeof phy);
+        phys.push_back(phy);
+        start = end + 1;
+    }
+    return phys;
+}
+
 struct NetworkGroup {
     std::vector<size_t> members;
 };
@@ -364,6 +399,17 @@ DWORD QueryOpcode(StandInService& service, DWORD opcode, std::vector<uint8_t>& a
     case wlan_intf_opcode_statistics: {
         if (!linked) {
             return ERROR_INVALID_STATE;
+        }
+        const std::vector<WLAN_PHY_FRAME_STATISTICS> set = SetPhyCounters(world);
+        if (!set.empty()) {
+            WLAN_STATISTICS head{};
+            head.dwNumberOfPhys = static_cast<DWORD>(set.size());
+            head.PhyCounters[0] = set[0];
+            Append(answer, head);
+            for (size_t phy = 1; phy < set.size(); ++phy) {
+                Append(answer, set[phy]);
+            }
+            return ERROR_SUCCESS;
         }
         const StatisticsCounters counters = world.Statistics();
         WLAN_STATISTICS head{};

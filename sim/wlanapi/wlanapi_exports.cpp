@@ -9,6 +9,7 @@ namespace {
 
 constexpr DWORD kErrorServiceNotActive = 1062;
 constexpr DWORD kErrorBadProfile = 1206;
+constexpr DWORD kProfileFlags = WLAN_PROFILE_GROUP_POLICY | WLAN_PROFILE_USER;
 constexpr DWORD kDisconnectingCode = wlan_notification_acm_disconnecting;
 constexpr DWORD kDisconnectedCode = wlan_notification_acm_disconnected;
 constexpr uint32_t kLinkPollMs = 20;
@@ -104,7 +105,20 @@ bool DeleteProfile(StandInService& s, const std::string& name) {
     s.SetProfileOrder(order);
     s.SetProfileXml(name, "");
     s.SetUserData(name, "");
+    s.SetProfileFlags(name, 0);
     return true;
+}
+
+// "bssids <entries>/<total> <first BSSID>" of a desired BSSID list, for the journal.
+std::string BssidListText(const DOT11_BSSID_LIST& list) {
+    std::string text =
+        ", bssids " + std::to_string(list.uNumOfEntries) + "/" + std::to_string(list.uTotalNumOfEntries);
+    if (list.uNumOfEntries > 0) {
+        MacAddress first{};
+        std::memcpy(first.data(), list.BSSIDs[0], first.size());
+        text += " " + MacText(first);
+    }
+    return text;
 }
 
 } // namespace
@@ -307,10 +321,13 @@ DWORD WINAPI WlanRegisterNotification(HANDLE handle, DWORD sources, BOOL ignoreD
     return ERROR_SUCCESS;
 }
 
-DWORD WINAPI WlanSetProfile(HANDLE handle, const GUID* guid, DWORD, LPCWSTR xml, LPCWSTR, BOOL overwrite,
-                            PVOID, DWORD* reason) {
+DWORD WINAPI WlanSetProfile(HANDLE handle, const GUID* guid, DWORD flags, LPCWSTR xml, LPCWSTR,
+                            BOOL overwrite, PVOID, DWORD* reason) {
     if (DWORD error = CheckInterface(handle, guid, xml == nullptr || reason == nullptr)) {
         return error;
+    }
+    if ((flags & ~kProfileFlags) != 0) {
+        return ERROR_INVALID_PARAMETER;
     }
     const std::string document = Utf8Of(xml);
     const ProfileParseResult parsed = ParseWlanProfile(document);
@@ -333,6 +350,7 @@ DWORD WINAPI WlanSetProfile(HANDLE handle, const GUID* guid, DWORD, LPCWSTR xml,
     stored.infrastructure = parsed.profile.infrastructure;
     s.world().Profiles().Put(stored);
     s.SetProfileXml(name, document);
+    s.SetProfileFlags(name, flags);
     if (std::find(order.begin(), order.end(), name) == order.end()) {
         order.push_back(name);
     }
@@ -355,7 +373,7 @@ DWORD WINAPI WlanGetProfile(HANDLE handle, const GUID* guid, LPCWSTR name, PVOID
     const std::wstring wide = WideOf(*document) + L'\0';
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(wide.data());
     if (flags != nullptr) {
-        *flags = 0;
+        *flags = s.ProfileFlags(NameOf(name));
     }
     if (access != nullptr) {
         *access = 0x00070000; // read, execute, write
@@ -422,6 +440,7 @@ DWORD WINAPI WlanGetProfileList(HANDLE handle, const GUID* guid, PVOID, PWLAN_PR
         WLAN_PROFILE_INFO info{};
         const std::wstring wide = WideOf(name);
         std::memcpy(info.strProfileName, wide.data(), std::min<size_t>(wide.size(), 255) * sizeof(WCHAR));
+        info.dwFlags = s.ProfileFlags(name);
         const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&info);
         out.insert(out.end(), bytes, bytes + sizeof info);
     }
@@ -507,8 +526,11 @@ DWORD WINAPI WlanConnect(HANDLE handle, const GUID* guid, const PWLAN_CONNECTION
         c.cipher = CipherOfSecurity(security->kind, security->cipher);
         c.securityEnabled = security->kind != NetworkSecurity::Open;
     }
+    const DOT11_BSSID_LIST* bssids = params->pDesiredBssidList;
     s.journal().Add("WlanConnect",
-                    "mode " + std::to_string(c.mode) + ", " + Utf8Of(c.profileName) + ", " + c.ssid, "0");
+                    "mode " + std::to_string(c.mode) + ", " + Utf8Of(c.profileName) + ", " + c.ssid +
+                        (bssids != nullptr ? BssidListText(*bssids) : std::string()),
+                    "0");
 
     if (s.connection || s.world().Phase() == LinkPhase::Connecting) {
         EndConnection(s);

@@ -2,6 +2,7 @@
 // connect validation.
 #include <atomic>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -147,6 +148,50 @@ TEST_F(StandIn, ProfileStoreRules) {
     char journal[8192] = {};
     SimWlanJournal(journal, sizeof journal);
     EXPECT_NE(nullptr, std::strstr(journal, "WlanSetProfile"));
+}
+
+TEST_F(StandIn, ProfileFlagsAreKeptAndReported) {
+    struct Case {
+        const wchar_t* name;
+        DWORD flags;
+    };
+    const Case cases[] = {{L"ForAll", 0}, {L"ForMe", WLAN_PROFILE_USER}};
+    DWORD reason = 0;
+    for (const Case& c : cases) {
+        ASSERT_EQ(0u, WlanSetProfile(handle, &guid, c.flags, OpenProfileDocument(c.name, L"A").c_str(),
+                                     nullptr, TRUE, nullptr, &reason));
+    }
+    EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_PARAMETER),
+              WlanSetProfile(handle, &guid, 0x10, OpenProfileDocument(L"Odd", L"A").c_str(), nullptr, TRUE,
+                             nullptr, &reason));
+    WLAN_PROFILE_INFO_LIST* list = nullptr;
+    ASSERT_EQ(0u, WlanGetProfileList(handle, &guid, nullptr, &list));
+    for (const Case& c : cases) {
+        bool listed = false;
+        for (DWORD i = 0; i < list->dwNumberOfItems; ++i) {
+            if (std::wcscmp(list->ProfileInfo[i].strProfileName, c.name) == 0) {
+                listed = true;
+                EXPECT_EQ(c.flags, list->ProfileInfo[i].dwFlags) << "list: " << c.flags;
+            }
+        }
+        EXPECT_TRUE(listed) << c.flags;
+        wchar_t* xml = nullptr;
+        DWORD flags = 0xdeadbeef;
+        ASSERT_EQ(0u, WlanGetProfile(handle, &guid, c.name, nullptr, &xml, &flags, nullptr));
+        EXPECT_EQ(c.flags, flags) << "document: " << c.flags;
+        WlanFreeMemory(xml);
+        EXPECT_EQ(0u, WlanDeleteProfile(handle, &guid, c.name, nullptr));
+    }
+    WlanFreeMemory(list);
+    // A profile stored again under a deleted name starts with the flags it is given.
+    ASSERT_EQ(0u, WlanSetProfile(handle, &guid, 0, OpenProfileDocument(L"ForMe", L"A").c_str(), nullptr, TRUE,
+                                 nullptr, &reason));
+    wchar_t* xml = nullptr;
+    DWORD flags = 0xdeadbeef;
+    ASSERT_EQ(0u, WlanGetProfile(handle, &guid, L"ForMe", nullptr, &xml, &flags, nullptr));
+    EXPECT_EQ(0u, flags);
+    WlanFreeMemory(xml);
+    EXPECT_EQ(0u, WlanDeleteProfile(handle, &guid, L"ForMe", nullptr));
 }
 
 TEST_F(StandIn, ConnectIsValidatedAtOnce) {
