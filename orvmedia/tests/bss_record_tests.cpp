@@ -35,7 +35,7 @@ TEST(BssRecord, FirstRecordWithSeventeenIeBytesIsFollowedAtOffset137) {
     Bss a;
     a.ies.assign(17, 0xAB);
     BssEntryView v = a.View();
-    const uint8_t bssid[6] = {0, 0x14, 0x6C, 1, 2, 3};
+    const uint8_t bssid[6] = {0x02, 0x5A, 0xB0, 1, 2, 3};
     std::memcpy(v.bssid, bssid, 6);
     v.bssType = kBssTypeInfrastructure;
     v.phyType = kPhyTypeErp;

@@ -197,12 +197,12 @@ TEST_F(OrvMediaWlan, SecurityElementsOfScanRecordsFromAnyTransmitter) {
         {"30140100000FAC04C800000000000000000000000000", true, true},
     };
     for (const Case& c : cases) {
-        SimWlanSetValue("extra_ies.00:14:6C:20:00:01", c.extra);
+        SimWlanSetValue("extra_ies.02:5A:B0:20:00:01", c.extra);
         std::vector<unsigned char> list(65536);
         ASSERT_EQ(0, dll_->GetScanBssidList(list.data()));
         bool found = false;
         for (const Record& r : Records(list)) {
-            if (r.ssid == "Twin" && r.bytes[4] == 0x00 && r.bytes[9] == 0x01) {
+            if (r.ssid == "Twin" && r.bytes[4] == 0x02 && r.bytes[9] == 0x01) {
                 found = true;
                 const orv::SecurityIes ies = orv::ParseSecurityIes(r.bytes, U32(r.bytes));
                 EXPECT_TRUE(ies.privacy) << c.extra;
@@ -212,7 +212,7 @@ TEST_F(OrvMediaWlan, SecurityElementsOfScanRecordsFromAnyTransmitter) {
         }
         EXPECT_TRUE(found) << c.extra;
     }
-    SimWlanSetValue("extra_ies.00:14:6C:20:00:01", "");
+    SimWlanSetValue("extra_ies.02:5A:B0:20:00:01", "");
 }
 
 TEST_F(OrvMediaWlan, NetworkWithAStoredProfileGivesItsRecordsOnce) {
@@ -385,7 +385,7 @@ TEST_F(OrvMediaWlan, LinkInfoWhileConnectedAndUntouchedWhileNot) {
     ASSERT_TRUE(dll_->LinkInfoList(record.data()));
     EXPECT_EQ(6u, record[0]);
     EXPECT_EQ(0, std::memcmp(&record[1], "HtFive", 6));
-    const unsigned char bssid[6] = {0x00, 0x14, 0x6C, 0x20, 0x00, 0x03};
+    const unsigned char bssid[6] = {0x02, 0x5A, 0xB0, 0x20, 0x00, 0x03};
     EXPECT_EQ(0, std::memcmp(&record[9], bssid, 6));
     EXPECT_EQ(1u, record[11]);
     EXPECT_EQ(1u, record[13]) << "no cipher";

@@ -76,13 +76,13 @@ TEST_F(OidChannelWin, DeviceNameGivesThePath) {
 }
 
 TEST_F(OidChannelWin, DesiredBssidListSendsTwentyBytes) {
-    const unsigned char bssid[6] = {0x00, 0x14, 0x6C, 0x10, 0x00, 0x04};
+    const unsigned char bssid[6] = {0x02, 0x5A, 0xB0, 0x10, 0x00, 0x04};
     EXPECT_TRUE(OrvSetDesiredBSSIDList(bssid));
     ASSERT_EQ(1u, device.calls.size());
     EXPECT_EQ(0xFF81017Eu, device.calls[0].oid);
     EXPECT_EQ("\\\\.\\T914Test", device.calls[0].path);
     const std::vector<uint8_t> expected = {0x80, 0x01, 0x14, 0x00, 1,    0,    0,    0,    1, 0,
-                                           0,    0,    0x00, 0x14, 0x6C, 0x10, 0x00, 0x04, 0, 0};
+                                           0,    0,    0x02, 0x5A, 0xB0, 0x10, 0x00, 0x04, 0, 0};
     EXPECT_EQ(expected, device.calls[0].bytes);
 }
 

@@ -14,7 +14,7 @@ void SimWlanInject(DWORD source, DWORD code, const GUID* guid, const void* data,
 // 0 when applied; otherwise -1 and what was wrong in error.
 int SimWlanControl(const char* command, char* error, DWORD size);
 // Stand-in settings kept in the shared state: "rssi" (dBm of the link), "adhoc_wpa2_aes" (0/1),
-// "extra_ies.<BSSID as 00:14:6C:...>" (hex bytes placed after a BSS's SSID element).
+// "extra_ies.<BSSID as 02:5A:B0:...>" (hex bytes placed after a BSS's SSID element).
 void SimWlanSetValue(const char* key, const char* value);
 void SimWlanFailNextConnect(DWORD reason);
 void SimWlanFailNextScan(void);

@@ -103,7 +103,7 @@ TEST(Association, LinkComesUpAfterTheDelay) {
     f.clock.Advance(1);
     f.world->Update();
     EXPECT_EQ(LinkPhase::Linked, f.world->Phase());
-    EXPECT_EQ("00:14:6C:10:00:01", MacText(f.world->CurrentBssid()));
+    EXPECT_EQ("02:5A:B0:10:00:01", MacText(f.world->CurrentBssid()));
     EXPECT_EQ(1, f.world->CurrentChannel());
 }
 
@@ -122,7 +122,7 @@ TEST(Association, BssidPinsTheAccessPoint) {
     f.Open();
     LinkRequest request;
     request.ssid = "CafeFree";
-    ParseMac("00:14:6C:10:00:02", request.bssid);
+    ParseMac("02:5A:B0:10:00:02", request.bssid);
     f.LinkAndWait(request);
     EXPECT_EQ(LinkFailure::NotFound, f.world->Failure());
 }
