@@ -80,7 +80,7 @@ ProfileRecord SharedWep() {
     for (int i = 0; i < 13; ++i) {
         r.WepKey[1][i] = uint8_t(0x10 + i);
     }
-    const uint8_t bssid[6] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
+    const uint8_t bssid[6] = {0x02, 0x11, 0x22, 0x33, 0x44, 0x55};
     std::memcpy(r.Bssid, bssid, 6);
     return r;
 }
@@ -152,7 +152,7 @@ TEST(ProfileValue, EachSecurityKindIsStoredByteForByte) {
          {{0, "516F6C740401"},
           {6 + 0, "4C6162"},
           {6 + 50, "4C6162576570"},
-          {6 + 86, "001122334455"},
+          {6 + 86, "021122334455"},
           {6 + 92, "0B040000"},
           {6 + 96, "0B00"
                    "0100"

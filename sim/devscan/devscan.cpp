@@ -12,6 +12,7 @@
 #include <string>
 
 #include "sim/svllib/sim_exports.h"
+#include "sim/world/scenario.h"
 #include "svllib/devscanlib.h"
 #include "svllib/svllib.h"
 
@@ -39,7 +40,7 @@ void Refresh(AdapterList& list) {
         DeviceInfoRecord& d = g_devices[i];
         std::memset(&d, 0, sizeof d);
         std::memcpy(d.DeviceDescription, list.AdapterDescription[i], sizeof d.DeviceDescription - 1);
-        std::snprintf(d.DeviceInstanceId, sizeof d.DeviceInstanceId, "PCI\\VEN_10EC&DEV_8172\\SIM%02d", i);
+        std::snprintf(d.DeviceInstanceId, sizeof d.DeviceInstanceId, "PCI\\%s\\SIM%02d", kSimPciDevice, i);
         std::memcpy(d.DeviceNicGuid, list.AdapterNicGuid[i], sizeof d.DeviceNicGuid - 1);
     }
 }

@@ -3,10 +3,15 @@
 #include <windows.h>
 
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 
 namespace {
 
 constexpr DWORD kMaxEnvText = 1024;
+// A holder keeps the lock for one read or one write of the state file; a holder that has not
+// let go after this long is taken to be stuck, and the caller goes on without the lock.
+constexpr DWORD kStateLockWaitMs = 10000;
 
 bool FileExists(const std::string& path) {
     DWORD attributes = GetFileAttributesA(path.c_str());
@@ -17,6 +22,46 @@ std::string Lower(std::string text) {
     for (char& c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
+}
+
+class NamedMutexLock : public StateFileLock {
+public:
+    explicit NamedMutexLock(const std::string& name) : mutex_(CreateMutexA(nullptr, FALSE, name.c_str())) {}
+    ~NamedMutexLock() override {
+        if (mutex_)
+            CloseHandle(mutex_);
+    }
+    NamedMutexLock(const NamedMutexLock&) = delete;
+    NamedMutexLock& operator=(const NamedMutexLock&) = delete;
+
+    void Lock() override {
+        DWORD wait = mutex_ ? WaitForSingleObject(mutex_, kStateLockWaitMs) : WAIT_FAILED;
+        owned_ = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
+    }
+    void Unlock() override {
+        if (owned_)
+            ReleaseMutex(mutex_);
+        owned_ = false;
+    }
+
+private:
+    HANDLE mutex_;
+    bool owned_ = false;
+};
+
+// The mutex name of a state file: a hash of its full path, case and separators folded.
+std::string StateLockName(const std::string& stateFile) {
+    char full[MAX_PATH] = {};
+    DWORD length = GetFullPathNameA(stateFile.c_str(), MAX_PATH, full, nullptr);
+    std::string path = (length > 0 && length < MAX_PATH) ? std::string(full, length) : stateFile;
+    uint64_t hash = 14695981039346656037ull; // FNV-1a
+    for (char c : Lower(path)) {
+        hash ^= static_cast<unsigned char>(c == '/' ? '\\' : c);
+        hash *= 1099511628211ull;
+    }
+    char name[64];
+    std::snprintf(name, sizeof name, "Local\\SvlSimState-%016llx", static_cast<unsigned long long>(hash));
+    return name;
 }
 
 } // namespace
@@ -57,6 +102,15 @@ std::string SimStateFile() {
     if (!folder.empty() && folder.back() != '\\' && folder.back() != '/')
         folder += '\\';
     return folder + "state.log";
+}
+
+std::unique_ptr<StateFileLock> SimStateLock(const std::string& stateFile) {
+    return std::make_unique<NamedMutexLock>(StateLockName(stateFile));
+}
+
+std::unique_ptr<SharedState> OpenSimState() {
+    std::string file = SimStateFile();
+    return std::make_unique<SharedState>(file, SimStateLock(file));
 }
 
 bool SimClassicClient() {

@@ -9,11 +9,20 @@
 //   SV_SIM_JOURNAL    a file that receives every journal line as well
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "sim/world/shared_state.h"
 
 std::optional<std::string> SimEnv(const char* name);
 std::string SimScenarioPath(void* module);
 // The shared state file inside the state folder, which is created when missing.
 std::string SimStateFile();
+// The lock of a shared state file: a named mutex of the session, named after the file's full
+// path, so every process that opens the same file, however it spells the path, takes the
+// same one. A holder that died leaves it free.
+std::unique_ptr<StateFileLock> SimStateLock(const std::string& stateFile);
+// The shared state of this process's environment (SimStateFile), with its lock.
+std::unique_ptr<SharedState> OpenSimState();
 bool SimClassicClient();

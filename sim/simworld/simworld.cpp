@@ -43,7 +43,7 @@ Process& TheProcess() {
 
 void Build(Process& p) {
     p.world.reset();
-    p.shared = std::make_unique<SharedState>(SimStateFile());
+    p.shared = OpenSimState();
     p.scenarioPath = SimScenarioPath(g_module);
     ScenarioResult loaded = LoadScenarioFile(p.scenarioPath);
     Scenario scenario;

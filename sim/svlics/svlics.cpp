@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include <memory>
-#include <mutex>
 
 #include "sim/env/sim_env.h"
 #include "sim/svllib/sim_exports.h"
@@ -16,24 +15,16 @@ namespace {
 
 HMODULE g_module = nullptr;
 
-struct IcsContext {
-    std::mutex lock;
-    std::unique_ptr<SharedState> shared;
-    std::unique_ptr<IcsService> service;
-};
-
-// Opened on first use and rebuilt when the state file changes name (tests move it).
-IcsContext& Ics() {
-    static IcsContext context;
-    std::string path = SimStateFile();
-    if (!context.shared || context.shared->Path() != path) {
-        context.shared = std::make_unique<SharedState>(path);
-        ScenarioResult loaded = LoadScenarioFile(SimScenarioPath(g_module));
-        context.service = std::make_unique<IcsService>(
-            loaded.ok ? loaded.scenario.icsConnections : std::vector<IcsSpec>{}, *context.shared);
-    }
-    context.shared->Refresh();
-    return context;
+// Opened on first use and again when the state file changes name (tests move it), always
+// under the host's lock.
+IcsHost::Hold Ics() {
+    static IcsHost host(
+        [] {
+            ScenarioResult loaded = LoadScenarioFile(SimScenarioPath(g_module));
+            return loaded.ok ? loaded.scenario.icsConnections : std::vector<IcsSpec>{};
+        },
+        [](const std::string& path) { return std::make_unique<SharedState>(path, SimStateLock(path)); });
+    return host.Open(SimStateFile());
 }
 
 std::string Bounded(const char* text, size_t limit) {
@@ -68,10 +59,8 @@ int EnumICSConnections(const char* privateConnection, IcsConnectionEntry* table,
         Quoted(privateConnection, kIcsPrivateNameSize) + ", out, out, " + std::to_string(uiType);
     if (!privateConnection || !table || !count)
         return Journal("EnumICSConnections", arguments, 0);
-    IcsContext& ics = Ics();
-    std::lock_guard<std::mutex> lock(ics.lock);
-    std::vector<IcsConnectionEntry> list =
-        ics.service->Enumerate(Bounded(privateConnection, kIcsPrivateNameSize));
+    IcsHost::Hold ics = Ics();
+    std::vector<IcsConnectionEntry> list = ics->Enumerate(Bounded(privateConnection, kIcsPrivateNameSize));
     for (size_t i = 0; i < list.size(); ++i)
         table[i] = list[i];
     *count = static_cast<int>(list.size());
@@ -81,20 +70,18 @@ int EnumICSConnections(const char* privateConnection, IcsConnectionEntry* table,
 int SetICSSharing(int enable, const char* privateConnection, const char* publicConnection) {
     std::string arguments = std::to_string(enable) + ", " + Quoted(privateConnection, kIcsPrivateNameSize) +
                             ", " + Quoted(publicConnection, kIcsPublicNameSize);
-    IcsContext& ics = Ics();
-    std::lock_guard<std::mutex> lock(ics.lock);
+    IcsHost::Hold ics = Ics();
     bool ok = privateConnection && publicConnection &&
-              ics.service->SetSharing(enable != 0, Bounded(privateConnection, kIcsPrivateNameSize),
-                                      Bounded(publicConnection, kIcsPublicNameSize));
+              ics->SetSharing(enable != 0, Bounded(privateConnection, kIcsPrivateNameSize),
+                              Bounded(publicConnection, kIcsPublicNameSize));
     return Journal("SetICSSharing", arguments, ok ? 1 : 0);
 }
 
 int GetICSSharing(int* enabled, char* privateConnection, char* publicConnection) {
     if (!enabled || !privateConnection || !publicConnection)
         return Journal("GetICSSharing", "out, out, out", 0);
-    IcsContext& ics = Ics();
-    std::lock_guard<std::mutex> lock(ics.lock);
-    IcsPair pair = ics.service->Sharing();
+    IcsHost::Hold ics = Ics();
+    IcsPair pair = ics->Sharing();
     *enabled = pair.enabled ? 1 : 0;
     Copy(privateConnection, kIcsPrivateNameSize, pair.privateConnection);
     Copy(publicConnection, kIcsPublicNameSize, pair.publicConnection);
@@ -104,23 +91,20 @@ int GetICSSharing(int* enabled, char* privateConnection, char* publicConnection)
 int GetICSDefaultPublic(char* publicConnection, int size) {
     if (!publicConnection || size <= 0)
         return Journal("GetICSDefaultPublic", "out, " + std::to_string(size), 0);
-    IcsContext& ics = Ics();
-    std::lock_guard<std::mutex> lock(ics.lock);
-    Copy(publicConnection, static_cast<size_t>(size), ics.service->DefaultPublic());
+    IcsHost::Hold ics = Ics();
+    Copy(publicConnection, static_cast<size_t>(size), ics->DefaultPublic());
     return Journal("GetICSDefaultPublic", "out, " + std::to_string(size), 1);
 }
 
 int SetICSPublic(const char* publicConnection) {
-    IcsContext& ics = Ics();
-    std::lock_guard<std::mutex> lock(ics.lock);
-    ics.service->SetPublic(Bounded(publicConnection, kIcsPublicNameSize));
+    IcsHost::Hold ics = Ics();
+    ics->SetPublic(Bounded(publicConnection, kIcsPublicNameSize));
     return Journal("SetICSPublic", Quoted(publicConnection, kIcsPublicNameSize), 1);
 }
 
 int DisableICS(void) {
-    IcsContext& ics = Ics();
-    std::lock_guard<std::mutex> lock(ics.lock);
-    ics.service->DisableAll();
+    IcsHost::Hold ics = Ics();
+    ics->DisableAll();
     return Journal("DisableICS", "", 1);
 }
 

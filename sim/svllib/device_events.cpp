@@ -8,6 +8,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "sim/world/scenario.h"
+
 namespace {
 
 // The network adapter device-interface class.
@@ -29,7 +31,7 @@ void Fill(unsigned char* block, const std::string& guid) {
     header->dbcc_devicetype = DBT_DEVTYP_DEVICEINTERFACE;
     char* name = reinterpret_cast<char*>(block + offsetof(DEV_BROADCAST_DEVICEINTERFACE_A, dbcc_name));
     size_t room = kNotificationSize - offsetof(DEV_BROADCAST_DEVICEINTERFACE_A, dbcc_name);
-    std::snprintf(name, room, "\\\\?\\PCI#VEN_10EC&DEV_8172#SIM#%s\\%.60s", kNetInterfaceClass, guid.c_str());
+    std::snprintf(name, room, "\\\\?\\PCI#%s#SIM#%s\\%.60s", kSimPciDevice, kNetInterfaceClass, guid.c_str());
 }
 
 BOOL CALLBACK SendToOwnWindow(HWND window, LPARAM message) {

@@ -77,7 +77,7 @@ int SV_GetStatusLinkInfo(int* state, int* type, char* ssid, unsigned char* bssid
                    const LinkRequest& request = w.CurrentRequest();
                    *type = request.infrastructure ? 1 : 0;
                    if (!w.Linked()) {
-                       *state = kSvLinkChecking;
+                       *state = w.Associating() ? kSvLinkBusy : kSvLinkChecking;
                        return 1;
                    }
                    *state = request.infrastructure ? kSvLinkAssociated : kSvLinkAdHoc;

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "sim/env/sim_env.h"
@@ -25,8 +26,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     ManualClock clock;
-    SharedState shared(SimStateFile());
-    World world(std::move(loaded.scenario), clock, shared);
+    std::unique_ptr<SharedState> shared = OpenSimState();
+    World world(std::move(loaded.scenario), clock, *shared);
     std::string problem = world.Control(command);
     if (!problem.empty()) {
         std::fprintf(stderr, "svsimctl: %s\n", problem.c_str());

@@ -91,3 +91,24 @@ void IcsService::DisableAll() {
     shared_.Set(kPrivate, "");
     shared_.Set(kPublic, "");
 }
+
+IcsHost::Hold IcsHost::Open(const std::string& statePath) {
+    return Prepare(std::unique_lock<std::mutex>(lock_), statePath);
+}
+
+std::optional<IcsHost::Hold> IcsHost::TryOpen(const std::string& statePath) {
+    std::unique_lock<std::mutex> lock(lock_, std::try_to_lock);
+    if (!lock.owns_lock())
+        return std::nullopt;
+    return Prepare(std::move(lock), statePath);
+}
+
+IcsHost::Hold IcsHost::Prepare(std::unique_lock<std::mutex> lock, const std::string& statePath) {
+    if (!shared_ || !service_ || shared_->Path() != statePath) {
+        service_.reset();
+        shared_ = openState_(statePath);
+        service_ = std::make_unique<IcsService>(connections_(), *shared_);
+    }
+    shared_->Refresh();
+    return Hold(std::move(lock), *service_);
+}

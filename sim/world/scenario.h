@@ -35,6 +35,10 @@ constexpr unsigned kModeA = 0x04;
 constexpr unsigned kModeN24 = 0x08;
 constexpr unsigned kModeN5 = 0x10;
 
+// The PCI vendor and device of every simulated adapter (the T-914v3's 6405 chip), as device
+// instance ids and device-interface names carry them.
+constexpr char kSimPciDevice[] = "VEN_1F5B&DEV_6405";
+
 // Cipher bits as a survey entry reports them.
 constexpr unsigned kNetCipherWep40 = 0x02;
 constexpr unsigned kNetCipherTkip = 0x04;

@@ -131,6 +131,9 @@ public:
     LinkPhase Phase() const { return phase_; }
     LinkFailure Failure() const { return failure_; }
     bool Linked() const { return phase_ == LinkPhase::Linked; }
+    // An association is under way: a link request waits out the link-up delay on an open
+    // adapter with its radio on (the driver's busy link state). Zero delay links at once.
+    bool Associating() const { return phase_ == LinkPhase::Connecting && Ready() && RadioOn(); }
     bool WepKeyMismatch() const { return failure_ == LinkFailure::WepKeyMismatch; }
     // The linked network, or none (own ad hoc cell, access point, not linked).
     std::optional<size_t> LinkedNetwork() const;

@@ -35,7 +35,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: x64drv 0|1 <adapter GUID>\n");
         return 1;
     }
-    SharedState shared(SimStateFile());
-    shared.SetInt(std::string("adapter.") + argv[2] + ".disabled", argv[1][0] == '0' ? 1 : 0);
+    OpenSimState()->SetInt(std::string("adapter.") + argv[2] + ".disabled", argv[1][0] == '0' ? 1 : 0);
     return 0;
 }

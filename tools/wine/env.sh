@@ -46,6 +46,21 @@ sv_wine_prefix_init() {
     ) 9>"$WINEPREFIX.lock"
 }
 
+# Gives the simulated adapter a fresh shared state for one run of a program or a test: unless
+# SV_SIM_STATE already names a folder, a new empty one, which sv_sim_state_remove takes away.
+# So nothing a run changed (a disabled adapter, a pressed WPS button, a static address)
+# carries into the next run: each starts from its scenario.
+sv_sim_state_fresh() {
+    [ -n "${SV_SIM_STATE:-}" ] && return 0
+    sv_sim_state_dir=$(mktemp -d "${TMPDIR:-/tmp}/sv-sim-state.XXXXXX") || return 1
+    export SV_SIM_STATE="Z:$sv_sim_state_dir"
+}
+sv_sim_state_remove() {
+    [ -n "${sv_sim_state_dir:-}" ] || return 0
+    rm -rf "$sv_sim_state_dir"
+    unset SV_SIM_STATE sv_sim_state_dir
+}
+
 # One server for the whole run, so each test process starts fast.
 sv_wine_server_start() { wineserver -p; wine cmd /c exit >/dev/null 2>&1 </dev/null; }
 sv_wine_server_stop() { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; true; }

@@ -69,6 +69,7 @@ TEST(DevScanLib, AdaptersGoIntoTheTree) {
     const DeviceInfoRecord* record = info(0);
     ASSERT_NE(nullptr, record);
     EXPECT_STREQ(kGuid, record->DeviceNicGuid);
+    EXPECT_STREQ("PCI\\VEN_1F5B&DEV_6405\\SIM00", record->DeviceInstanceId);
     EXPECT_EQ(nullptr, info(1));
     EXPECT_EQ(nullptr, info(-1));
 
@@ -95,11 +96,12 @@ TEST(DevScanLib, DeviceChangesAreInterpreted) {
     Fixture f;
     auto change = Export<decltype(&EnumDevicesChange)>(f.module, "EnumDevicesChange");
     ASSERT_NE(nullptr, change);
-    const char* kOurs = "\\\\?\\PCI#VEN_10EC&DEV_8172#4&1#{ad498944-762f-11d0-8dcb-00c04fc3358c}\\{6b1f2c3d-"
+    const char* kOurs = "\\\\?\\PCI#VEN_1F5B&DEV_6405#4&1#{ad498944-762f-11d0-8dcb-00c04fc3358c}\\{6b1f2c3d-"
                         "4e5f-4a6b-8c7d-9e0f1a2b3c4d}";
-    const char* kOther = "\\\\?\\PCI#VEN_8086#4&2#{ad498944-762f-11d0-8dcb-00c04fc3358c}\\{00000000-0000-"
-                         "0000-0000-000000000001}";
-    const char* kUsb = "\\\\?\\USB#VID_046D#{a5dcbf10-6530-11d2-901f-00c04fb951ed}";
+    const char* kOther =
+        "\\\\?\\PCI#VEN_6D5E&DEV_0001#4&2#{ad498944-762f-11d0-8dcb-00c04fc3358c}\\{00000000-0000-"
+        "0000-0000-000000000001}";
+    const char* kUsb = "\\\\?\\USB#VID_6D5E&PID_0001#{a5dcbf10-6530-11d2-901f-00c04fb951ed}";
     struct Case {
         const char* name;
         WPARAM event;

@@ -48,7 +48,7 @@ TEST(NetAddrLib, AddressFollowsTheLink) {
     EXPECT_STREQ("192.168.137.1", info.Entry[1].IpAddressText);
     EXPECT_EQ(0, std::strncmp(info.Entry[1].DescriptionText, "Virtual WiFi", 12));
 
-    const unsigned char kStranger[6] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
+    const unsigned char kStranger[6] = {0x02, 0x99, 0x88, 0x77, 0x66, 0x55};
     IpInfoRecord poisoned;
     std::memset(&poisoned, 0xEF, sizeof poisoned);
     EXPECT_EQ(0, getIp(kStranger, &poisoned) & 0xFF);

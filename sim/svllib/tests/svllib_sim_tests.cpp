@@ -129,6 +129,31 @@ TEST_F(SvlLib, DriverRoadLinksWithTheRightKeyAndRedactsIt) {
     EXPECT_NE(std::string::npos, journal.find("SV_SetSSID(\"HomeNet-AES\") = 1")) << journal;
 }
 
+TEST_F(SvlLib, LinkStateIsBusyWhileTheAssociationRuns) {
+    Open();
+    ASSERT_TRUE(Dll().Control("link-delay 1500"));
+    SIM_FN(Dll(), SV_SetNetworkType)(1);
+    ASSERT_EQ(1, SIM_FN(Dll(), SV_SetSSID)("CafeFree"));
+    int state = -5, type = -5;
+    std::string ssid = "poison";
+    LinkInfo(state, type, ssid);
+    EXPECT_EQ(kSvLinkBusy, state);
+    EXPECT_EQ(1, type);
+    EXPECT_EQ("", ssid);
+    EXPECT_EQ(0, SIM_FN(Dll(), SV_GetStatusMediaStatus)());
+    ASSERT_TRUE(Dll().Control("advance 1500"));
+    LinkInfo(state, type, ssid);
+    EXPECT_EQ(kSvLinkAssociated, state);
+    EXPECT_EQ("CafeFree", ssid);
+    // A lost network is looked for again: busy while the driver retries, then not found.
+    ASSERT_TRUE(Dll().Control("range CafeFree out"));
+    LinkInfo(state, type, ssid);
+    EXPECT_EQ(kSvLinkBusy, state);
+    ASSERT_TRUE(Dll().Control("advance 1500"));
+    LinkInfo(state, type, ssid);
+    EXPECT_EQ(kSvLinkChecking, state);
+}
+
 ProfileRecord WepProfile(const char* name, const unsigned char key[5]) {
     ProfileRecord r{};
     std::strcpy(r.ProfileName, name);

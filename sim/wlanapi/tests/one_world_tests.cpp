@@ -127,7 +127,7 @@ TEST_F(OneWorld, StandInConnectIsSvlLibsLink) {
     SvlLink(state, linkedSsid, bssid);
     EXPECT_EQ(kSvLinkAssociated, state);
     EXPECT_EQ("CafeFree", linkedSsid);
-    EXPECT_EQ("00:14:6C:10:00:01", bssid);
+    EXPECT_EQ("02:5A:B0:10:00:01", bssid);
 
     ASSERT_EQ(0u, WlanDisconnect(handle, &guid, nullptr));
     SvlLink(state, linkedSsid, bssid);
@@ -148,7 +148,7 @@ TEST_F(OneWorld, SvlLibLinkIsTheStandInsConnection) {
     EXPECT_EQ(wlan_interface_state_connected, a.isState);
     const DOT11_SSID& s = a.wlanAssociationAttributes.dot11Ssid;
     EXPECT_EQ("HomeNet-AES", std::string(reinterpret_cast<const char*>(s.ucSSID), s.uSSIDLength));
-    EXPECT_EQ("00:14:6C:10:00:04", MacOf(a.wlanAssociationAttributes.dot11Bssid));
+    EXPECT_EQ("02:5A:B0:10:00:04", MacOf(a.wlanAssociationAttributes.dot11Bssid));
     EXPECT_EQ(dot11_BSS_type_infrastructure, a.wlanAssociationAttributes.dot11BssType);
     EXPECT_TRUE(a.wlanSecurityAttributes.bSecurityEnabled);
     EXPECT_EQ(DOT11_AUTH_ALGO_RSNA_PSK, a.wlanSecurityAttributes.dot11AuthAlgorithm);

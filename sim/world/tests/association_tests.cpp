@@ -103,8 +103,44 @@ TEST(Association, LinkComesUpAfterTheDelay) {
     f.clock.Advance(1);
     f.world->Update();
     EXPECT_EQ(LinkPhase::Linked, f.world->Phase());
-    EXPECT_EQ("00:14:6C:10:00:01", MacText(f.world->CurrentBssid()));
+    EXPECT_EQ("02:5A:B0:10:00:01", MacText(f.world->CurrentBssid()));
     EXPECT_EQ(1, f.world->CurrentChannel());
+}
+
+// The association is under way (the driver's busy state) exactly while the link-up delay
+// runs on an open adapter with its radio on.
+TEST(Association, UnderWayOnlyDuringTheLinkUpDelay) {
+    struct Case {
+        const char* name;
+        const char* before; // control command applied before the link request, or null
+        const char* ssid;
+        uint64_t afterMs;
+        bool associating;
+        LinkPhase phase;
+    };
+    const Case kCases[] = {
+        {"just asked", nullptr, "CafeFree", 0, true, LinkPhase::Connecting},
+        {"nearly done", nullptr, "CafeFree", 1499, true, LinkPhase::Connecting},
+        {"delay over", nullptr, "CafeFree", 1500, false, LinkPhase::Linked},
+        {"zero delay", "link-delay 0", "CafeFree", 0, false, LinkPhase::Linked},
+        {"radio off", "hw-radio off", "CafeFree", 0, false, LinkPhase::Connecting},
+        {"unplugged", "unplug", "CafeFree", 0, false, LinkPhase::Connecting},
+        {"no such network", nullptr, "Nowhere", 1500, false, LinkPhase::Failed},
+    };
+    for (const Case& c : kCases) {
+        WorldFixture f;
+        f.Open();
+        if (c.before) {
+            ASSERT_EQ("", f.world->Control(c.before)) << c.name;
+        }
+        LinkRequest request;
+        request.ssid = c.ssid;
+        f.world->Link(request);
+        f.clock.Advance(c.afterMs);
+        f.world->Update();
+        EXPECT_EQ(c.associating, f.world->Associating()) << c.name;
+        EXPECT_EQ(c.phase, f.world->Phase()) << c.name;
+    }
 }
 
 TEST(Association, ZeroDelayLinksAtOnce) {
@@ -122,7 +158,7 @@ TEST(Association, BssidPinsTheAccessPoint) {
     f.Open();
     LinkRequest request;
     request.ssid = "CafeFree";
-    ParseMac("00:14:6C:10:00:02", request.bssid);
+    ParseMac("02:5A:B0:10:00:02", request.bssid);
     f.LinkAndWait(request);
     EXPECT_EQ(LinkFailure::NotFound, f.world->Failure());
 }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "sim/world/ics.h"
 #include "sim/world/tests/world_fixture.h"
 
@@ -45,6 +51,32 @@ TEST(Ics, SharingFollowsTheEnableRoad) {
     ics.SetSharing(true, kPrivate, "Local Area Connection");
     ics.DisableAll();
     EXPECT_FALSE(ics.Sharing().enabled);
+}
+
+// Opening the service for another state file happens under the host's lock: another thread
+// that tries the host meanwhile finds it held. The shared pair follows the file.
+TEST(IcsHost, OpensForAnotherStateFileUnderItsLock) {
+    const std::string first = "sim-ics-host-a.state";
+    const std::string second = "sim-ics-host-b.state";
+    std::remove(first.c_str());
+    std::remove(second.c_str());
+    IcsHost* self = nullptr;
+    std::vector<bool> heldWhileOpening;
+    IcsHost host(
+        [&] {
+            auto tried = std::async(std::launch::async, [&] { return self->TryOpen(second).has_value(); });
+            heldWhileOpening.push_back(!tried.get());
+            return DefaultScenario().icsConnections;
+        },
+        [](const std::string& path) { return std::make_unique<SharedState>(path); });
+    self = &host;
+    ASSERT_TRUE(host.Open(first)->SetSharing(true, kPrivate, "Local Area Connection"));
+    EXPECT_FALSE(host.Open(second)->Sharing().enabled);
+    EXPECT_TRUE(host.Open(first)->Sharing().enabled);
+    EXPECT_EQ((std::vector<bool>{true, true, true}), heldWhileOpening);
+    ASSERT_TRUE(host.TryOpen(first).has_value()) << "free again once nobody holds it";
+    std::remove(first.c_str());
+    std::remove(second.c_str());
 }
 
 } // namespace

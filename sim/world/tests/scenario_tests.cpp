@@ -39,6 +39,29 @@ TEST(Scenario, DefaultNeighbourhoodHasEveryKindOfNetwork) {
     EXPECT_EQ(2u, s.icsConnections.size());
 }
 
+// Scenario addresses are invented: locally administered unicast, never a maker's prefix.
+TEST(Scenario, EveryAddressIsLocallyAdministered) {
+    const char* const kFiles[] = {"sim/scenarios/default.ini", "orvmedia/tests/scenarios/two_adapters.ini",
+                                  "orvmedia/tests/scenarios/dot1x.ini"};
+    for (const char* file : kFiles) {
+        ScenarioResult r = LoadScenarioFile(SourcePath(file));
+        ASSERT_TRUE(r.ok) << r.error;
+        std::vector<std::pair<std::string, MacAddress>> macs;
+        for (const AdapterSpec& a : r.scenario.adapters) {
+            macs.emplace_back(a.guid, a.mac);
+            if (!a.softApGuid.empty())
+                macs.emplace_back(a.softApGuid, a.softApMac);
+        }
+        for (const NetworkSpec& n : r.scenario.networks)
+            macs.emplace_back(n.ssid, n.bssid);
+        for (const StationSpec& st : r.scenario.stations)
+            macs.emplace_back("station", st.mac);
+        for (const auto& [owner, mac] : macs)
+            EXPECT_EQ(0x02, mac[0] & 0x03) << file << ": " << owner << " " << MacText(mac);
+    }
+    EXPECT_EQ("Solvane 6405", DefaultScenario().adapters[0].chip);
+}
+
 struct BadCase {
     const char* text;
     const char* error;

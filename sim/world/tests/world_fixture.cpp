@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+std::string SourcePath(const std::string& relative) {
+#ifdef _WIN32
+    return std::string("Z:") + SV_SIM_SOURCE_DIR "/" + relative;
+#else
+    return SV_SIM_SOURCE_DIR "/" + relative;
+#endif
+}
+
 std::string DefaultScenarioPath() {
 #ifdef _WIN32
     return std::string("Z:") + SV_SIM_SCENARIO_DIR "/default.ini";

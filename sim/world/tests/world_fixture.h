@@ -6,6 +6,8 @@
 
 #include "sim/world/world.h"
 
+// A file of the source tree, by its path relative to the tree's root.
+std::string SourcePath(const std::string& relative);
 std::string DefaultScenarioPath();
 Scenario DefaultScenario();
 

@@ -129,7 +129,7 @@ TEST(World, ControlChannelChangesTheWorld) {
     f.LinkAndWait(Request("CafeFree"));
     ASSERT_EQ("", f.world->Control("signal CafeFree 23"));
     EXPECT_EQ(23, f.world->LinkSignal());
-    ASSERT_EQ("", f.world->Control("range 00:14:6C:10:00:01 out"));
+    ASSERT_EQ("", f.world->Control("range 02:5A:B0:10:00:01 out"));
     EXPECT_FALSE(f.world->Linked());
     EXPECT_EQ(6u, f.world->Visible().size());
     ASSERT_EQ("", f.world->Control("range CafeFree in"));
@@ -196,7 +196,7 @@ TEST(World, AccessPointAndSoftApModesListStations) {
     EXPECT_EQ(1, stations[0].AssociationId);
     EXPECT_EQ(1, stations[0].Valid);
     EXPECT_EQ(1, stations[0].Associated);
-    EXPECT_EQ(0x5C, stations[1].Mac[0]);
+    EXPECT_EQ(0x44, stations[1].Mac[3]);
     EXPECT_EQ(f.world->Now100ns(), stations[0].LastSeen);
     f.world->SetApMode(false);
     EXPECT_TRUE(f.world->Stations().empty());

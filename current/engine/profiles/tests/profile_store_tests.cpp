@@ -363,7 +363,7 @@ TEST_F(ProfileStoreTest, ModeProfilesAreBuiltStoredAndReadBack) {
 
 TEST_F(ProfileStoreTest, MacFilterList) {
     const unsigned char macs[3][6] = {
-        {0x00, 0x11, 0x22, 0x33, 0x44, 0x55}, {0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0x0F}, {0x02, 0, 0, 0, 0, 0x01}};
+        {0x02, 0x11, 0x22, 0x33, 0x44, 0x55}, {0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0x0F}, {0x02, 0, 0, 0, 0, 0x01}};
     EXPECT_EQ(0, ReadMacFilterList(nullptr, 0));
     EXPECT_EQ("", GetMacFilterEntryName(0));
     DeleteMacFilterEntry(macs[0]); // no key: nothing happens
@@ -382,7 +382,7 @@ TEST_F(ProfileStoreTest, MacFilterList) {
     for (int i = 0; i < 3; ++i) {
         names.insert(GetMacFilterEntryName(i));
     }
-    EXPECT_EQ((std::set<std::string>{"00:11:22:33:44:55", "AA:BB:CC:DD:EE:0F", "02:00:00:00:00:01"}), names);
+    EXPECT_EQ((std::set<std::string>{"02:11:22:33:44:55", "AA:BB:CC:DD:EE:0F", "02:00:00:00:00:01"}), names);
     EXPECT_EQ("", GetMacFilterEntryName(3));
     RegistryKey key = OpenUnderRoot("Software\\SvWLan\\Store Test Folder\\6405\\MP_FILTER");
     ASSERT_TRUE(key.IsOpen());
@@ -392,7 +392,7 @@ TEST_F(ProfileStoreTest, MacFilterList) {
 
     DeleteMacFilterEntry(macs[0]);
     EXPECT_EQ(2, ReadMacFilterList(nullptr, 0));
-    EXPECT_FALSE(key.ReadBinary("00:11:22:33:44:55").has_value());
+    EXPECT_FALSE(key.ReadBinary("02:11:22:33:44:55").has_value());
 }
 
 TEST_F(ProfileStoreTest, LockedStationAddressesAndRates) {

@@ -140,7 +140,7 @@ std::string AdapterViewTest::AdapterScenario(const char* mac) {
                        "[adapter.t914]\ndescription = T-914v3 Wireless PCI Adapter\n"
                        "guid = {6B1F2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D}\ndriver_name = t914v3\n"
                        "driver_path = C:\\Windows\\System32\\drivers\\t914v3.sys\nmac = ") +
-           mac + "\nmodes = b,g,a,n24,n5\nchip = RTL8192SE\ndriver_version = 3.0.2.1\n";
+           mac + "\nmodes = b,g,a,n24,n5\nchip = Solvane 6405\ndriver_version = 3.0.2.1\n";
 }
 
 void AdapterViewTest::UseScenario(const std::string& text) {

@@ -39,7 +39,7 @@ softap_mac = 02:E0:4C:81:92:A4
 
 [network.cafe]
 ssid = CafeFree
-bssid = 00:14:6C:10:00:01
+bssid = 02:5A:B0:10:00:01
 channel = 1
 mode = b,g
 signal = 82
@@ -49,7 +49,7 @@ subnet = 192.168.10
 
 [network.amp]
 ssid = Bar & Grill
-bssid = 00:14:6C:10:00:05
+bssid = 02:5A:B0:10:00:05
 channel = 6
 mode = b,g
 signal = 50
@@ -59,7 +59,7 @@ subnet = 192.168.50
 
 [network.any]
 ssid = ANY
-bssid = 00:14:6C:10:00:06
+bssid = 02:5A:B0:10:00:06
 channel = 11
 mode = b,g
 signal = 50
@@ -69,7 +69,7 @@ subnet = 192.168.60
 
 [network.wep]
 ssid = OldHome
-bssid = 00:14:6C:10:00:02
+bssid = 02:5A:B0:10:00:02
 channel = 6
 mode = b,g
 signal = 64
@@ -81,7 +81,7 @@ subnet = 192.168.20
 
 [ics.lan]
 name = Local Area Connection
-device = Intel(R) PRO/1000 MT Network Connection
+device = Onboard Gigabit Ethernet Adapter
 characteristics = 0x1
 status = 2
 
@@ -573,7 +573,7 @@ TEST_F(TrayTest, SettingIcsStaysOpenAndRefreshesAnEmptyTableThenSharesTheChosenC
             SendMessageA(dialog, WM_COMMAND, IDOK, 0);
         },
         [&] { view->SendMessage(WM_COMMAND, ID_TRAY_SET_ICS); });
-    EXPECT_EQ(listed, (std::vector<std::string>{"Intel(R) PRO/1000 MT Network Connection",
+    EXPECT_EQ(listed, (std::vector<std::string>{"Onboard Gigabit Ethernet Adapter",
                                                 "Generic Mobile Broadband Adapter"}));
     EXPECT_EQ(selectedAtStart, 0);
     EXPECT_FALSE(stayedOpen);
