@@ -38,9 +38,12 @@ double Median(std::vector<double> values) {
 
 int main() {
     unsigned char ours[kPskSize], theirs[kPskSize];
-    auto deriveOurs = [&] { DerivePskFromPassphrase(kPassphrase, kPassphraseLength, kSsid, kSsidLength, ours); };
+    auto deriveOurs = [&] {
+        DerivePskFromPassphrase(kPassphrase, kPassphraseLength, kSsid, kSsidLength, ours);
+    };
     auto deriveOpenSsl = [&] {
-        PKCS5_PBKDF2_HMAC_SHA1(kPassphrase, kPassphraseLength, kSsid, kSsidLength, kPskIterations, kPskSize, theirs);
+        PKCS5_PBKDF2_HMAC_SHA1(kPassphrase, kPassphraseLength, kSsid, kSsidLength, kPskIterations, kPskSize,
+                               theirs);
     };
     deriveOurs();
     deriveOpenSsl();

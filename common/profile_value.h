@@ -73,4 +73,3 @@ int ReadProfileTable(ProfileValueKey& key, ProfileFormat format, ProfileRecord* 
 // Writers and table readers of the process take turns. False when a value could not be set
 // (the leftovers are then kept).
 bool WriteProfileTable(ProfileValueKey& key, ProfileFormat format, const ProfileRecord* table, int count);
-

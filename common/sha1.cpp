@@ -91,8 +91,8 @@ void StartAfterPad(Sha1Context* context, const uint32_t state[5]) {
 inline void HmacSha1OfDigestWords(const HmacSha1Key& key, const uint32_t message[5], uint32_t out[5],
                                   Sha1CompressFn compress) {
     constexpr uint32_t kPaddedBits = (kSha1BlockSize + kSha1DigestSize) * 8;
-    uint32_t block[16] = {message[0], message[1], message[2], message[3], message[4], 0x80000000u,
-                          0, 0, 0, 0, 0, 0, 0, 0, 0, kPaddedBits};
+    uint32_t block[16] = {message[0], message[1], message[2], message[3], message[4], 0x80000000u, 0, 0, 0, 0,
+                          0,          0,          0,          0,          0,          kPaddedBits};
     uint32_t state[5] = {key.inner[0], key.inner[1], key.inner[2], key.inner[3], key.inner[4]};
     compress(state, block);
     for (int i = 0; i < 5; ++i)
@@ -209,8 +209,8 @@ int Pbkdf2Sha1Block(const char* passphrase, int passphraseLength, const uint8_t*
     return 1;
 }
 
-int DerivePskFromPassphrase(const char* passphrase, int passphraseLength, const uint8_t* ssid,
-                            int ssidLength, uint8_t out[kPskSize]) {
+int DerivePskFromPassphrase(const char* passphrase, int passphraseLength, const uint8_t* ssid, int ssidLength,
+                            uint8_t out[kPskSize]) {
     if (passphraseLength < 0 || passphraseLength > kPskMaxPassphraseLength || ssidLength < 0 ||
         ssidLength > kPskMaxSsidLength || !out)
         return 0;

@@ -59,5 +59,5 @@ int Pbkdf2Sha1Block(const char* passphrase, int passphraseLength, const uint8_t*
 // The IEEE 802.11i passphrase-to-PSK mapping into a 32-byte key. Returns 1 when the key was
 // written; 0, with `out` untouched, when the passphrase is longer than 63 bytes, the SSID
 // longer than 32 bytes, or a length is negative.
-int DerivePskFromPassphrase(const char* passphrase, int passphraseLength, const uint8_t* ssid,
-                            int ssidLength, uint8_t out[kPskSize]);
+int DerivePskFromPassphrase(const char* passphrase, int passphraseLength, const uint8_t* ssid, int ssidLength,
+                            uint8_t out[kPskSize]);

@@ -8,7 +8,9 @@
 
 namespace {
 
-inline uint32_t RotateLeft(uint32_t value, int bits) { return (value << bits) | (value >> (32 - bits)); }
+inline uint32_t RotateLeft(uint32_t value, int bits) {
+    return (value << bits) | (value >> (32 - bits));
+}
 
 constexpr uint32_t kRoundConstants[4] = {0x5A827999u, 0x6ED9EBA1u, 0x8F1BBCDCu, 0xCA62C1D6u};
 
@@ -59,22 +61,22 @@ bool Sha1CpuHasShaExtensions() {
 
 // One group of four rounds (g = 0..19). The message schedule runs three groups ahead:
 // msg1 starts group g+3, the xor adds W[t-8] for group g+2, msg2 completes group g+1.
-#define SV_SHA1_GROUP(g)                                                                   \
-    do {                                                                                   \
-        __m128i& e = ((g) % 2 == 0) ? e0 : e1;                                             \
-        __m128i& eNext = ((g) % 2 == 0) ? e1 : e0;                                         \
-        if ((g) == 0)                                                                      \
-            e = _mm_add_epi32(e, msg[0]);                                                  \
-        else                                                                               \
-            e = _mm_sha1nexte_epu32(e, msg[(g) % 4]);                                      \
-        eNext = abcd;                                                                      \
-        if ((g) >= 3 && (g) <= 18)                                                         \
-            msg[((g) + 1) % 4] = _mm_sha1msg2_epu32(msg[((g) + 1) % 4], msg[(g) % 4]);     \
-        abcd = _mm_sha1rnds4_epu32(abcd, e, (g) / 5);                                      \
-        if ((g) >= 1 && (g) <= 16)                                                         \
-            msg[((g) + 3) % 4] = _mm_sha1msg1_epu32(msg[((g) + 3) % 4], msg[(g) % 4]);     \
-        if ((g) >= 2 && (g) <= 17)                                                         \
-            msg[((g) + 2) % 4] = _mm_xor_si128(msg[((g) + 2) % 4], msg[(g) % 4]);          \
+#define SV_SHA1_GROUP(g)                                                                                     \
+    do {                                                                                                     \
+        __m128i& e = ((g) % 2 == 0) ? e0 : e1;                                                               \
+        __m128i& eNext = ((g) % 2 == 0) ? e1 : e0;                                                           \
+        if ((g) == 0)                                                                                        \
+            e = _mm_add_epi32(e, msg[0]);                                                                    \
+        else                                                                                                 \
+            e = _mm_sha1nexte_epu32(e, msg[(g) % 4]);                                                        \
+        eNext = abcd;                                                                                        \
+        if ((g) >= 3 && (g) <= 18)                                                                           \
+            msg[((g) + 1) % 4] = _mm_sha1msg2_epu32(msg[((g) + 1) % 4], msg[(g) % 4]);                       \
+        abcd = _mm_sha1rnds4_epu32(abcd, e, (g) / 5);                                                        \
+        if ((g) >= 1 && (g) <= 16)                                                                           \
+            msg[((g) + 3) % 4] = _mm_sha1msg1_epu32(msg[((g) + 3) % 4], msg[(g) % 4]);                       \
+        if ((g) >= 2 && (g) <= 17)                                                                           \
+            msg[((g) + 2) % 4] = _mm_xor_si128(msg[((g) + 2) % 4], msg[(g) % 4]);                            \
     } while (0)
 
 __attribute__((target("sha,sse4.1"))) void Sha1CompressShaNi(uint32_t state[5], const uint32_t words[16]) {
@@ -121,8 +123,12 @@ __attribute__((target("sha,sse4.1"))) void Sha1CompressShaNi(uint32_t state[5], 
 
 #else
 
-bool Sha1CpuHasShaExtensions() { return false; }
-void Sha1CompressShaNi(uint32_t state[5], const uint32_t words[16]) { Sha1CompressPortable(state, words); }
+bool Sha1CpuHasShaExtensions() {
+    return false;
+}
+void Sha1CompressShaNi(uint32_t state[5], const uint32_t words[16]) {
+    Sha1CompressPortable(state, words);
+}
 
 #endif
 

@@ -23,7 +23,8 @@ TEST(Md5, Rfc1321Suite) {
         {"abc", "900150983CD24FB0D6963F7D28E17F72"},
         {"message digest", "F96B697D7CB7938D525A2F31AAF161D0"},
         {"abcdefghijklmnopqrstuvwxyz", "C3FCD3D76192E4007DFB496CCA67E13B"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "D174AB98D277D9F5A5611C2C9F419D9F"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "D174AB98D277D9F5A5611C2C9F419D9F"},
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57EDF4A22BE3C955AC49DA2E2107B67A"},
     };
@@ -62,8 +63,10 @@ TEST(HexTextToBytes, Cases) {
         {"abc", 3, 2, 0, "0ABC"},
         {"123456", 6, 2, 0, "3456"}, // out full: the leading digits are dropped
         {"", 0, 2, 0, "0000"},
-        {"G", 1, 1, 0, "10"},        // no character is rejected: 'G' counts 16
-        {"\x80" "5", 2, 1, 0, "05"}, // a byte above 0x7F counts as negative: (-176 * 16 + 5) & 0xFF
+        {"G", 1, 1, 0, "10"}, // no character is rejected: 'G' counts 16
+        {"\x80"
+         "5",
+         2, 1, 0, "05"}, // a byte above 0x7F counts as negative: (-176 * 16 + 5) & 0xFF
     };
     for (const Case& c : cases) {
         uint8_t out[8];
@@ -92,7 +95,7 @@ TEST(BytesToHexText, Cases) {
         {2, 6, 1, "0AFF00"},
         {13, 26, 1, "0AFF01020304050607080910EE"}, // a 128-bit WEP key
         {13, 26, 0, "0AFF01020304050607080910EE"},
-        {2, 3, 0, "0FF"},   // odd room: only whole bytes are written, the last one kept
+        {2, 3, 0, "0FF"}, // odd room: only whole bytes are written, the last one kept
         {2, 3, 1, "0A0"},
         {0, 4, 1, "0000"},
     };

@@ -12,7 +12,8 @@ TEST(ProfileFlags, EachFieldReadsAndWritesItsOwnBits) {
         uint32_t value;
     };
     const Case cases[] = {
-        {ProfileFlags::kAuthenticationMask, &ProfileFlags::Authentication, &ProfileFlags::SetAuthentication, 3},
+        {ProfileFlags::kAuthenticationMask, &ProfileFlags::Authentication, &ProfileFlags::SetAuthentication,
+         3},
         {ProfileFlags::kDot1xKindMask, &ProfileFlags::Dot1xKind, &ProfileFlags::SetDot1xKind, 2},
         {ProfileFlags::kCipherMask, &ProfileFlags::Cipher, &ProfileFlags::SetCipher, 3},
         {ProfileFlags::kEapTypeMask, &ProfileFlags::EapType, &ProfileFlags::SetEapType, 5},

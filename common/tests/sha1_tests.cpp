@@ -19,7 +19,9 @@ std::string ToHex(const uint8_t* bytes, size_t count) {
     return text;
 }
 
-const uint8_t* Bytes(const std::string& s) { return reinterpret_cast<const uint8_t*>(s.data()); }
+const uint8_t* Bytes(const std::string& s) {
+    return reinterpret_cast<const uint8_t*>(s.data());
+}
 
 std::string Sha1Hex(const std::string& message, int repeat = 1) {
     Sha1Context context;
@@ -39,7 +41,8 @@ TEST(Sha1, PublishedVectorsAndPaddingBoundaries) {
     };
     const Case cases[] = {
         {"abc", 1, "a9993e364706816aba3e25717850c26c9cd0d89d"},
-        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", 1, "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq", 1,
+         "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
         {"a", 1000000, "34aa973cd4c4daa4f61eeb2bdbad27316534016f"},
         {"0123456701234567012345670123456701234567012345670123456701234567", 10,
          "dea356a2cddd90c7a7ecedc5ebb563934f460452"},
@@ -49,7 +52,8 @@ TEST(Sha1, PublishedVectorsAndPaddingBoundaries) {
         {std::string(64, 'x'), 1, "bb2fa3ee7afb9f54c6dfb5d021f14b1ffe40c163"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.digest, Sha1Hex(c.message, c.repeat)) << "message of " << c.message.size() << " x " << c.repeat;
+        EXPECT_EQ(c.digest, Sha1Hex(c.message, c.repeat))
+            << "message of " << c.message.size() << " x " << c.repeat;
 }
 
 TEST(Sha1, NullArgumentsAndStateErrors) {
@@ -176,7 +180,8 @@ TEST(DerivePskFromPassphrase, OutOfRangeArgumentsLeaveTheKeyUntouched) {
     for (const Case& c : rejected) {
         uint8_t key[kPskSize + 8];
         std::memset(key, 0xde, sizeof key);
-        EXPECT_EQ(0, DerivePskFromPassphrase(passphrase.data(), c.passphraseLength, Bytes(ssid), c.ssidLength, key))
+        EXPECT_EQ(
+            0, DerivePskFromPassphrase(passphrase.data(), c.passphraseLength, Bytes(ssid), c.ssidLength, key))
             << c.passphraseLength << "/" << c.ssidLength;
         for (uint8_t b : key)
             ASSERT_EQ(0xde, b);

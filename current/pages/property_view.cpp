@@ -7,12 +7,12 @@
 IMPLEMENT_DYNAMIC(CPropertyView, CScrollView)
 
 BEGIN_MESSAGE_MAP(CPropertyView, CScrollView)
-    ON_WM_CREATE()
-    ON_WM_SIZE()
-    ON_WM_ERASEBKGND()
-    ON_MESSAGE(WM_SETFOCUS, OnSetFocusMessage)
-    ON_NOTIFY(TCN_SELCHANGING, kPropertyTabCtrlId, OnSelChanging)
-    ON_NOTIFY(TCN_SELCHANGE, kPropertyTabCtrlId, OnSelChange)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_ERASEBKGND()
+ON_MESSAGE(WM_SETFOCUS, OnSetFocusMessage)
+ON_NOTIFY(TCN_SELCHANGING, kPropertyTabCtrlId, OnSelChanging)
+ON_NOTIFY(TCN_SELCHANGE, kPropertyTabCtrlId, OnSelChange)
 END_MESSAGE_MAP()
 
 int CPropertyView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
@@ -110,9 +110,13 @@ int CPropertyView::GetPageIndex(const CPropertyViewPage* pPage) const {
     return -1;
 }
 
-int CPropertyView::GetPageCount() const { return HasWindows() ? m_tabCtrl.GetItemCount() : 0; }
+int CPropertyView::GetPageCount() const {
+    return HasWindows() ? m_tabCtrl.GetItemCount() : 0;
+}
 
-int CPropertyView::GetActiveIndex() const { return HasWindows() ? m_nActive : -1; }
+int CPropertyView::GetActiveIndex() const {
+    return HasWindows() ? m_nActive : -1;
+}
 
 BOOL CPropertyView::SetActivePage(int nIndex) {
     if (!HasWindows() || nIndex < 0 || nIndex >= GetPageCount())
@@ -193,7 +197,9 @@ void CPropertyView::Relayout(int cx, int cy) {
     }
 }
 
-BOOL CPropertyView::OnEraseBkgnd(CDC*) { return TRUE; }
+BOOL CPropertyView::OnEraseBkgnd(CDC*) {
+    return TRUE;
+}
 
 LRESULT CPropertyView::OnSetFocusMessage(WPARAM, LPARAM) {
     Default();

@@ -5,7 +5,7 @@
 IMPLEMENT_DYNAMIC(CPropertyViewPage, CPropertyPage)
 
 BEGIN_MESSAGE_MAP(CPropertyViewPage, CPropertyPage)
-    ON_WM_CREATE()
+ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 bool IsTabSwitchKey(const MSG& msg) {
@@ -16,8 +16,10 @@ bool IsTabSwitchKey(const MSG& msg) {
     case VK_PRIOR:
     case VK_NEXT:
     case VK_F4:
-    case VK_F6: return true;
-    default: return false;
+    case VK_F6:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -44,7 +46,9 @@ BOOL CPropertyViewPage::OnSetActive() {
     return TRUE;
 }
 
-BOOL CPropertyViewPage::OnKillActive() { return UpdateData(TRUE); }
+BOOL CPropertyViewPage::OnKillActive() {
+    return UpdateData(TRUE);
+}
 
 void CPropertyViewPage::SetModified(BOOL bModified) {
     if (m_pOwnerView)

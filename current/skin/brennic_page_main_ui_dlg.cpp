@@ -8,7 +8,7 @@
 CBrennicPageMainUIDlg* g_pMainUIDlg = nullptr;
 
 BEGIN_MESSAGE_MAP(CBrennicPageMainUIDlg, CDialog)
-    ON_BN_CLICKED(IDC_MAIN_UI_MORE, OnMore)
+ON_BN_CLICKED(IDC_MAIN_UI_MORE, OnMore)
 END_MESSAGE_MAP()
 
 CBrennicPageMainUIDlg::CBrennicPageMainUIDlg(CWnd* pOwner) : CDialog(IDD_MAIN_UI, pOwner), m_pOwner(pOwner) {}
@@ -27,11 +27,15 @@ BOOL CBrennicPageMainUIDlg::OnInitDialog() {
 }
 
 // Closing the skinned window only hides it; the program keeps running behind the tray.
-void CBrennicPageMainUIDlg::OnCancel() { ShowWindow(SW_HIDE); }
+void CBrennicPageMainUIDlg::OnCancel() {
+    ShowWindow(SW_HIDE);
+}
 
 void CBrennicPageMainUIDlg::OnMore() {
     if (CWnd* frame = AfxGetMainWnd())
         frame->SendMessage(WM_SHOW_CLASSIC_FRAME);
 }
 
-int PickNetworkForDefaultProfile(ProfileRecord*) { return 0; }
+int PickNetworkForDefaultProfile(ProfileRecord*) {
+    return 0;
+}

@@ -32,7 +32,8 @@ int CountDevices(const char* className, const std::string& filter) {
         char hardwareIds[kHardwareIdBytes] = {};
         DWORD type = 0;
         if (!SetupDiGetDeviceRegistryPropertyA(devices, &device, SPDRP_HARDWAREID, &type,
-                                               reinterpret_cast<BYTE*>(hardwareIds), sizeof hardwareIds, nullptr))
+                                               reinterpret_cast<BYTE*>(hardwareIds), sizeof hardwareIds,
+                                               nullptr))
             continue;
         // The first string of the list; a value that fills the buffer is cut at its end.
         std::string first(hardwareIds, strnlen(hardwareIds, sizeof hardwareIds));

@@ -24,7 +24,8 @@ public:
         m_promptThread = sv::win::StartThread([] { return cardwait::PromptThreadProc(nullptr); });
         // A prompt still being created must not read as one the user has closed.
         for (DWORD waited = 0; m_promptThread && waited < kPromptAppearMs; waited += kPromptAppearPollMs) {
-            if (cardwait::FindPrompt() || WaitForSingleObject(m_promptThread.Get(), kPromptAppearPollMs) == WAIT_OBJECT_0)
+            if (cardwait::FindPrompt() ||
+                WaitForSingleObject(m_promptThread.Get(), kPromptAppearPollMs) == WAIT_OBJECT_0)
                 break;
         }
     }

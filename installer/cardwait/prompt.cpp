@@ -9,6 +9,8 @@ DWORD WINAPI PromptThreadProc(LPVOID) {
     return 0;
 }
 
-HWND FindPrompt() { return FindWindowExA(nullptr, nullptr, nullptr, kPromptTitle); }
+HWND FindPrompt() {
+    return FindWindowExA(nullptr, nullptr, nullptr, kPromptTitle);
+}
 
 } // namespace cardwait

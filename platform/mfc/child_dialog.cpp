@@ -5,7 +5,9 @@
 namespace {
 
 // The window is routed through its object; DefDlgProc does the rest.
-INT_PTR CALLBACK PassiveChildProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+INT_PTR CALLBACK PassiveChildProc(HWND, UINT, WPARAM, LPARAM) {
+    return FALSE;
+}
 
 } // namespace
 

@@ -23,7 +23,8 @@ void CCmdUI::SetCheck(int nCheck) {
 
 void CCmdUI::SetText(LPCSTR lpszText) {
     if (m_hMenu) {
-        UINT state = ::GetMenuState(m_hMenu, m_nIndex, MF_BYPOSITION) & (MF_CHECKED | MF_GRAYED | MF_DISABLED);
+        UINT state =
+            ::GetMenuState(m_hMenu, m_nIndex, MF_BYPOSITION) & (MF_CHECKED | MF_GRAYED | MF_DISABLED);
         ::ModifyMenuA(m_hMenu, m_nIndex, MF_BYPOSITION | MF_STRING | state, m_nID, lpszText);
     } else if (m_pOther) {
         m_pOther->SetWindowText(lpszText);

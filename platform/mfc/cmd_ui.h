@@ -13,7 +13,7 @@ class CCmdUI {
 public:
     UINT m_nID = 0;
     UINT m_nIndex = 0;
-    HMENU m_hMenu = nullptr; // the menu of the item, or nullptr for a control
+    HMENU m_hMenu = nullptr;  // the menu of the item, or nullptr for a control
     CWnd* m_pOther = nullptr; // the control, or nullptr for a menu item
 
     virtual ~CCmdUI() = default;
@@ -27,5 +27,5 @@ public:
 };
 
 #define ON_UPDATE_COMMAND_UI(id, memberFxn)                                                                  \
-    {WM_COMMAND, static_cast<UINT>(CN_UPDATE_COMMAND_UI), (id), (id),                                         \
+    {WM_COMMAND, static_cast<UINT>(CN_UPDATE_COMMAND_UI), (id), (id),                                        \
      SV_MSG_THUNK(self->memberFxn(reinterpret_cast<CCmdUI*>(lParam)))},

@@ -6,6 +6,7 @@ void CComboBox::GetLBText(int nIndex, CString& rString) const {
         rString.Empty();
         return;
     }
-    SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(rString.GetBuffer(length)));
+    SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(nIndex),
+                reinterpret_cast<LPARAM>(rString.GetBuffer(length)));
     rString.ReleaseBuffer();
 }

@@ -8,11 +8,17 @@
 
 namespace {
 
-int Clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
+int Clamp(int value, int low, int high) {
+    return value < low ? low : (value > high ? high : value);
+}
 
-const char* NonNull(const char* text) { return text ? text : ""; }
+const char* NonNull(const char* text) {
+    return text ? text : "";
+}
 
-bool IsSpace(char ch) { return std::isspace(static_cast<unsigned char>(ch)) != 0; }
+bool IsSpace(char ch) {
+    return std::isspace(static_cast<unsigned char>(ch)) != 0;
+}
 
 } // namespace
 
@@ -62,15 +68,29 @@ CString& CString::operator+=(char ch) {
     return *this;
 }
 
-CString operator+(const CString& a, const CString& b) { return CString(a.m_text + b.m_text); }
-CString operator+(const CString& a, const char* b) { return CString(a.m_text + NonNull(b)); }
-CString operator+(const char* a, const CString& b) { return CString(NonNull(a) + b.m_text); }
-CString operator+(const CString& a, char b) { return CString(a.m_text + b); }
-CString operator+(char a, const CString& b) { return CString(std::string(1, a) + b.m_text); }
+CString operator+(const CString& a, const CString& b) {
+    return CString(a.m_text + b.m_text);
+}
+CString operator+(const CString& a, const char* b) {
+    return CString(a.m_text + NonNull(b));
+}
+CString operator+(const char* a, const CString& b) {
+    return CString(NonNull(a) + b.m_text);
+}
+CString operator+(const CString& a, char b) {
+    return CString(a.m_text + b);
+}
+CString operator+(char a, const CString& b) {
+    return CString(std::string(1, a) + b.m_text);
+}
 
-int CString::Compare(const char* other) const { return std::strcmp(m_text.c_str(), NonNull(other)); }
+int CString::Compare(const char* other) const {
+    return std::strcmp(m_text.c_str(), NonNull(other));
+}
 
-int CString::CompareNoCase(const char* other) const { return strcasecmp(m_text.c_str(), NonNull(other)); }
+int CString::CompareNoCase(const char* other) const {
+    return strcasecmp(m_text.c_str(), NonNull(other));
+}
 
 int CString::Find(char ch, int start) const {
     if (start < 0 || start >= GetLength())
@@ -151,7 +171,9 @@ CString CString::Left(int count) const {
     return CString(m_text.substr(0, static_cast<size_t>(Clamp(count, 0, GetLength()))));
 }
 
-CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+CString CString::Mid(int first) const {
+    return Mid(first, GetLength());
+}
 
 CString CString::Mid(int first, int count) const {
     first = Clamp(first, 0, GetLength());
@@ -208,7 +230,9 @@ CString& CString::MakeReverse() {
     return *this;
 }
 
-CString& CString::Trim() { return TrimRight().TrimLeft(); }
+CString& CString::Trim() {
+    return TrimRight().TrimLeft();
+}
 
 CString& CString::TrimLeft() {
     m_text.erase(m_text.begin(), std::find_if_not(m_text.begin(), m_text.end(), IsSpace));
@@ -220,7 +244,9 @@ CString& CString::TrimRight() {
     return *this;
 }
 
-CString& CString::Trim(const char* chars) { return TrimRight(chars).TrimLeft(chars); }
+CString& CString::Trim(const char* chars) {
+    return TrimRight(chars).TrimLeft(chars);
+}
 
 CString& CString::TrimLeft(const char* chars) {
     m_text.erase(0, m_text.find_first_not_of(NonNull(chars)));
@@ -283,10 +309,24 @@ void CString::ReleaseBuffer(int newLength) {
         m_text.resize(static_cast<size_t>(Clamp(newLength, 0, GetLength())));
 }
 
-bool operator==(const CString& a, const CString& b) { return a.Str() == b.Str(); }
-bool operator==(const CString& a, const char* b) { return a.Compare(b) == 0; }
-bool operator==(const char* a, const CString& b) { return b.Compare(a) == 0; }
-bool operator!=(const CString& a, const CString& b) { return !(a == b); }
-bool operator!=(const CString& a, const char* b) { return !(a == b); }
-bool operator!=(const char* a, const CString& b) { return !(a == b); }
-bool operator<(const CString& a, const CString& b) { return a.Str() < b.Str(); }
+bool operator==(const CString& a, const CString& b) {
+    return a.Str() == b.Str();
+}
+bool operator==(const CString& a, const char* b) {
+    return a.Compare(b) == 0;
+}
+bool operator==(const char* a, const CString& b) {
+    return b.Compare(a) == 0;
+}
+bool operator!=(const CString& a, const CString& b) {
+    return !(a == b);
+}
+bool operator!=(const CString& a, const char* b) {
+    return !(a == b);
+}
+bool operator!=(const char* a, const CString& b) {
+    return !(a == b);
+}
+bool operator<(const CString& a, const CString& b) {
+    return a.Str() < b.Str();
+}

@@ -8,7 +8,9 @@
 #include <climits>
 #include <cstdlib>
 
-HWND CDataExchange::PrepareCtrl(int nIDC) { return ::GetDlgItem(m_pDlgWnd->m_hWnd, nIDC); }
+HWND CDataExchange::PrepareCtrl(int nIDC) {
+    return ::GetDlgItem(m_pDlgWnd->m_hWnd, nIDC);
+}
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
     if (!rControl.m_hWnd)
@@ -36,7 +38,8 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
     while (end && (*end == ' ' || *end == '\t'))
         ++end;
     if (text.empty() || !end || *end != '\0' || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX) {
-        sv::win::ShowMessageBox(pDX->m_pDlgWnd->m_hWnd, "Please enter an integer.", "", MB_OK | MB_ICONEXCLAMATION);
+        sv::win::ShowMessageBox(pDX->m_pDlgWnd->m_hWnd, "Please enter an integer.", "",
+                                MB_OK | MB_ICONEXCLAMATION);
         ::SetFocus(control);
         pDX->Fail();
         return;

@@ -35,11 +35,17 @@ BOOL CFont::CreatePointFont(int nPointSize, LPCSTR lpszFaceName, CDC* pDC) {
     return CreateFontIndirect(&font);
 }
 
-BOOL CFont::CreateFontIndirect(const LOGFONTA* lpLogFont) { return Attach(::CreateFontIndirectA(lpLogFont)); }
+BOOL CFont::CreateFontIndirect(const LOGFONTA* lpLogFont) {
+    return Attach(::CreateFontIndirectA(lpLogFont));
+}
 
-BOOL CBrush::CreateSolidBrush(COLORREF color) { return Attach(::CreateSolidBrush(color)); }
+BOOL CBrush::CreateSolidBrush(COLORREF color) {
+    return Attach(::CreateSolidBrush(color));
+}
 
-BOOL CPen::CreatePen(int style, int width, COLORREF color) { return Attach(::CreatePen(style, width, color)); }
+BOOL CPen::CreatePen(int style, int width, COLORREF color) {
+    return Attach(::CreatePen(style, width, color));
+}
 
 BOOL CBitmap::LoadBitmap(UINT nIDResource) {
     return Attach(::LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource)));
@@ -92,14 +98,18 @@ CFont* CDC::SelectObject(CFont* font) {
     return nullptr;
 }
 
-void CDC::FillSolidRect(LPCRECT rect, COLORREF color) { sv::win::FillSolidRect(m_hDC, *rect, color); }
+void CDC::FillSolidRect(LPCRECT rect, COLORREF color) {
+    sv::win::FillSolidRect(m_hDC, *rect, color);
+}
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
     RECT rect{x, y, x + cx, y + cy};
     FillSolidRect(&rect, color);
 }
 
-BOOL CDC::TextOut(int x, int y, const CString& text) { return ::TextOutA(m_hDC, x, y, text, text.GetLength()); }
+BOOL CDC::TextOut(int x, int y, const CString& text) {
+    return ::TextOutA(m_hDC, x, y, text, text.GetLength());
+}
 
 int CDC::DrawText(const CString& text, LPRECT rect, UINT format) {
     return ::DrawTextA(m_hDC, text, text.GetLength(), rect, format);
@@ -121,13 +131,19 @@ CPoint CDC::MoveTo(int x, int y) {
     return CPoint(previous);
 }
 
-CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd->m_hWnd) { Attach(::BeginPaint(m_hWnd, &m_ps)); }
+CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd->m_hWnd) {
+    Attach(::BeginPaint(m_hWnd, &m_ps));
+}
 
 CPaintDC::~CPaintDC() {
     ::EndPaint(m_hWnd, &m_ps);
     Detach();
 }
 
-CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr) { Attach(::GetDC(m_hWnd)); }
+CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr) {
+    Attach(::GetDC(m_hWnd));
+}
 
-CClientDC::~CClientDC() { ::ReleaseDC(m_hWnd, Detach()); }
+CClientDC::~CClientDC() {
+    ::ReleaseDC(m_hWnd, Detach());
+}

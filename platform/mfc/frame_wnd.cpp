@@ -11,10 +11,10 @@
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
-    ON_WM_CREATE()
-    ON_WM_SIZE()
-    ON_MESSAGE(WM_INITMENUPOPUP, OnInitMenuPopup)
-    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdate)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_MESSAGE(WM_INITMENUPOPUP, OnInitMenuPopup)
+ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdate)
 END_MESSAGE_MAP()
 
 namespace {
@@ -36,7 +36,8 @@ CFrameWnd::~CFrameWnd() {
         ::DestroyMenu(m_hMenuDefault);
 }
 
-BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                          CCreateContext* pContext) {
     HINSTANCE instance = AfxGetResourceHandle();
     m_hMenuDefault = ::LoadMenuA(instance, MAKEINTRESOURCEA(nIDResource));
     CString title;
@@ -48,8 +49,9 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     m_pPendingContext = pContext;
     bool deleted = false;
     m_pDeletedWatch = &deleted;
-    BOOL created = CreateEx(0, nullptr, title, dwDefaultStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                            CW_USEDEFAULT, pParentWnd ? pParentWnd->m_hWnd : nullptr, m_hMenuDefault, pContext);
+    BOOL created =
+        CreateEx(0, nullptr, title, dwDefaultStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                 CW_USEDEFAULT, pParentWnd ? pParentWnd->m_hWnd : nullptr, m_hMenuDefault, pContext);
     if (deleted)
         return FALSE; // the window was destroyed during creation and took the object along
     m_pDeletedWatch = nullptr;
@@ -109,8 +111,9 @@ void CFrameWnd::AddControlBar(CWnd* pBar, DWORD dwAlignStyle, int height) {
 }
 
 void CFrameWnd::RemoveControlBar(CWnd* pBar) {
-    m_bars.erase(std::remove_if(m_bars.begin(), m_bars.end(), [&](const ControlBar& bar) { return bar.bar == pBar; }),
-                 m_bars.end());
+    m_bars.erase(
+        std::remove_if(m_bars.begin(), m_bars.end(), [&](const ControlBar& bar) { return bar.bar == pBar; }),
+        m_bars.end());
 }
 
 void CFrameWnd::RecalcLayout(BOOL) {
@@ -131,8 +134,8 @@ void CFrameWnd::RecalcLayout(BOOL) {
         }
     }
     if (HWND pane = ::GetDlgItem(m_hWnd, static_cast<int>(AFX_IDW_PANE_FIRST)))
-        ::MoveWindow(pane, area.left, area.top, area.right - area.left, std::max<LONG>(0, area.bottom - area.top),
-                     TRUE);
+        ::MoveWindow(pane, area.left, area.top, area.right - area.left,
+                     std::max<LONG>(0, area.bottom - area.top), TRUE);
 }
 
 void CFrameWnd::OnSize(UINT nType, int cx, int cy) {
@@ -154,7 +157,9 @@ void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify) {
         pViewNew->OnActivateView(TRUE, pViewNew, old);
 }
 
-CDocument* CFrameWnd::GetActiveDocument() const { return m_pViewActive ? m_pViewActive->GetDocument() : nullptr; }
+CDocument* CFrameWnd::GetActiveDocument() const {
+    return m_pViewActive ? m_pViewActive->GetDocument() : nullptr;
+}
 
 void CFrameWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam) {
     struct Message {

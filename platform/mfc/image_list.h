@@ -26,7 +26,9 @@ public:
     int Add(HICON hIcon) { return ImageList_AddIcon(m_hImageList, hIcon); }
     BOOL Remove(int nImage) { return ImageList_Remove(m_hImageList, nImage); }
     int GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }
-    BOOL SetOverlayImage(int nImage, int nOverlay) { return ImageList_SetOverlayImage(m_hImageList, nImage, nOverlay); }
+    BOOL SetOverlayImage(int nImage, int nOverlay) {
+        return ImageList_SetOverlayImage(m_hImageList, nImage, nOverlay);
+    }
     BOOL Draw(HDC hdc, int nImage, POINT pt, UINT nStyle) {
         return ImageList_Draw(m_hImageList, nImage, hdc, pt.x, pt.y, nStyle);
     }

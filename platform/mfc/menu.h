@@ -27,8 +27,12 @@ public:
         return ::AppendMenuA(m_hMenu, nFlags, nIDNewItem, lpszNewItem);
     }
     BOOL DeleteMenu(UINT nPosition, UINT nFlags) { return ::DeleteMenu(m_hMenu, nPosition, nFlags); }
-    UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable) { return ::EnableMenuItem(m_hMenu, nIDEnableItem, nEnable); }
-    DWORD CheckMenuItem(UINT nIDCheckItem, UINT nCheck) { return ::CheckMenuItem(m_hMenu, nIDCheckItem, nCheck); }
+    UINT EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {
+        return ::EnableMenuItem(m_hMenu, nIDEnableItem, nEnable);
+    }
+    DWORD CheckMenuItem(UINT nIDCheckItem, UINT nCheck) {
+        return ::CheckMenuItem(m_hMenu, nIDCheckItem, nCheck);
+    }
     int GetMenuItemCount() const { return ::GetMenuItemCount(m_hMenu); }
     UINT GetMenuItemID(int nPos) const { return ::GetMenuItemID(m_hMenu, nPos); }
     // A submenu stays owned by its menu: the returned handle is not destroyed by the caller.

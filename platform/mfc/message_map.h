@@ -42,7 +42,9 @@ protected:                                                                      
     const AFX_MSGMAP* GetMessageMap() const override;
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                               \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }                        \
+    const AFX_MSGMAP* theClass::GetMessageMap() const {                                                      \
+        return GetThisMessageMap();                                                                          \
+    }                                                                                                        \
     const AFX_MSGMAP* theClass::GetThisMessageMap() {                                                        \
         typedef theClass ThisClass;                                                                          \
         typedef baseClass TheBaseClass;                                                                      \
@@ -58,8 +60,8 @@ protected:                                                                      
 
 // The thunk of one entry: `self` is the target as the class that declared the map.
 #define SV_MSG_THUNK(...)                                                                                    \
-    [](CCmdTarget * svTarget, UINT svMessage, UINT svId, WPARAM wParam, LPARAM lParam,                      \
-       LRESULT * svResult) -> BOOL {                                                                         \
+    [](CCmdTarget* svTarget, UINT svMessage, UINT svId, WPARAM wParam, LPARAM lParam,                        \
+       LRESULT* svResult) -> BOOL {                                                                          \
         ThisClass* self = static_cast<ThisClass*>(svTarget);                                                 \
         (void)self;                                                                                          \
         (void)svMessage;                                                                                     \
@@ -105,9 +107,11 @@ protected:                                                                      
      SV_MSG_THUNK(self->memberFxn(reinterpret_cast<NMHDR*>(lParam), svResult))},
 
 // Any window message: LRESULT handler(WPARAM, LPARAM).
-#define ON_MESSAGE(message, memberFxn) {(message), 0, 0, 0, SV_MSG_THUNK(*svResult = self->memberFxn(wParam, lParam))},
+#define ON_MESSAGE(message, memberFxn)                                                                       \
+    {(message), 0, 0, 0, SV_MSG_THUNK(*svResult = self->memberFxn(wParam, lParam))},
 // A thread message (no window) of a CWinThread: void handler(WPARAM, LPARAM).
-#define ON_THREAD_MESSAGE(message, memberFxn) {(message), 0, 0, 0, SV_MSG_THUNK(self->memberFxn(wParam, lParam))},
+#define ON_THREAD_MESSAGE(message, memberFxn)                                                                \
+    {(message), 0, 0, 0, SV_MSG_THUNK(self->memberFxn(wParam, lParam))},
 
 // Standard window messages, to the handlers CWnd declares.
 #define ON_WM_TIMER() {WM_TIMER, 0, 0, 0, SV_MSG_THUNK(self->OnTimer(static_cast<UINT_PTR>(wParam)))},
@@ -121,21 +125,36 @@ protected:                                                                      
      SV_MSG_THUNK(self->OnSize(static_cast<UINT>(wParam), static_cast<short>(LOWORD(lParam)),                \
                                static_cast<short>(HIWORD(lParam))))},
 #define ON_WM_SHOWWINDOW()                                                                                   \
-    {WM_SHOWWINDOW, 0, 0, 0, SV_MSG_THUNK(self->OnShowWindow(static_cast<BOOL>(wParam), static_cast<UINT>(lParam)))},
+    {WM_SHOWWINDOW, 0, 0, 0,                                                                                 \
+     SV_MSG_THUNK(self->OnShowWindow(static_cast<BOOL>(wParam), static_cast<UINT>(lParam)))},
 #define ON_WM_ERASEBKGND()                                                                                   \
-    {WM_ERASEBKGND, 0, 0, 0,                                                                                 \
-     SV_MSG_THUNK(CDC svDc; svDc.Attach(reinterpret_cast<HDC>(wParam)); *svResult = self->OnEraseBkgnd(&svDc); \
-                  svDc.Detach())},
+    {                                                                                                        \
+        WM_ERASEBKGND, 0, 0, 0,                                                                              \
+            SV_MSG_THUNK(CDC svDc; svDc.Attach(reinterpret_cast<HDC>(wParam));                               \
+                         *svResult = self->OnEraseBkgnd(&svDc); svDc.Detach())                               \
+    }                                                                                                        \
+    ,
 #define SV_CTLCOLOR_ENTRY(message)                                                                           \
-    {(message), 0, 0, 0,                                                                                     \
-     SV_MSG_THUNK(CDC svDc; svDc.Attach(reinterpret_cast<HDC>(wParam));                                      \
-                  *svResult = reinterpret_cast<LRESULT>(self->OnCtlColor(                                    \
-                      &svDc, CWnd::FromHandle(reinterpret_cast<HWND>(lParam)), svMessage - WM_CTLCOLORMSGBOX)); \
-                  svDc.Detach())},
+    {                                                                                                        \
+        (message), 0, 0, 0,                                                                                  \
+            SV_MSG_THUNK(CDC svDc; svDc.Attach(reinterpret_cast<HDC>(wParam));                               \
+                         *svResult = reinterpret_cast<LRESULT>(                                              \
+                             self->OnCtlColor(&svDc, CWnd::FromHandle(reinterpret_cast<HWND>(lParam)),       \
+                                              svMessage - WM_CTLCOLORMSGBOX));                               \
+                         svDc.Detach())                                                                      \
+    }                                                                                                        \
+    ,
+// One entry a line, as in a message map; the formatter would fold them.
+// clang-format off
 #define ON_WM_CTLCOLOR()                                                                                     \
-    SV_CTLCOLOR_ENTRY(WM_CTLCOLORMSGBOX) SV_CTLCOLOR_ENTRY(WM_CTLCOLOREDIT) SV_CTLCOLOR_ENTRY(WM_CTLCOLORLISTBOX) \
-    SV_CTLCOLOR_ENTRY(WM_CTLCOLORBTN) SV_CTLCOLOR_ENTRY(WM_CTLCOLORDLG) SV_CTLCOLOR_ENTRY(WM_CTLCOLORSCROLLBAR) \
+    SV_CTLCOLOR_ENTRY(WM_CTLCOLORMSGBOX)                                                                     \
+    SV_CTLCOLOR_ENTRY(WM_CTLCOLOREDIT)                                                                       \
+    SV_CTLCOLOR_ENTRY(WM_CTLCOLORLISTBOX)                                                                    \
+    SV_CTLCOLOR_ENTRY(WM_CTLCOLORBTN)                                                                        \
+    SV_CTLCOLOR_ENTRY(WM_CTLCOLORDLG)                                                                        \
+    SV_CTLCOLOR_ENTRY(WM_CTLCOLORSCROLLBAR)                                                                  \
     SV_CTLCOLOR_ENTRY(WM_CTLCOLORSTATIC)
+// clang-format on
 #define SV_MOUSE_ENTRY(message, memberFxn)                                                                   \
     {(message), 0, 0, 0, SV_MSG_THUNK(self->memberFxn(static_cast<UINT>(wParam), CPoint(lParam)))},
 #define ON_WM_LBUTTONDOWN() SV_MOUSE_ENTRY(WM_LBUTTONDOWN, OnLButtonDown)
@@ -150,6 +169,10 @@ protected:                                                                      
 #define ON_WM_SYSCOMMAND()                                                                                   \
     {WM_SYSCOMMAND, 0, 0, 0, SV_MSG_THUNK(self->OnSysCommand(static_cast<UINT>(wParam), lParam))},
 #define ON_WM_DRAWITEM()                                                                                     \
-    {WM_DRAWITEM, 0, 0, 0,                                                                                   \
-     SV_MSG_THUNK(self->OnDrawItem(static_cast<int>(wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));   \
-                  *svResult = TRUE)},
+    {                                                                                                        \
+        WM_DRAWITEM, 0, 0, 0,                                                                                \
+            SV_MSG_THUNK(                                                                                    \
+                self->OnDrawItem(static_cast<int>(wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));      \
+                *svResult = TRUE)                                                                            \
+    }                                                                                                        \
+    ,

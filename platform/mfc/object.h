@@ -45,10 +45,15 @@ public:                                                                         
                                              &base_class_name::GetThisClass};                                \
         return &runtimeClass;                                                                                \
     }                                                                                                        \
-    CRuntimeClass* class_name::GetRuntimeClass() const { return class_name::GetThisClass(); }
+    CRuntimeClass* class_name::GetRuntimeClass() const {                                                     \
+        return class_name::GetThisClass();                                                                   \
+    }
 
-#define IMPLEMENT_DYNAMIC(class_name, base_class_name) SV_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, nullptr)
+#define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                                       \
+    SV_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, nullptr)
 
 #define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                                     \
-    CObject* class_name::CreateObject() { return new class_name; }                                           \
+    CObject* class_name::CreateObject() {                                                                    \
+        return new class_name;                                                                               \
+    }                                                                                                        \
     SV_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, &class_name::CreateObject)

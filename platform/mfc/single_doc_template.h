@@ -12,7 +12,15 @@ class CSingleDocTemplate : public CCmdTarget {
     DECLARE_DYNAMIC(CSingleDocTemplate)
 public:
     // Index of the parts of the template's string resource, separated by '\n'.
-    enum DocStringIndex { windowTitle, docName, fileNewName, filterName, filterExt, regFileTypeId, regFileTypeName };
+    enum DocStringIndex {
+        windowTitle,
+        docName,
+        fileNewName,
+        filterName,
+        filterExt,
+        regFileTypeId,
+        regFileTypeName
+    };
 
     CSingleDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
                        CRuntimeClass* pViewClass);

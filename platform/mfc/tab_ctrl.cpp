@@ -8,7 +8,8 @@ LONG CTabCtrl::InsertItem(UINT nMask, int nItem, LPCSTR lpszItem, int nImage, LP
     item.pszText = const_cast<LPSTR>(lpszItem);
     item.iImage = nImage;
     item.lParam = lParam;
-    return static_cast<LONG>(SendMessage(TCM_INSERTITEMA, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
+    return static_cast<LONG>(
+        SendMessage(TCM_INSERTITEMA, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&item)));
 }
 
 LPARAM CTabCtrl::GetItemData(int nItem) const {

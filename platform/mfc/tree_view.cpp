@@ -3,7 +3,7 @@
 IMPLEMENT_DYNCREATE(CTreeView, CView)
 
 BEGIN_MESSAGE_MAP(CTreeView, CView)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CTreeCtrl& CTreeView::GetTreeCtrl() const {

@@ -30,7 +30,9 @@ CWinApp::~CWinApp() {
         g_moduleApp = nullptr;
 }
 
-int CWinApp::ExitInstance() { return static_cast<int>(AfxGetCurrentMessage()->wParam); }
+int CWinApp::ExitInstance() {
+    return static_cast<int>(AfxGetCurrentMessage()->wParam);
+}
 
 int CWinApp::Run() {
     for (;;) {
@@ -59,7 +61,9 @@ void AfxInitCommonControls() {
     InitCommonControlsEx(&init);
 }
 
-CWinApp* AfxGetApp() { return g_moduleApp; }
+CWinApp* AfxGetApp() {
+    return g_moduleApp;
+}
 
 CWnd* AfxGetMainWnd() {
     if (CWinThread* thread = AfxGetThread())
@@ -71,9 +75,13 @@ HINSTANCE AfxGetInstanceHandle() {
     return g_moduleApp && g_moduleApp->m_hInstance ? g_moduleApp->m_hInstance : sv::win::CurrentModule();
 }
 
-HINSTANCE AfxGetResourceHandle() { return g_resourceHandle ? g_resourceHandle : AfxGetInstanceHandle(); }
+HINSTANCE AfxGetResourceHandle() {
+    return g_resourceHandle ? g_resourceHandle : AfxGetInstanceHandle();
+}
 
-void AfxSetResourceHandle(HINSTANCE hInstResource) { g_resourceHandle = hInstResource; }
+void AfxSetResourceHandle(HINSTANCE hInstResource) {
+    g_resourceHandle = hInstResource;
+}
 
 int AfxMessageBox(LPCSTR lpszText, UINT nType, UINT nIDHelp) {
     CWnd* mainWnd = AfxGetMainWnd();

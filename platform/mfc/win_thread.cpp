@@ -12,11 +12,17 @@ thread_local MSG t_currentMessage{};
 
 } // namespace
 
-CWinThread* AfxGetThread() { return t_currentThread; }
+CWinThread* AfxGetThread() {
+    return t_currentThread;
+}
 
-void AfxSetThread(CWinThread* thread) { t_currentThread = thread; }
+void AfxSetThread(CWinThread* thread) {
+    t_currentThread = thread;
+}
 
-const MSG* AfxGetCurrentMessage() { return &t_currentMessage; }
+const MSG* AfxGetCurrentMessage() {
+    return &t_currentMessage;
+}
 
 CWinThread::CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam)
     : m_pfnThreadProc(pfnThreadProc), m_pThreadParams(pParam) {}

@@ -9,7 +9,8 @@ enum class EventReset { Manual, Automatic };
 
 class Event {
 public:
-    explicit Event(EventReset mode = EventReset::Manual, bool initiallySet = false, const char* name = nullptr);
+    explicit Event(EventReset mode = EventReset::Manual, bool initiallySet = false,
+                   const char* name = nullptr);
 
     bool Set();
     bool Reset();

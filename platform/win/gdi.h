@@ -8,8 +8,7 @@
 namespace sv::win {
 
 // Owns one GDI object (font, brush, pen, bitmap, region) and deletes it once.
-template <class T>
-class GdiObject {
+template <class T> class GdiObject {
 public:
     GdiObject() = default;
     explicit GdiObject(T object) : m_object(object) {}

@@ -26,9 +26,12 @@ std::vector<std::string> SplitZeroList(const std::string& raw) {
 
 } // namespace
 
-IniFile::~IniFile() { WritePrivateProfileStringA(nullptr, nullptr, nullptr, m_path.c_str()); }
+IniFile::~IniFile() {
+    WritePrivateProfileStringA(nullptr, nullptr, nullptr, m_path.c_str());
+}
 
-std::string IniFile::ReadRaw(const char* section, const char* key, const char* defaultValue, bool list) const {
+std::string IniFile::ReadRaw(const char* section, const char* key, const char* defaultValue,
+                             bool list) const {
     std::string buffer(256, '\0');
     for (;;) {
         DWORD size = static_cast<DWORD>(buffer.size());
@@ -75,7 +78,9 @@ bool IniFile::EraseSection(const char* section) {
     return WritePrivateProfileStringA(section, nullptr, nullptr, m_path.c_str()) != FALSE;
 }
 
-std::vector<std::string> IniFile::SectionNames() const { return SplitZeroList(ReadRaw(nullptr, nullptr, "", true)); }
+std::vector<std::string> IniFile::SectionNames() const {
+    return SplitZeroList(ReadRaw(nullptr, nullptr, "", true));
+}
 
 std::vector<std::string> IniFile::KeyNames(const char* section) const {
     return SplitZeroList(ReadRaw(section, nullptr, "", true));

@@ -39,7 +39,9 @@ MessageBoxInterceptor::MessageBoxInterceptor(int defaultAnswer) : m_defaultAnswe
     m_previous = SetMessageBoxHook([this](const MessageBoxRequest& request) { return Answer(request); });
 }
 
-MessageBoxInterceptor::~MessageBoxInterceptor() { SetMessageBoxHook(std::move(m_previous)); }
+MessageBoxInterceptor::~MessageBoxInterceptor() {
+    SetMessageBoxHook(std::move(m_previous));
+}
 
 void MessageBoxInterceptor::QueueAnswer(int answer) {
     std::lock_guard<std::mutex> lock(m_mutex);

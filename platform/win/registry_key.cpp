@@ -102,7 +102,9 @@ LONG RegistryKey::WriteBinary(const char* name, const void* data, DWORD size) {
     return RegSetValueExA(m_key, name, 0, REG_BINARY, static_cast<const BYTE*>(data), size);
 }
 
-LONG RegistryKey::DeleteValue(const char* name) { return RegDeleteValueA(m_key, name); }
+LONG RegistryKey::DeleteValue(const char* name) {
+    return RegDeleteValueA(m_key, name);
+}
 
 std::vector<std::string> RegistryKey::SubKeyNames() const {
     std::vector<std::string> names;

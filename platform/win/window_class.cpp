@@ -26,7 +26,8 @@ ATOM RegisterWindowClass(const WindowClassSpec& windowClass) {
     wc.hInstance = instance;
     wc.hIcon = windowClass.icon;
     wc.hIconSm = windowClass.smallIcon;
-    wc.hCursor = windowClass.cursor ? windowClass.cursor : LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    wc.hCursor =
+        windowClass.cursor ? windowClass.cursor : LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     wc.hbrBackground = windowClass.background;
     wc.lpszClassName = windowClass.name;
     ATOM atom = RegisterClassExA(&wc);

@@ -11,7 +11,7 @@ HINSTANCE CurrentModule();
 struct WindowClassSpec {
     const char* name = nullptr;
     UINT style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
-    WNDPROC proc = nullptr; // nullptr: ObjectWindowProc, which dispatches to the window's object
+    WNDPROC proc = nullptr;       // nullptr: ObjectWindowProc, which dispatches to the window's object
     HINSTANCE instance = nullptr; // nullptr: CurrentModule()
     HICON icon = nullptr;
     HICON smallIcon = nullptr;

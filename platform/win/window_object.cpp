@@ -10,7 +10,9 @@ thread_local WindowObject* t_pendingObject = nullptr;
 
 } // namespace
 
-WindowObject::~WindowObject() { Detach(); }
+WindowObject::~WindowObject() {
+    Detach();
+}
 
 WindowObject* WindowObject::FromHandle(HWND hwnd) {
     if (!hwnd)
@@ -19,8 +21,8 @@ WindowObject* WindowObject::FromHandle(HWND hwnd) {
 }
 
 HWND WindowObject::CreateAttached(DWORD exStyle, const char* className, const char* title, DWORD style, int x,
-                                  int y, int width, int height, HWND parent, HMENU menuOrId, HINSTANCE instance,
-                                  void* createParam) {
+                                  int y, int width, int height, HWND parent, HMENU menuOrId,
+                                  HINSTANCE instance, void* createParam) {
     if (m_hwnd)
         return nullptr;
     HWND hwnd;

@@ -23,10 +23,7 @@ public:
     // The object of a window; nullptr when the window has none.
     static WindowObject* FromHandle(HWND hwnd);
     // The object of a window when it is a T.
-    template <class T>
-    static T* FromHandleAs(HWND hwnd) {
-        return dynamic_cast<T*>(FromHandle(hwnd));
-    }
+    template <class T> static T* FromHandleAs(HWND hwnd) { return dynamic_cast<T*>(FromHandle(hwnd)); }
 
     // Creates a window that is attached to this object from its first message on. The class
     // may be one of ours (ObjectWindowProc) or any other (a control, a dialog), which is

@@ -18,7 +18,9 @@ std::string GetClassNameString(HWND hwnd) {
     return std::string(name, got > 0 ? static_cast<size_t>(got) : 0);
 }
 
-std::string GetItemTextString(HWND parent, int id) { return GetWindowTextString(GetDlgItem(parent, id)); }
+std::string GetItemTextString(HWND parent, int id) {
+    return GetWindowTextString(GetDlgItem(parent, id));
+}
 
 std::string LoadStringResource(HINSTANCE module, UINT id) {
     // With a zero length LoadStringA does not hand out the resource itself (that is the

@@ -61,11 +61,17 @@ void WorkerThread::RequestStop() {
         m_shared->stop.store(true);
 }
 
-bool WorkerThread::StopRequested() const { return m_shared && m_shared->stop.load(); }
+bool WorkerThread::StopRequested() const {
+    return m_shared && m_shared->stop.load();
+}
 
-bool WorkerThread::Join(DWORD timeoutMs) { return JoinThread(m_thread.Get(), timeoutMs); }
+bool WorkerThread::Join(DWORD timeoutMs) {
+    return JoinThread(m_thread.Get(), timeoutMs);
+}
 
-bool WorkerThread::IsRunning() const { return m_thread && WaitForSingleObject(m_thread.Get(), 0) == WAIT_TIMEOUT; }
+bool WorkerThread::IsRunning() const {
+    return m_thread && WaitForSingleObject(m_thread.Get(), 0) == WAIT_TIMEOUT;
+}
 
 DWORD WorkerThread::ExitCode() const {
     DWORD code = STILL_ACTIVE;

@@ -12,7 +12,9 @@ constexpr int kStateAssociatedShown = 3;
 constexpr int kTypeIbss = 0;
 constexpr int kTypeInfrastructure = 1;
 
-void CopyText(char* out, int size, const std::string& text) { std::snprintf(out, static_cast<size_t>(size), "%s", text.c_str()); }
+void CopyText(char* out, int size, const std::string& text) {
+    std::snprintf(out, static_cast<size_t>(size), "%s", text.c_str());
+}
 
 } // namespace
 

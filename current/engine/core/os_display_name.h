@@ -25,9 +25,9 @@ struct OsDisplayFacts {
     unsigned major;
     unsigned minor;
     uint32_t build;
-    bool workstation;     // the product type of the version record is "workstation"
-    uint32_t suiteMask;   // OsSuite bits
-    bool serverR2;        // the system reports the Server 2003 R2 metric
+    bool workstation;   // the product type of the version record is "workstation"
+    uint32_t suiteMask; // OsSuite bits
+    bool serverR2;      // the system reports the Server 2003 R2 metric
     OsProcessor processor;
     uint32_t productInfo; // what GetProductInfo answers for 6.x systems
     std::string servicePack;

@@ -54,8 +54,8 @@ void ApplyWep(const LinkContext& c, ProfileRecord& r, LinkDriver& d) {
     int index = r.DefaultKeyIndex < kWepKeyCount ? r.DefaultKeyIndex : 0;
     d.SV_SetPrivacy(1, r.WepKeyLength[index] > kWep128Threshold ? kPrivacyBits128 : kPrivacyBits64);
     bool sharedInfrastructure = r.Flags.Infrastructure() && auth != 0;
-    d.SV_SetAuthenticaionMode(IsAccessPointMode(c.opMode) ? int(auth)
-                                             : (sharedInfrastructure ? kSvAuthShared : kSvAuthOpen));
+    d.SV_SetAuthenticaionMode(
+        IsAccessPointMode(c.opMode) ? int(auth) : (sharedInfrastructure ? kSvAuthShared : kSvAuthOpen));
     d.SV_SetDefaultKeyID(index);
     for (int k = 0; k < kWepKeyCount; ++k) {
         d.SV_SetWEPKey(k, r.WepKeyLength[k], r.WepKey[k]);

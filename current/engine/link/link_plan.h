@@ -117,7 +117,7 @@ public:
 
 // What LinkProfile reads of the program's state.
 struct LinkContext {
-    int osCode = 0;              // Windows version code
+    int osCode = 0; // Windows version code
     int opMode = kOpModeStation;
     bool isXpOrLater = true;
     bool wzcOwnsAdapter = false;

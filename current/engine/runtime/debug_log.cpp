@@ -38,7 +38,9 @@ int WriteLogLine(const char* format, ...) {
     return 1;
 }
 
-const char* Text(const char* text) { return text ? text : ""; }
+const char* Text(const char* text) {
+    return text ? text : "";
+}
 
 } // namespace
 
@@ -69,19 +71,27 @@ int OpenLogFileAt(const std::string& path) {
     // The banner has no line end: the first log line continues it.
     char banner[kLogLineSize];
     std::snprintf(banner, sizeof banner,
-                  "============== %02i Month %02i Day (%02i:%02i:%02i) Log FileName=%s ==============", now.wMonth,
-                  now.wDay, now.wHour, now.wMinute, now.wSecond, g_logPath);
+                  "============== %02i Month %02i Day (%02i:%02i:%02i) Log FileName=%s ==============",
+                  now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, g_logPath);
     AppendToLog(banner);
     return 1;
 }
 
-int OpenLogFile() { return OpenLogFileAt(GetProgramFolder() + "SvWlan.LOG"); }
+int OpenLogFile() {
+    return OpenLogFileAt(GetProgramFolder() + "SvWlan.LOG");
+}
 
-int WriteLog(const char* text) { return WriteLogLine("<<<*** %s ***>>>\n", Text(text)); }
+int WriteLog(const char* text) {
+    return WriteLogLine("<<<*** %s ***>>>\n", Text(text));
+}
 
-int WriteLogNameText(const char* name, const char* text) { return WriteLogLine("%s = %s\n", Text(name), Text(text)); }
+int WriteLogNameText(const char* name, const char* text) {
+    return WriteLogLine("%s = %s\n", Text(name), Text(text));
+}
 
-int WriteLogNameValue(const char* name, long value) { return WriteLogLine("%s = %ld\n", Text(name), value); }
+int WriteLogNameValue(const char* name, long value) {
+    return WriteLogLine("%s = %ld\n", Text(name), value);
+}
 
 int WriteLogOwnerNameText(const char* owner, const char* name, const char* text) {
     return WriteLogLine("%s -> %s= %s\n", Text(owner), Text(name), Text(text));

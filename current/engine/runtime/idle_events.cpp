@@ -16,8 +16,9 @@ CEvent g_linkThreadIdle(FALSE, TRUE);
 CEvent g_adapterStartGate(FALSE, TRUE);
 
 void SignalAllIdleEvents() {
-    for (CEvent* idle : {&g_stationSwitchIdle, &g_apSwitchIdle, &g_meshSwitchIdle, &g_icsSetupIdle, &g_radioTaskIdle,
-                         &g_spareWorkerIdle, &g_surveyIdle, &g_linkThreadIdle, &g_adapterStartGate})
+    for (CEvent* idle :
+         {&g_stationSwitchIdle, &g_apSwitchIdle, &g_meshSwitchIdle, &g_icsSetupIdle, &g_radioTaskIdle,
+          &g_spareWorkerIdle, &g_surveyIdle, &g_linkThreadIdle, &g_adapterStartGate})
         idle->SetEvent();
 }
 

@@ -24,6 +24,7 @@ const char* IniFileReader::ReadString(const char* section, const char* key, cons
         std::strncpy(g_iniResult, defaultText ? defaultText : "", sizeof g_iniResult - 1);
         return g_iniResult;
     }
-    GetPrivateProfileStringA(section, key, defaultText ? defaultText : "", g_iniResult, sizeof g_iniResult, m_path);
+    GetPrivateProfileStringA(section, key, defaultText ? defaultText : "", g_iniResult, sizeof g_iniResult,
+                             m_path);
     return g_iniResult;
 }

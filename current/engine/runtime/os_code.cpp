@@ -16,8 +16,8 @@ int GetOsCode(std::string* name, int* code, std::string* servicePack) {
         return 0;
     char architecture[20] = {};
     DWORD size = sizeof architecture;
-    ReadUtilityRegValue("SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment", "PROCESSOR_ARCHITECTURE",
-                        architecture, &size);
+    ReadUtilityRegValue("SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment",
+                        "PROCESSOR_ARCHITECTURE", architecture, &size);
     OsVersionFacts facts{static_cast<OsPlatform>(info.dwPlatformId), info.dwMajorVersion, info.dwMinorVersion,
                          info.dwBuildNumber, IsSixtyFourBitArchitecture(architecture)};
     OsVersionCode result = MapOsVersion(facts);
@@ -40,10 +40,14 @@ OsProcessor NativeProcessor() {
     else
         GetSystemInfo(&info);
     switch (info.wProcessorArchitecture) {
-    case PROCESSOR_ARCHITECTURE_AMD64: return OsProcessor::X64;
-    case PROCESSOR_ARCHITECTURE_INTEL: return OsProcessor::X86;
-    case PROCESSOR_ARCHITECTURE_IA64: return OsProcessor::Itanium;
-    default: return OsProcessor::Other;
+    case PROCESSOR_ARCHITECTURE_AMD64:
+        return OsProcessor::X64;
+    case PROCESSOR_ARCHITECTURE_INTEL:
+        return OsProcessor::X86;
+    case PROCESSOR_ARCHITECTURE_IA64:
+        return OsProcessor::Itanium;
+    default:
+        return OsProcessor::Other;
     }
 }
 

@@ -8,13 +8,20 @@ void LoadPageCaptions(const std::string& stringIniPath) {
         const char* key;
         const char* text;
     } captions[kPageCaptionCount] = {
-        {"GeneralPage", "General"},        {"ProfilePage", "Profile"},
-        {"AvailableNetworkPage", "Available Network"}, {"AdvancePage", "Advanced"},
-        {"StatusPage", "Status"},          {"StatisticsPage", "Statistics"},
-        {"EzConfigPage", "Easy Config"},   {"SoftApPage", "Soft AP"},
-        {"ICSPage", "ICS"},                {"WDSPage", "WDS"},
-        {"FilterPage", "MAC Filter"},      {"SimpleConfigPage", "Simple Config"},
-        {"NormalSCPage", "Wi-Fi Protect Setup"}, {"DbgWndPage", "6410 Debug Window"},
+        {"GeneralPage", "General"},
+        {"ProfilePage", "Profile"},
+        {"AvailableNetworkPage", "Available Network"},
+        {"AdvancePage", "Advanced"},
+        {"StatusPage", "Status"},
+        {"StatisticsPage", "Statistics"},
+        {"EzConfigPage", "Easy Config"},
+        {"SoftApPage", "Soft AP"},
+        {"ICSPage", "ICS"},
+        {"WDSPage", "WDS"},
+        {"FilterPage", "MAC Filter"},
+        {"SimpleConfigPage", "Simple Config"},
+        {"NormalSCPage", "Wi-Fi Protect Setup"},
+        {"DbgWndPage", "6410 Debug Window"},
         {"VWiFiPage", "Virtual WiFi"},
     };
     IniFileReader reader;

@@ -63,7 +63,8 @@ public:
     virtual bool GetDeviceInfo(int deviceIndex, DeviceInfoRecord* record) { return false; }
     // True when the WM_DEVICECHANGE (wParam, lParam) concerns a network adapter; then tells whether
     // it is the adapter named nicGuid and, for that one, whether it was removed.
-    virtual bool DevicesChange(const char* nicGuid, WPARAM wParam, LPARAM lParam, bool* isSelected, bool* isUnplug) {
+    virtual bool DevicesChange(const char* nicGuid, WPARAM wParam, LPARAM lParam, bool* isSelected,
+                               bool* isUnplug) {
         return false;
     }
 };

@@ -9,10 +9,10 @@
 char CommandLineSwitch(const char* commandLine);
 
 struct StartupSettings {
-    bool debugLog = false;            // "Debug" not empty
-    std::string otherUtilityTitle;    // "Kelvo_Vesk_Title", kept only when not empty
-    bool hasUiType = false;           // "UIType" not empty
-    int uiType = 0;                   // its leading decimal digits (C rule), 0 when none
+    bool debugLog = false;         // "Debug" not empty
+    std::string otherUtilityTitle; // "Kelvo_Vesk_Title", kept only when not empty
+    bool hasUiType = false;        // "UIType" not empty
+    int uiType = 0;                // its leading decimal digits (C rule), 0 when none
 };
 
 StartupSettings ReadStartupSettings(const std::string& settingsIniPath);

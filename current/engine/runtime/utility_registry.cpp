@@ -17,7 +17,8 @@ bool ReadText(const std::string& keyPath, const char* valueName, char* buffer, D
     std::vector<char> data(capacity + 1, '\0');
     DWORD type = REG_NONE;
     DWORD bytes = capacity + 1;
-    LONG status = RegQueryValueExA(key, valueName, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &bytes);
+    LONG status =
+        RegQueryValueExA(key, valueName, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &bytes);
     RegCloseKey(key);
     if (status != ERROR_SUCCESS)
         return false;
@@ -44,7 +45,9 @@ bool WriteText(const std::string& keyPath, const char* valueName, const char* te
     return status == ERROR_SUCCESS;
 }
 
-bool IsUtilityKey(const char* subKey) { return std::strcmp(subKey, kUtilityRegKey) == 0; }
+bool IsUtilityKey(const char* subKey) {
+    return std::strcmp(subKey, kUtilityRegKey) == 0;
+}
 
 } // namespace
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 namespace {
@@ -68,9 +68,9 @@ BOOL CAboutDlg::OnInitDialog() {
         UINT length = 0;
         if (GetFileVersionInfoA(path, 0, size, data.data()) &&
             VerQueryValueA(data.data(), "\\", reinterpret_cast<void**>(&info), &length) && info) {
-            std::string line = AboutVersionLine(g_windowTitle, HIWORD(info->dwFileVersionMS),
-                                                LOWORD(info->dwFileVersionMS), HIWORD(info->dwFileVersionLS),
-                                                LOWORD(info->dwFileVersionLS));
+            std::string line =
+                AboutVersionLine(g_windowTitle, HIWORD(info->dwFileVersionMS), LOWORD(info->dwFileVersionMS),
+                                 HIWORD(info->dwFileVersionLS), LOWORD(info->dwFileVersionLS));
             SetDlgItemText(IDC_ABOUT_VERSION, line.c_str());
         }
     }

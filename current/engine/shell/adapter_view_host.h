@@ -6,7 +6,14 @@
 #include "platform/mfc/wnd.h"
 
 // Indexes of the frame's views.
-enum FrameView { kTreeView = 0, kNoAdapterView = 1, kStationView = 2, kApView = 3, kMeshView = 4, kViewCount = 5 };
+enum FrameView {
+    kTreeView = 0,
+    kNoAdapterView = 1,
+    kStationView = 2,
+    kApView = 3,
+    kMeshView = 4,
+    kViewCount = 5
+};
 
 class AdapterViewHost {
 public:
@@ -26,4 +33,6 @@ protected:
 };
 
 // The host behind a window (the frame, when it is one), or null.
-inline AdapterViewHost* AsAdapterViewHost(CWnd* window) { return dynamic_cast<AdapterViewHost*>(window); }
+inline AdapterViewHost* AsAdapterViewHost(CWnd* window) {
+    return dynamic_cast<AdapterViewHost*>(window);
+}

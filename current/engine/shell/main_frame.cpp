@@ -31,28 +31,28 @@
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
-    ON_WM_CREATE()
-    ON_WM_SIZE()
-    ON_WM_CLOSE()
-    ON_WM_PAINT()
-    ON_MESSAGE(WM_DEVICECHANGE, OnDeviceChange)
-    ON_MESSAGE(WM_POWERBROADCAST, OnPowerBroadcastMessage)
-    ON_MESSAGE(WM_UTILITY_CLOSE, OnMyClose)
-    ON_MESSAGE(WM_UTILITY_SHOW, OnShowMainWindow)
-    ON_MESSAGE(WM_UPDATE_AP_VIEW, OnUpdateApView)
-    ON_MESSAGE(WM_UPDATE_STATION_VIEW, OnUpdateStationView)
-    ON_MESSAGE(WM_UPDATE_MESH_VIEW, OnUpdateMeshView)
-    ON_MESSAGE(WM_RELINK_DEFAULT, OnRelinkDefault)
-    ON_MESSAGE(WM_UNCHECK_TRAY_ICON, OnUncheckTrayIcon)
-    ON_MESSAGE(WM_SHOW_CLASSIC_FRAME, OnShowClassicFrame)
-    ON_COMMAND(IDC_CLOSE_FRAME, OnClose)
-    ON_COMMAND(IDC_SHOW_TRAY_ICON, OnShowTrayIcon)
-    ON_COMMAND(IDC_ZERO_CONFIG, OnZeroConfig)
-    ON_COMMAND(ID_MODE_STATION, OnStationMode)
-    ON_COMMAND(ID_MODE_ACCESS_POINT, OnAccessPointMode)
-    ON_COMMAND(ID_MODE_AP_WDS, OnApWdsMode)
-    ON_COMMAND_RANGE(ID_MODE_MESH_MP, ID_MODE_MESH_MPP, OnMeshMode)
-    ON_UPDATE_COMMAND_UI(ID_MODE_ACCESS_POINT, OnUpdateAccessPoint)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_CLOSE()
+ON_WM_PAINT()
+ON_MESSAGE(WM_DEVICECHANGE, OnDeviceChange)
+ON_MESSAGE(WM_POWERBROADCAST, OnPowerBroadcastMessage)
+ON_MESSAGE(WM_UTILITY_CLOSE, OnMyClose)
+ON_MESSAGE(WM_UTILITY_SHOW, OnShowMainWindow)
+ON_MESSAGE(WM_UPDATE_AP_VIEW, OnUpdateApView)
+ON_MESSAGE(WM_UPDATE_STATION_VIEW, OnUpdateStationView)
+ON_MESSAGE(WM_UPDATE_MESH_VIEW, OnUpdateMeshView)
+ON_MESSAGE(WM_RELINK_DEFAULT, OnRelinkDefault)
+ON_MESSAGE(WM_UNCHECK_TRAY_ICON, OnUncheckTrayIcon)
+ON_MESSAGE(WM_SHOW_CLASSIC_FRAME, OnShowClassicFrame)
+ON_COMMAND(IDC_CLOSE_FRAME, OnClose)
+ON_COMMAND(IDC_SHOW_TRAY_ICON, OnShowTrayIcon)
+ON_COMMAND(IDC_ZERO_CONFIG, OnZeroConfig)
+ON_COMMAND(ID_MODE_STATION, OnStationMode)
+ON_COMMAND(ID_MODE_ACCESS_POINT, OnAccessPointMode)
+ON_COMMAND(ID_MODE_AP_WDS, OnApWdsMode)
+ON_COMMAND_RANGE(ID_MODE_MESH_MP, ID_MODE_MESH_MPP, OnMeshMode)
+ON_UPDATE_COMMAND_UI(ID_MODE_ACCESS_POINT, OnUpdateAccessPoint)
 END_MESSAGE_MAP()
 
 namespace {
@@ -138,7 +138,8 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!m_commandBar.Create(this, IDD_COMMAND_BAR, CBRS_BOTTOM | CBRS_TOOLTIPS | CBRS_FLYBY, IDD_COMMAND_BAR))
+    if (!m_commandBar.Create(this, IDD_COMMAND_BAR, CBRS_BOTTOM | CBRS_TOOLTIPS | CBRS_FLYBY,
+                             IDD_COMMAND_BAR))
         return -1;
     bool trayIcon = RegistrySwitchOn("ShowIcon");
     m_commandBar.CheckDlgButton(IDC_SHOW_TRAY_ICON, trayIcon ? BST_CHECKED : BST_UNCHECKED);
@@ -161,7 +162,8 @@ void CMainFrame::SetCommandBarTexts() {
     const std::string& file = g_stringIniPath;
     const char* section = "COMMAND_DIALOG";
     HWND bar = m_commandBar.m_hWnd;
-    ::SetDlgItemTextA(bar, IDC_SHOW_TRAY_ICON_TEXT, ReadText(file, section, "SHOW_TRAY_ICON", "Show Tray Icon").c_str());
+    ::SetDlgItemTextA(bar, IDC_SHOW_TRAY_ICON_TEXT,
+                      ReadText(file, section, "SHOW_TRAY_ICON", "Show Tray Icon").c_str());
     std::string zeroConfig = !IsWindows7OrLater(g_osCode)
                                  ? ReadText(file, section, "ZERO_CONFIG", "Windows Zero Config")
                                  : ReadText(file, section, "SoftAP_Enable", "SoftAP Enable");
@@ -169,17 +171,18 @@ void CMainFrame::SetCommandBarTexts() {
     std::string radioOff = ReadText(file, section, "RADIO_OFF", "Radio Off");
     ::SetDlgItemTextA(bar, IDC_RADIO_OFF_TEXT, radioOff.c_str());
     ::SetDlgItemTextA(bar, IDC_RADIO_HW_OFF_TEXT, radioOff.c_str());
-    ::SetDlgItemTextA(bar, IDC_DISABLE_ADAPTER_TEXT, ReadText(file, section, "Disable_device", "Disable Adapter").c_str());
+    ::SetDlgItemTextA(bar, IDC_DISABLE_ADAPTER_TEXT,
+                      ReadText(file, section, "Disable_device", "Disable Adapter").c_str());
     ::SetDlgItemTextA(bar, IDC_CLOSE_FRAME, ReadText(file, section, "CLOSE", "Close").c_str());
 }
 
 BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
     if (!m_splitter.CreateStatic(this, 1, 2, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST))
         return FALSE;
-    CRuntimeClass* classes[kViewCount] = {
-        pContext && pContext->m_pNewViewClass ? pContext->m_pNewViewClass : RUNTIME_CLASS(CSvWLanView),
-        RUNTIME_CLASS(CNoAdapterView), RUNTIME_CLASS(CWLanSetView), RUNTIME_CLASS(CWLanAPSetView),
-        RUNTIME_CLASS(CWLanMeshSetView)};
+    CRuntimeClass* classes[kViewCount] = {pContext && pContext->m_pNewViewClass ? pContext->m_pNewViewClass
+                                                                                : RUNTIME_CLASS(CSvWLanView),
+                                          RUNTIME_CLASS(CNoAdapterView), RUNTIME_CLASS(CWLanSetView),
+                                          RUNTIME_CLASS(CWLanAPSetView), RUNTIME_CLASS(CWLanMeshSetView)};
     for (int index = 0; index < kViewCount; ++index)
         m_viewIds[index] = m_splitter.AddView(0, index == kTreeView ? 0 : 1, classes[index], pContext);
     m_splitter.ShowView(m_viewIds[kNoAdapterView]);
@@ -207,7 +210,8 @@ void CMainFrame::ShowView(int index) {
 
 int RegisterDeviceNotifications(HWND hWnd, HDEVNOTIFY* handle) {
     // GUID_NDIS_LAN_CLASS
-    static const GUID kNdisLanClass = {0xAD498944, 0x762F, 0x11D0, {0x8D, 0xCB, 0x00, 0xC0, 0x4F, 0xC3, 0x35, 0x8C}};
+    static const GUID kNdisLanClass = {
+        0xAD498944, 0x762F, 0x11D0, {0x8D, 0xCB, 0x00, 0xC0, 0x4F, 0xC3, 0x35, 0x8C}};
     DEV_BROADCAST_DEVICEINTERFACE_A filter{};
     filter.dbcc_size = sizeof filter;
     filter.dbcc_devicetype = DBT_DEVTYP_DEVICEINTERFACE;
@@ -243,7 +247,9 @@ void CMainFrame::ApplyUiConfig() {
     previous.linkAnyEnabled = g_linkAnyEnabled;
     UiConfigSource source;
     std::string programSettings = GetProgramFolder() + "6405.ini";
-    source.settings = [](const char* key) { return ReadText(g_settingsIniPath, g_uiConfigSection.c_str(), key, ""); };
+    source.settings = [](const char* key) {
+        return ReadText(g_settingsIniPath, g_uiConfigSection.c_str(), key, "");
+    };
     source.programFolderSettings = [&](const char* key) {
         return ReadText(programSettings, g_uiConfigSection.c_str(), key, "");
     };
@@ -332,7 +338,9 @@ void CMainFrame::RebuildMenu() {
         remove(ID_SV_SET);
 
     auto checked = [&](UINT id) { return (::GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0; };
-    auto check = [&](UINT id, bool on) { ::CheckMenuItem(menu, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED)); };
+    auto check = [&](UINT id, bool on) {
+        ::CheckMenuItem(menu, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+    };
     if (!g_adapterReady || g_adapterUnplugged) {
         // Only the first and the last item stay.
         while (::GetMenuItemCount(menu) > 2)
@@ -359,7 +367,8 @@ void CMainFrame::RebuildMenu() {
             remove(ID_MODE_ACCESS_POINT);
             remove(ID_MODE_AP_WDS);
         } else {
-            for (UINT id : {ID_MODE_ACCESS_POINT, ID_MODE_AP_WDS, ID_MODE_MESH_MP, ID_MODE_MESH_MAP, ID_MODE_MESH_MPP})
+            for (UINT id :
+                 {ID_MODE_ACCESS_POINT, ID_MODE_AP_WDS, ID_MODE_MESH_MP, ID_MODE_MESH_MAP, ID_MODE_MESH_MPP})
                 check(id, false);
         }
     }
@@ -401,15 +410,16 @@ void CMainFrame::UpdateCommandBar(bool show) {
             ::EnableWindow(disable, FALSE);
         } else {
             ::EnableWindow(disable, TRUE);
-            ::CheckDlgButton(bar, IDC_DISABLE_ADAPTER, g_selectedAdapterUnusable ? BST_CHECKED : BST_UNCHECKED);
+            ::CheckDlgButton(bar, IDC_DISABLE_ADAPTER,
+                             g_selectedAdapterUnusable ? BST_CHECKED : BST_UNCHECKED);
         }
         bool zeroConfig;
         if (IsWindows7OrLater(g_osCode) && !g_disableAdapterBusy && !g_hwRadioOff &&
             !g_selectedAdapterUnusable)
             zeroConfig = g_vwifiShown && !g_classicApMode;
         else
-            zeroConfig = g_isXpOrLater && g_adapterReady && !IsLimitedWzcUser() && driver.ZeroConfigService() &&
-                         g_zeroConfigShown;
+            zeroConfig = g_isXpOrLater && g_adapterReady && !IsLimitedWzcUser() &&
+                         driver.ZeroConfigService() && g_zeroConfigShown;
         if (!IsWindows7OrLater(g_osCode) && g_adapterReady && driver.ApGetIsApMode())
             zeroConfig = false;
         ShowItem(bar, IDC_ZERO_CONFIG, zeroConfig);
@@ -552,7 +562,6 @@ int CMainFrame::OnPowerBroadcast(int eventType, int data) {
 LRESULT CMainFrame::OnPowerBroadcastMessage(WPARAM wParam, LPARAM lParam) {
     return OnPowerBroadcast(static_cast<int>(wParam), static_cast<int>(lParam));
 }
-
 
 void CMainFrame::CloseSkinnedDialogs() {
     CBrennicPageMainUIDlg* skinned = g_pMainUIDlg;

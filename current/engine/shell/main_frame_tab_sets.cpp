@@ -245,8 +245,8 @@ void CMainFrame::RefreshAdapterState(bool force) {
             ProfileRecord modeProfile{};
             LoadModeProfile(modeProfile);
             bool hosted = g_vwifiShown && g_vwifiEnabled && !g_classicApMode;
-            StartLinkProfileThread(&modeProfile, 1, hosted ? g_hostedNetworkProfileName.c_str()
-                                                           : g_apProfileName.c_str());
+            StartLinkProfileThread(&modeProfile, 1,
+                                   hosted ? g_hostedNetworkProfileName.c_str() : g_apProfileName.c_str());
             WaitPumping(kApLinkFirstWaitMs);
             for (int step = 0; !ApLinkWaitOver() && step < kApLinkStepsMax; ++step)
                 WaitPumping(kApLinkStepMs);
@@ -290,4 +290,3 @@ void CMainFrame::RefreshAdapterState(bool force) {
         }
     }
 }
-

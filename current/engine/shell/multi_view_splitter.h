@@ -21,8 +21,8 @@ public:
 private:
     static int Pack(int row, int col) { return (row & 0xFFFF) | (col << 16); }
 
-    std::map<int, int> m_viewPosition;  // view id -> packed pane position
-    std::map<int, int> m_currentView;   // packed pane position -> view id
-    std::map<int, CWnd*> m_viewWindow;  // view id -> window
+    std::map<int, int> m_viewPosition; // view id -> packed pane position
+    std::map<int, int> m_currentView;  // packed pane position -> view id
+    std::map<int, CWnd*> m_viewWindow; // view id -> window
     int m_nextViewId = 1;
 };

@@ -9,7 +9,7 @@
 IMPLEMENT_DYNCREATE(CNoAdapterView, CFormView)
 
 BEGIN_MESSAGE_MAP(CNoAdapterView, CFormView)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 namespace {

@@ -8,7 +8,6 @@
 
 #include <cstring>
 
-
 namespace {
 
 using EnumIcsConnectionsFn = int (*)(const char*, IcsConnectionEntry*, int*, int);
@@ -70,7 +69,9 @@ public:
         ssid[kSoftApSsidSize - 1] = '\0';
         return channel;
     }
-    void NicChangeState(const char* nicGuid, bool enable) override { SV_NicChangeState(nicGuid, enable ? 1 : 0); }
+    void NicChangeState(const char* nicGuid, bool enable) override {
+        SV_NicChangeState(nicGuid, enable ? 1 : 0);
+    }
     void ApSwitchToApMode() override { SV_AP_SwitchToAPMode(); }
     void ApSwitchToStationMode() override { SV_AP_SwitchToStationMode(); }
     void SoftApEnable(bool allow) override { SV_ACM_SoftAP_Enable(allow ? 1 : 0); }
@@ -90,7 +91,8 @@ public:
         std::memcpy(record, found, sizeof *record);
         return true;
     }
-    bool DevicesChange(const char* nicGuid, WPARAM wParam, LPARAM lParam, bool* isSelected, bool* isUnplug) override {
+    bool DevicesChange(const char* nicGuid, WPARAM wParam, LPARAM lParam, bool* isSelected,
+                       bool* isUnplug) override {
         return EnumDevicesChange(nicGuid, wParam, lParam, isSelected, isUnplug);
     }
 };

@@ -24,8 +24,8 @@
 #include <string>
 
 BEGIN_MESSAGE_MAP(CSvWLanApp, CWinApp)
-    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
-    ON_COMMAND(ID_FILE_NEW, OnFileNew)
+ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+ON_COMMAND(ID_FILE_NEW, OnFileNew)
 END_MESSAGE_MAP()
 
 namespace {
@@ -35,7 +35,9 @@ std::string g_osName;
 std::string g_osServicePack;
 Flag g_startWizard{0};
 
-bool FileExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
+bool FileExists(const char* path) {
+    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+}
 
 } // namespace
 
@@ -103,7 +105,9 @@ BOOL CSvWLanApp::InitInstance() {
         WriteLog("SvlWlan /S");
         g_linkOnStartRequest = 1;
         break;
-    case 'H': WriteLog("SvlWlan /H"); break;
+    case 'H':
+        WriteLog("SvlWlan /H");
+        break;
     case 'E':
         WriteLog("SvlWlan /E");
         g_startWizard = 1;
@@ -111,7 +115,8 @@ BOOL CSvWLanApp::InitInstance() {
     case 'Q':
         WriteLog("SvlWlan /Q");
         return TRUE; // no window: the program ends
-    default: break;
+    default:
+        break;
     }
     g_frameStartsHidden = 1;
     ForceDpi96();
@@ -123,8 +128,8 @@ BOOL CSvWLanApp::InitInstance() {
     LoadPageCaptions(folder + "String.ini");
     WriteLog("-----Open SvWLanView------");
 
-    m_docTemplate = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RUNTIME_CLASS(CSvWLanDoc),
-                                                         RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CSvWLanView));
+    m_docTemplate = std::make_unique<CSingleDocTemplate>(
+        IDR_MAINFRAME, RUNTIME_CLASS(CSvWLanDoc), RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CSvWLanView));
     CCommandLineInfo commandLine;
     AfxParseCommandLine(commandLine, m_lpCmdLine);
     if (!m_docTemplate->OpenDocumentFile(nullptr, FALSE))
@@ -164,4 +169,6 @@ int CSvWLanApp::Run() {
     return CWinApp::Run();
 }
 
-void CSvWLanApp::OnAppAbout() { RunAboutBox(m_pMainWnd); }
+void CSvWLanApp::OnAppAbout() {
+    RunAboutBox(m_pMainWnd);
+}

@@ -27,18 +27,18 @@
 IMPLEMENT_DYNCREATE(CSvWLanView, CTreeView)
 
 BEGIN_MESSAGE_MAP(CSvWLanView, CTreeView)
-    ON_NOTIFY_REFLECT(NM_DBLCLK, OnDblclk)
-    ON_WM_TIMER()
-    ON_WM_DESTROY()
-    ON_MESSAGE(WM_TRAY_NOTIFY, OnTrayNotify)
-    ON_COMMAND(ID_REFRESH, OnRefresh)
-    ON_COMMAND(ID_TRAY_HIDE, OnHideCommand)
-    ON_COMMAND(ID_TRAY_ABOUT, OnAbout)
-    ON_COMMAND(ID_TRAY_CONFIG, OnConfig)
-    ON_COMMAND(ID_TRAY_SV_SET_WIZARD, OnSvSetWizard)
-    ON_COMMAND(ID_TRAY_SET_SSID, OnSetSsid)
-    ON_COMMAND(ID_TRAY_SET_ICS, OnSetIcs)
-    ON_COMMAND(ID_TRAY_QUIT, OnQuit)
+ON_NOTIFY_REFLECT(NM_DBLCLK, OnDblclk)
+ON_WM_TIMER()
+ON_WM_DESTROY()
+ON_MESSAGE(WM_TRAY_NOTIFY, OnTrayNotify)
+ON_COMMAND(ID_REFRESH, OnRefresh)
+ON_COMMAND(ID_TRAY_HIDE, OnHideCommand)
+ON_COMMAND(ID_TRAY_ABOUT, OnAbout)
+ON_COMMAND(ID_TRAY_CONFIG, OnConfig)
+ON_COMMAND(ID_TRAY_SV_SET_WIZARD, OnSvSetWizard)
+ON_COMMAND(ID_TRAY_SET_SSID, OnSetSsid)
+ON_COMMAND(ID_TRAY_SET_ICS, OnSetIcs)
+ON_COMMAND(ID_TRAY_QUIT, OnQuit)
 END_MESSAGE_MAP()
 
 namespace {
@@ -69,8 +69,8 @@ bool GetLinkStatusText(char* statusText, char* typeText, char* ssidText, unsigne
     flags.adapterUnplugged = g_adapterUnplugged;
     flags.linkDirty = g_linkDirty;
     flags.deviceCheckCountdown = g_deviceCheckCountdown;
-    bool linked = ComposeLinkStatus(CurrentShellDriver(), LinkStatusTexts{}, flags, statusText, typeText, ssidText,
-                                    bssid, [] {
+    bool linked = ComposeLinkStatus(CurrentShellDriver(), LinkStatusTexts{}, flags, statusText, typeText,
+                                    ssidText, bssid, [] {
                                         g_adapterUnplugged = 1;
                                         if (auto* frame = AsAdapterViewHost(AfxGetMainWnd()))
                                             frame->OnAdapterRemoved();

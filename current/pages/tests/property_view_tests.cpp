@@ -9,7 +9,9 @@
 namespace {
 
 // Shown as far as the window itself goes (the test's top-level window stays hidden).
-bool Shown(const CWnd* window) { return (window->GetStyle() & WS_VISIBLE) != 0; }
+bool Shown(const CWnd* window) {
+    return (window->GetStyle() & WS_VISIBLE) != 0;
+}
 
 class CCountingPage : public CPropertyViewPage {
 public:

@@ -23,7 +23,9 @@ std::string ProgramPath() {
     return path;
 }
 
-HWND FindPrompt() { return FindWindowExA(nullptr, nullptr, nullptr, kPromptTitle); }
+HWND FindPrompt() {
+    return FindWindowExA(nullptr, nullptr, nullptr, kPromptTitle);
+}
 
 // A root-enumerated device with one hardware id, removed again with the object.
 class RegisteredDevice {
@@ -35,7 +37,8 @@ public:
         std::string instance = "ROOT\\SVCARDWAIT\\" + std::to_string(GetCurrentProcessId());
         std::string ids = hardwareId + '\0' + '\0';
         m_ok = m_set != INVALID_HANDLE_VALUE &&
-               SetupDiCreateDeviceInfoA(m_set, instance.c_str(), &unknownClass, nullptr, nullptr, 0, &m_device) &&
+               SetupDiCreateDeviceInfoA(m_set, instance.c_str(), &unknownClass, nullptr, nullptr, 0,
+                                        &m_device) &&
                SetupDiSetDeviceRegistryPropertyA(m_set, &m_device, SPDRP_HARDWAREID,
                                                  reinterpret_cast<const BYTE*>(ids.data()),
                                                  static_cast<DWORD>(ids.size())) &&

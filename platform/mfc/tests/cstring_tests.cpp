@@ -41,11 +41,12 @@ TEST(CString, FindAndSubstrings) {
         int expected;
     };
     const Case cases[] = {
-        {"abcabc", "bc", 0, 1}, {"abcabc", "bc", 2, 4}, {"abcabc", "x", 0, -1},
+        {"abcabc", "bc", 0, 1}, {"abcabc", "bc", 2, 4},  {"abcabc", "x", 0, -1},
         {"abcabc", "a", 6, -1}, {"abcabc", "a", -1, -1}, {"", "", 0, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CString(c.text).Find(c.sub, c.start), c.expected) << c.text << " / " << c.sub << " @" << c.start;
+        EXPECT_EQ(CString(c.text).Find(c.sub, c.start), c.expected)
+            << c.text << " / " << c.sub << " @" << c.start;
 
     CString s("Hello World");
     EXPECT_EQ(s.Find('o'), 4);

@@ -65,9 +65,9 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CTestDialog, CDialog)
-    ON_WM_TIMER()
-    ON_MESSAGE(WM_END_WITH, OnEndWith)
-    ON_BN_CLICKED(IDC_ENABLE, OnEnableClicked)
+ON_WM_TIMER()
+ON_MESSAGE(WM_END_WITH, OnEndWith)
+ON_BN_CLICKED(IDC_ENABLE, OnEnableClicked)
 END_MESSAGE_MAP()
 
 } // namespace
@@ -140,7 +140,8 @@ TEST(DoModal, OkExchangesTheData) {
         EXPECT_EQ(shown, "initial");
         d.m_nameEdit.SetWindowText("typed");
         d.CheckDlgButton(IDC_ENABLE, BST_CHECKED);
-        d.PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(d.m_hWnd, IDOK)));
+        d.PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(::GetDlgItem(d.m_hWnd, IDOK)));
     };
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.m_name, "typed");

@@ -19,8 +19,8 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
-    ON_COMMAND(ID_CMD_APP, OnApp)
-    ON_COMMAND(ID_CMD_FRAME, OnApp)
+ON_COMMAND(ID_CMD_APP, OnApp)
+ON_COMMAND(ID_CMD_FRAME, OnApp)
 END_MESSAGE_MAP()
 
 CTestApp g_app;
@@ -33,8 +33,8 @@ public:
 };
 IMPLEMENT_DYNCREATE(CTestDoc, CDocument)
 BEGIN_MESSAGE_MAP(CTestDoc, CDocument)
-    ON_COMMAND(ID_CMD_DOC, OnDoc)
-    ON_COMMAND(ID_CMD_FRAME, OnDoc)
+ON_COMMAND(ID_CMD_DOC, OnDoc)
+ON_COMMAND(ID_CMD_FRAME, OnDoc)
 END_MESSAGE_MAP()
 
 class CTestView : public CView {
@@ -51,9 +51,9 @@ public:
 };
 IMPLEMENT_DYNCREATE(CTestView, CView)
 BEGIN_MESSAGE_MAP(CTestView, CView)
-    ON_COMMAND(ID_CMD_VIEW, OnView)
-    ON_COMMAND(ID_CMD_DOC, OnView)
-    ON_UPDATE_COMMAND_UI(ID_CMD_VIEW, OnUpdateView)
+ON_COMMAND(ID_CMD_VIEW, OnView)
+ON_COMMAND(ID_CMD_DOC, OnView)
+ON_UPDATE_COMMAND_UI(ID_CMD_VIEW, OnUpdateView)
 END_MESSAGE_MAP()
 
 // A frame with a second, hidden view and a dialog bar at the bottom.
@@ -86,10 +86,10 @@ public:
 bool CTestFrame::failClient = false;
 IMPLEMENT_DYNCREATE(CTestFrame, CFrameWnd)
 BEGIN_MESSAGE_MAP(CTestFrame, CFrameWnd)
-    ON_COMMAND(ID_CMD_FRAME, OnFrame)
-    ON_COMMAND(ID_BAR_BUTTON, OnBarButton)
-    ON_UPDATE_COMMAND_UI(ID_CMD_DOC, OnUpdateDoc)
-    ON_UPDATE_COMMAND_UI(ID_BAR_CHECK, OnUpdateCheck)
+ON_COMMAND(ID_CMD_FRAME, OnFrame)
+ON_COMMAND(ID_BAR_BUTTON, OnBarButton)
+ON_UPDATE_COMMAND_UI(ID_CMD_DOC, OnUpdateDoc)
+ON_UPDATE_COMMAND_UI(ID_BAR_CHECK, OnUpdateCheck)
 END_MESSAGE_MAP()
 
 class FrameTest : public ::testing::Test {

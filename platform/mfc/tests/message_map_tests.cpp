@@ -46,12 +46,12 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CBaseWnd, CWnd)
-    ON_COMMAND(ID_BASE_ONLY, OnBaseCommand)
-    ON_COMMAND(ID_DERIVED_ONLY, OnBaseCommand)
-    ON_MESSAGE(WM_SHARED, OnBaseShared)
-    ON_MESSAGE(WM_BASE_ONLY, OnBaseOnly)
-    ON_NOTIFY(NM_CLICK, ID_LIST, OnListClick)
-    ON_WM_TIMER()
+ON_COMMAND(ID_BASE_ONLY, OnBaseCommand)
+ON_COMMAND(ID_DERIVED_ONLY, OnBaseCommand)
+ON_MESSAGE(WM_SHARED, OnBaseShared)
+ON_MESSAGE(WM_BASE_ONLY, OnBaseOnly)
+ON_NOTIFY(NM_CLICK, ID_LIST, OnListClick)
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 class CDerivedWnd : public CBaseWnd {
@@ -71,11 +71,11 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CDerivedWnd, CBaseWnd)
-    ON_COMMAND(ID_DERIVED_ONLY, OnDerivedCommand)
-    ON_MESSAGE(WM_SHARED, OnDerivedShared)
-    ON_BN_CLICKED(ID_BUTTON, OnButton)
-    ON_COMMAND_RANGE(ID_RANGE_FIRST, ID_RANGE_LAST, OnRange)
-    ON_NOTIFY(NM_DBLCLK, ID_LIST, OnListDblClk)
+ON_COMMAND(ID_DERIVED_ONLY, OnDerivedCommand)
+ON_MESSAGE(WM_SHARED, OnDerivedShared)
+ON_BN_CLICKED(ID_BUTTON, OnButton)
+ON_COMMAND_RANGE(ID_RANGE_FIRST, ID_RANGE_LAST, OnRange)
+ON_NOTIFY(NM_DBLCLK, ID_LIST, OnListDblClk)
 END_MESSAGE_MAP()
 
 LRESULT SendNotify(CWnd& wnd, UINT code, UINT_PTR id) {
@@ -110,7 +110,8 @@ TEST_F(MessageMapTest, CommandsReachTheMostDerivedEntryThenTheBase) {
     };
     for (const Step& step : steps)
         wnd.SendMessage(WM_COMMAND, step.wParam, step.lParam);
-    const std::vector<std::string> expected = {"derived command", "base command", "button clicked", "range 403"};
+    const std::vector<std::string> expected = {"derived command", "base command", "button clicked",
+                                               "range 403"};
     EXPECT_EQ(wnd.calls, expected);
 }
 
@@ -120,7 +121,8 @@ TEST_F(MessageMapTest, MessagesAndNotificationsWithResults) {
     EXPECT_EQ(SendNotify(wnd, NM_DBLCLK, ID_LIST), 22);
     EXPECT_EQ(SendNotify(wnd, NM_CLICK, ID_LIST), 11);
     EXPECT_EQ(SendNotify(wnd, NM_CLICK, ID_LIST + 1), 0) << "no entry for that control";
-    const std::vector<std::string> expected = {"derived shared", "base only 4,5", "derived dblclk", "base click 200"};
+    const std::vector<std::string> expected = {"derived shared", "base only 4,5", "derived dblclk",
+                                               "base click 200"};
     EXPECT_EQ(wnd.calls, expected);
 }
 

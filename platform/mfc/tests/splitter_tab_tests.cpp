@@ -34,8 +34,8 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CHost, CWnd)
-    ON_NOTIFY(TCN_SELCHANGING, 77, OnChanging)
-    ON_NOTIFY(TCN_SELCHANGE, 77, OnChange)
+ON_NOTIFY(TCN_SELCHANGING, 77, OnChanging)
+ON_NOTIFY(TCN_SELCHANGE, 77, OnChange)
 END_MESSAGE_MAP()
 
 class SplitterTest : public ::testing::Test {

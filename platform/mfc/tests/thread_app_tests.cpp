@@ -58,7 +58,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CMainTestWnd, CWnd)
-    ON_MESSAGE(WM_CONSUMED, OnConsumed)
+ON_MESSAGE(WM_CONSUMED, OnConsumed)
 END_MESSAGE_MAP()
 
 class CTestApp : public CWinApp {
@@ -85,14 +85,15 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
-    ON_THREAD_MESSAGE(WM_APP_THREAD, OnAppThreadMessage)
+ON_THREAD_MESSAGE(WM_APP_THREAD, OnAppThreadMessage)
 END_MESSAGE_MAP()
 
 } // namespace
 
 TEST(AfxBeginThread, WorkerStopsCooperatively) {
     WorkerState state;
-    CWinThread* thread = AfxBeginThread(CountUntilStopped, &state, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+    CWinThread* thread =
+        AfxBeginThread(CountUntilStopped, &state, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
     ASSERT_NE(thread, nullptr);
     thread->m_bAutoDelete = FALSE;
     EXPECT_NE(thread->m_hThread, nullptr);

@@ -22,7 +22,7 @@ public:
 };
 IMPLEMENT_DYNCREATE(CRecordingTreeView, CTreeView)
 BEGIN_MESSAGE_MAP(CRecordingTreeView, CTreeView)
-    ON_NOTIFY_REFLECT(NM_DBLCLK, OnDblclk)
+ON_NOTIFY_REFLECT(NM_DBLCLK, OnDblclk)
 END_MESSAGE_MAP()
 
 constexpr UINT kTreeId = 5;
@@ -36,9 +36,9 @@ public:
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CTreeParent, CWnd)
-    ON_NOTIFY(NM_DBLCLK, kTreeId, OnTreeDblclk)
-    ON_NOTIFY(NM_CLICK, kTreeId, OnTreeClick)
-    ON_NOTIFY(NM_DBLCLK, kOtherId, OnOtherDblclk)
+ON_NOTIFY(NM_DBLCLK, kTreeId, OnTreeDblclk)
+ON_NOTIFY(NM_CLICK, kTreeId, OnTreeClick)
+ON_NOTIFY(NM_DBLCLK, kOtherId, OnOtherDblclk)
 END_MESSAGE_MAP()
 
 class TreeViewTest : public ::testing::Test {
@@ -158,7 +158,8 @@ TEST_F(TreeViewTest, NotificationsAreReflectedToTheSendingView) {
     // A window that is not the tree's parent (one a notification was passed on to) does not
     // reflect it: the view handles it once.
     CTreeParent elsewhere;
-    ASSERT_TRUE(elsewhere.CreateEx(0, nullptr, "elsewhere", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr, nullptr));
+    ASSERT_TRUE(
+        elsewhere.CreateEx(0, nullptr, "elsewhere", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr, nullptr));
     g_notes.clear();
     NMHDR header{view->m_hWnd, kTreeId, static_cast<UINT>(NM_DBLCLK)};
     elsewhere.SendMessage(WM_NOTIFY, kTreeId, reinterpret_cast<LPARAM>(&header));

@@ -33,8 +33,8 @@ TEST(Gdi, PointFontHasANegativeCellHeight) {
 }
 
 TEST(WindowText, ReadsTextsOfWindowsAndItems) {
-    HWND parent = CreateWindowExA(0, "STATIC", "parent text", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                                  nullptr);
+    HWND parent = CreateWindowExA(0, "STATIC", "parent text", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                  nullptr, nullptr);
     ASSERT_NE(parent, nullptr);
     HWND child = CreateWindowExA(0, "EDIT", "child text", WS_CHILD, 0, 0, 10, 10, parent,
                                  reinterpret_cast<HMENU>(1001), nullptr, nullptr);

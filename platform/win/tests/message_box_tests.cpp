@@ -28,9 +28,9 @@ TEST(MessageBoxInterceptor, RecordsAndAnswersInOrder) {
 TEST(MessageBoxInterceptor, CatchesBoxesOfOtherThreads) {
     MessageBoxInterceptor boxes;
     DWORD workerId = 0;
-    UniqueHandle thread = StartThread(
-        [] { return static_cast<DWORD>(ShowMessageBox(nullptr, "from worker", "T", MB_OK)); }, THREAD_PRIORITY_NORMAL,
-        false, &workerId);
+    UniqueHandle thread =
+        StartThread([] { return static_cast<DWORD>(ShowMessageBox(nullptr, "from worker", "T", MB_OK)); },
+                    THREAD_PRIORITY_NORMAL, false, &workerId);
     ASSERT_TRUE(thread);
     ASSERT_TRUE(JoinThread(thread.Get(), 10000));
     DWORD code = 0;

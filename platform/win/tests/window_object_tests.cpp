@@ -67,7 +67,8 @@ TEST(WindowObject, AttachedBeforeTheFirstCreationMessage) {
     ASSERT_LT(create, window.messages.size());
     EXPECT_LT(ncCreate, create);
     for (size_t i = 0; i < ncCreate; ++i)
-        EXPECT_EQ(window.messages[i], static_cast<UINT>(WM_GETMINMAXINFO)) << "message " << window.messages[i];
+        EXPECT_EQ(window.messages[i], static_cast<UINT>(WM_GETMINMAXINFO))
+            << "message " << window.messages[i];
 
     window.messages.clear();
     DestroyWindow(hwnd);
@@ -91,8 +92,8 @@ TEST(WindowObject, TypedLookupChecksTheClass) {
 
 TEST(WindowObject, SystemControlIsSubclassedAndKeepsItsBehaviour) {
     RecordingWindow button;
-    HWND hwnd = button.CreateAttached(0, "BUTTON", "first", WS_POPUP | BS_PUSHBUTTON, 0, 0, 80, 20, nullptr,
-                                      nullptr);
+    HWND hwnd =
+        button.CreateAttached(0, "BUTTON", "first", WS_POPUP | BS_PUSHBUTTON, 0, 0, 80, 20, nullptr, nullptr);
     ASSERT_NE(hwnd, nullptr);
     EXPECT_LT(IndexOf(button.messages, WM_NCCREATE), button.messages.size());
     SetWindowTextA(hwnd, "second");
@@ -104,7 +105,8 @@ TEST(WindowObject, SystemControlIsSubclassedAndKeepsItsBehaviour) {
 }
 
 TEST(WindowObject, AttachAndDetachRestoreTheProcedure) {
-    HWND hwnd = CreateWindowExA(0, "STATIC", "plain", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND hwnd =
+        CreateWindowExA(0, "STATIC", "plain", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(hwnd, nullptr);
     LONG_PTR original = GetWindowLongPtrA(hwnd, GWLP_WNDPROC);
 

@@ -11,7 +11,8 @@
 namespace {
 
 UiFeatureFlags Flags(const std::map<std::string, std::string>& settings, int osCode,
-                     const std::map<std::string, std::string>& programFolder = {}, UiFeatureFlags previous = {}) {
+                     const std::map<std::string, std::string>& programFolder = {},
+                     UiFeatureFlags previous = {}) {
     UiConfigSource source;
     source.settings = [&](const char* key) {
         auto found = settings.find(key);
@@ -33,9 +34,10 @@ TEST(UiFeatureFlagsTest, EmptySectionGivesTheDefaults) {
     EXPECT_EQ(flags.zeroConfigShown, 1);
     EXPECT_EQ(flags.vwifiShown, 1);
     EXPECT_EQ(flags.linkAnyEnabled, 1);
-    EXPECT_EQ(flags.wdsApModeEnabled + flags.macFilterPageShown + flags.svSetEnabled + flags.simpleConfigPageShown +
-                  flags.wpsPageShown + flags.advancedPageShown + flags.debugPageShown + flags.meshModeEnabled +
-                  flags.wmmShown + flags.txPowerShown + flags.wlanModeTo90,
+    EXPECT_EQ(flags.wdsApModeEnabled + flags.macFilterPageShown + flags.svSetEnabled +
+                  flags.simpleConfigPageShown + flags.wpsPageShown + flags.advancedPageShown +
+                  flags.debugPageShown + flags.meshModeEnabled + flags.wmmShown + flags.txPowerShown +
+                  flags.wlanModeTo90,
               0);
     EXPECT_EQ(Flags({}, kOsCodeWindowsVistaX64).vwifiShown, 0);
 }

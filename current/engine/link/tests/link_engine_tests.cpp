@@ -142,8 +142,9 @@ std::string LinkEngineTest::s_stateFolder;
 std::string LinkEngineTest::s_rootPath;
 
 TEST_F(LinkEngineTest, StoredDefaultProfileIsLinkedAndTheAdapterReportsIt) {
-    ProfileRecord table[2] = {OpenProfile("Cafe", "CafeFree"),
-                              PskProfile("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "correct horse battery")};
+    ProfileRecord table[2] = {
+        OpenProfile("Cafe", "CafeFree"),
+        PskProfile("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, "correct horse battery")};
     table[1].Flags.SetDefault(true);
     WriteProfileTable(table, 2);
 
@@ -192,8 +193,8 @@ TEST_F(LinkEngineTest, UnplugDuringALinkEndsTheThreadWithoutAHang) {
 }
 
 TEST_F(LinkEngineTest, PlaceholderProfileLinksTheFirstNetworkWhoseSecurityMatches) {
-    ProfileRecord placeholder =
-        PskProfile(kPlaceholderProfileName, kPlaceholderProfileSsid, kAuthWpaPsk, kCipherTkip, "tkip-secret-2009");
+    ProfileRecord placeholder = PskProfile(kPlaceholderProfileName, kPlaceholderProfileSsid, kAuthWpaPsk,
+                                           kCipherTkip, "tkip-secret-2009");
     placeholder.Flags.SetDefault(true);
     WriteProfileTable(&placeholder, 1);
 

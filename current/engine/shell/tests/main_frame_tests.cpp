@@ -24,7 +24,9 @@
 namespace {
 
 // Shown as far as the window itself goes (the test's top-level window stays hidden).
-bool Shown(const CWnd* window) { return (window->GetStyle() & WS_VISIBLE) != 0; }
+bool Shown(const CWnd* window) {
+    return (window->GetStyle() & WS_VISIBLE) != 0;
+}
 
 CWinApp g_testApp("shell tests");
 
@@ -51,7 +53,8 @@ protected:
         g_installFolder = "ShellFrameTest-" + std::to_string(GetCurrentProcessId());
         subKey = std::string("Software\\SvWLan\\") + g_installFolder;
         HKEY key = nullptr;
-        RegCreateKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+        RegCreateKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                        nullptr);
         RegCloseKey(key);
         char temp[MAX_PATH] = {};
         GetTempPathA(MAX_PATH, temp);
@@ -165,8 +168,8 @@ TEST_F(MainFrameTest, SwitchesShapeTheMenu) {
         {"", {ID_REFRESH, ID_MODE_STATION, ID_MODE_ACCESS_POINT, ID_APP_ABOUT}},
         {"AP_Mode_ENABLE=0\nSV_SET_ENABLE=1\n", {ID_REFRESH, ID_SV_SET, ID_APP_ABOUT}},
         {"WDS_AP_Mode_ENABLE=1\nMesh_MP_Mode_ENABLE=1\nSV_SET_ENABLE=1\n",
-         {ID_REFRESH, ID_MODE_STATION, ID_MODE_ACCESS_POINT, ID_MODE_AP_WDS, ID_MODE_MESH_MP, ID_MODE_MESH_MAP,
-          ID_MODE_MESH_MPP, ID_SV_SET, ID_APP_ABOUT}},
+         {ID_REFRESH, ID_MODE_STATION, ID_MODE_ACCESS_POINT, ID_MODE_AP_WDS, ID_MODE_MESH_MP,
+          ID_MODE_MESH_MAP, ID_MODE_MESH_MPP, ID_SV_SET, ID_APP_ABOUT}},
     };
     for (const Case& c : cases) {
         Settings(c.settings);
@@ -175,7 +178,8 @@ TEST_F(MainFrameTest, SwitchesShapeTheMenu) {
         EXPECT_EQ(MenuCommands(frame), c.commands) << c.settings;
         HMENU menu = GetMenu(frame->m_hWnd);
         if (c.commands[1] == ID_MODE_STATION) // station mode: its item carries the check mark
-            EXPECT_EQ(GetMenuState(menu, ID_MODE_STATION, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
+            EXPECT_EQ(GetMenuState(menu, ID_MODE_STATION, MF_BYCOMMAND) & MF_CHECKED,
+                      static_cast<UINT>(MF_CHECKED));
         StartNextCase();
     }
 }

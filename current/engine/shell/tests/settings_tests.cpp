@@ -41,8 +41,8 @@ protected:
         g_installFolder = "ShellTest-" + std::to_string(GetCurrentProcessId());
         subKey = std::string(kUtilityRegKey) + "\\" + g_installFolder;
         HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                                  nullptr),
+        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                  &key, nullptr),
                   ERROR_SUCCESS);
         RegCloseKey(key);
         baseValue = "ShellTestValue-" + std::to_string(GetCurrentProcessId());
@@ -111,7 +111,8 @@ TEST_F(RegistryTest, WritesGoToExistingKeysOnly) {
     DWORD size = sizeof data;
     DWORD type = 0;
     ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, KEY_READ, &key), ERROR_SUCCESS);
-    EXPECT_EQ(RegQueryValueExA(key, "Written", nullptr, &type, reinterpret_cast<BYTE*>(data), &size), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueExA(key, "Written", nullptr, &type, reinterpret_cast<BYTE*>(data), &size),
+              ERROR_SUCCESS);
     RegCloseKey(key);
     EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
     EXPECT_EQ(size, 5u); // with its terminator
@@ -137,7 +138,8 @@ TEST_F(DebugLogTest, RotatesOnlyAboveTheLimit) {
         { std::ofstream(path, std::ios::binary) << std::string(static_cast<size_t>(size), 'x'); }
         ASSERT_EQ(OpenLogFileAt(path), 1);
         std::string content = ReadFile(path);
-        bool kept = content.compare(0, static_cast<size_t>(size), std::string(static_cast<size_t>(size), 'x')) == 0;
+        bool kept =
+            content.compare(0, static_cast<size_t>(size), std::string(static_cast<size_t>(size), 'x')) == 0;
         EXPECT_EQ(kept, size == kLogRotateBytes) << size;
         EXPECT_NE(content.find("Log FileName=" + path + " =============="), std::string::npos);
     }
@@ -153,8 +155,8 @@ TEST_F(DebugLogTest, LineFormats) {
     EXPECT_EQ(WriteLogOwnerNameValue("owner", "name", 7), 1);
     EXPECT_EQ(WriteLog(std::string(3000, 'y').c_str()), 1);
     std::string content = ReadFile(path);
-    for (const char* expected : {"==============(", ") <<<*** text ***>>>\n", ") name = value\n", ") number = -5\n",
-                                 ") owner -> name= value\n", ") owner -> name= 7\n"})
+    for (const char* expected : {"==============(", ") <<<*** text ***>>>\n", ") name = value\n",
+                                 ") number = -5\n", ") owner -> name= value\n", ") owner -> name= 7\n"})
         EXPECT_NE(content.find(expected), std::string::npos) << expected << "\n" << content.substr(0, 400);
     // A long line is cut to the line buffer.
     EXPECT_LT(content.size(), 300u + 1024u);
@@ -234,7 +236,8 @@ TEST(StartupTest, OnlyTheSecondCharacterOfTheCommandLineCounts) {
     struct Case {
         const char* line;
         char option;
-    } cases[] = {{"", 0}, {"/Q", 'Q'}, {"-Q", 'Q'}, {"xQ", 'Q'}, {"/q", 'q'}, {"Q", 0}, {"/S extra", 'S'}, {nullptr, 0}};
+    } cases[] = {{"", 0},     {"/Q", 'Q'}, {"-Q", 'Q'},       {"xQ", 'Q'},
+                 {"/q", 'q'}, {"Q", 0},    {"/S extra", 'S'}, {nullptr, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(CommandLineSwitch(c.line), c.option) << (c.line ? c.line : "(null)");
     EXPECT_EQ(LastFolderName("C:\\Program Files\\SvWLan\\"), "SvWLan");

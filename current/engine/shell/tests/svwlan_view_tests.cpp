@@ -53,7 +53,8 @@ TEST_F(AdapterViewTest, TheOnlyAdapterIsListedAndStartedWithoutAClick) {
     ASSERT_NE(g_pMainUIDlg, nullptr);
     EXPECT_TRUE(g_pMainUIDlg->IsWindowVisible());
     EXPECT_NE(g_appIcon, nullptr);
-    for (int resourceId : {IDI_TREE_ADAPTER, IDI_TRAY_SIGNAL, IDI_TRAY_DISCONNECTED, IDI_TRAY_AP, IDI_TRAY_MESH})
+    for (int resourceId :
+         {IDI_TREE_ADAPTER, IDI_TRAY_SIGNAL, IDI_TRAY_DISCONNECTED, IDI_TRAY_AP, IDI_TRAY_MESH})
         EXPECT_NE(StatusIcon(resourceId), nullptr) << resourceId;
     EXPECT_EQ(StatusIcon(IDI_TREE_ROOT), nullptr); // the tree's own, not kept for the tray
     EXPECT_EQ(View()->GetTreeCtrl().GetImageList(TVSIL_NORMAL) != nullptr, true);
@@ -231,8 +232,9 @@ TEST_F(AdapterViewTest, ZeroConfigurationGetsTheAdapterOnlyWhenAskedForOnXp) {
         {kOsCodeWindows7X64, true, "1", 0, kOpModeStation, "", 0}, // Vista and later: not touched
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("os " + std::to_string(c.osCode) + (c.serviceRuns ? " service" : " no service") + " WZC '" +
-                     c.wzc + "' UIType " + std::to_string(c.uiType) + " mode " + std::to_string(c.opMode));
+        SCOPED_TRACE("os " + std::to_string(c.osCode) + (c.serviceRuns ? " service" : " no service") +
+                     " WZC '" + c.wzc + "' UIType " + std::to_string(c.uiType) + " mode " +
+                     std::to_string(c.opMode));
         std::string scenario = AdapterScenario("02:E0:4C:81:92:A4");
         if (c.serviceRuns)
             scenario.replace(scenario.find("zero_config_service = 0"), 23, "zero_config_service = 1");
@@ -355,7 +357,7 @@ public:
 };
 constexpr UINT kSurveyEndMessage = WM_APP + 7;
 BEGIN_MESSAGE_MAP(SurveyEndWindow, CWnd)
-    ON_MESSAGE(kSurveyEndMessage, OnSurveyEnd)
+ON_MESSAGE(kSurveyEndMessage, OnSurveyEnd)
 END_MESSAGE_MAP()
 
 TEST_F(AdapterViewTest, TheStartWaitsForARunningSurveyWhilePumping) {
