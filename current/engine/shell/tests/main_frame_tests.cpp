@@ -10,6 +10,7 @@
 #include "current/pages/wlan_mesh_set_view.h"
 #include "current/pages/wlan_set_view.h"
 #include "current/skin/brennic_page_main_ui_dlg.h"
+#include "current/skin/res/skin_resource.h"
 #include "fake_shell_driver.h"
 #include "platform/mfc/single_doc_template.h"
 #include "platform/mfc/win_app.h"
@@ -147,6 +148,19 @@ TEST_F(MainFrameTest, ViewsAreSwitchedByIdAndOnlyTheShownOneHasThePaneId) {
     EXPECT_EQ(minimum, 0);
     // Every view got its initial update, the hidden ones too.
     EXPECT_EQ(frame->GetWindowTextLength(), static_cast<int>(g_programWindowTitle.size()));
+}
+
+TEST_F(MainFrameTest, SkinnedWindowsMoreShowsTheFrame) {
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(g_pMainUIDlg, nullptr);
+    ASSERT_FALSE(Shown(frame));
+    HWND more = GetDlgItem(g_pMainUIDlg->m_hWnd, IDC_MAIN_UI_MORE);
+    ASSERT_NE(more, nullptr);
+    g_pMainUIDlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MAIN_UI_MORE, BN_CLICKED),
+                              reinterpret_cast<LPARAM>(more));
+    EXPECT_EQ(frame->m_showAllowed, 1);
+    EXPECT_TRUE(Shown(frame));
 }
 
 TEST_F(MainFrameTest, AdapterNotReadyLeavesFirstAndLastMenuItems) {
