@@ -1,6 +1,9 @@
 #include "current/skin/skin_language_table.h"
 
-SkinLanguageTable g_SkinLanguageTable;
+#include "current/engine/runtime/globals.h"
+
+// The last of the program's global objects to be constructed, the first destroyed.
+SV_CONSTRUCT_LAST SkinLanguageTable g_SkinLanguageTable;
 
 SkinLanguageTable::SkinLanguageTable() {
     m_texts[kPlaceholderProfileName] = "Default";

@@ -8,6 +8,9 @@
 #include "platform/mfc/cstring.h"
 #include "platform/mfc/win_thread.h"
 
+#include <string>
+#include <vector>
+
 class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
 public:
@@ -28,6 +31,26 @@ public:
     virtual BOOL OnIdle(LONG lCount);
 
     HICON LoadIcon(UINT nIDResource) const;
+
+    // Per-user settings. Until SetRegistryKey they live in the INI file named after the
+    // application in the Windows folder; afterwards under HKCU "Software\<key>\<app name>",
+    // one subkey per section.
+    void SetRegistryKey(LPCSTR lpszRegistryKey);
+    LPCSTR m_pszRegistryKey = nullptr;
+    LPCSTR m_pszProfileName = nullptr;
+    CString GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault = nullptr);
+    BOOL WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue);
+    UINT GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault);
+    BOOL WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue);
+    // Reads the recent-file list (section "Recent File List", "File1" ... up to nMaxMRU) into
+    // m_recentFiles.
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    std::vector<std::string> m_recentFiles;
+    UINT m_nMaxMRU = 0;
+
+private:
+    std::string m_registryKey;
+    std::string m_profileName;
 };
 
 CWinApp* AfxGetApp();

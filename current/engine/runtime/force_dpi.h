@@ -1,7 +1,9 @@
 // Makes every LOGPIXELSX and LOGPIXELSY query of GetDeviceCaps inside the process answer 96,
 // so dialogs and fonts are laid out as at 96 DPI whatever the display says. The function is
-// replaced in the import tables of the modules loaded at the time (no code is patched, so
-// every thread sees the same answer at once); other indexes reach the real function.
+// replaced in the import tables of the loaded modules (no code is patched, so every thread sees
+// the same answer at once); other indexes reach the real function. The library loader's four
+// entry points are replaced the same way, so a module loaded later (with what it pulls in) is
+// patched as soon as its load returns.
 #pragma once
 
 #include <windows.h>

@@ -1,9 +1,56 @@
 #include "current/engine/runtime/globals.h"
 
+#include "current/engine/runtime/idle_events.h"
+
 #include <cstring>
 
-// Start values: see ResetProcessState, which gives them before WinMain.
-std::string g_installFolder;
+// The global objects, in their construction order (see SV_CONSTRUCT_BEFORE_APP); their start
+// values come from ResetProcessState, which runs once they all exist and still before WinMain.
+#define BEFORE_APP SV_CONSTRUCT_BEFORE_APP
+#define AFTER_APP SV_CONSTRUCT_AFTER_APP
+
+BEFORE_APP std::string g_trayCaption;
+BEFORE_APP CEvent g_stationSwitchIdle(FALSE, TRUE);
+BEFORE_APP CEvent g_apSwitchIdle(FALSE, TRUE);
+BEFORE_APP CEvent g_meshSwitchIdle(FALSE, TRUE);
+BEFORE_APP CEvent g_icsSetupIdle(FALSE, TRUE);
+BEFORE_APP CEvent g_radioTaskIdle(FALSE, TRUE);
+BEFORE_APP CEvent g_spareWorkerIdle(FALSE, TRUE);
+BEFORE_APP CEvent g_surveyIdle(FALSE, TRUE);
+BEFORE_APP std::string g_openSystemText;
+BEFORE_APP std::string g_sharedKeyText;
+BEFORE_APP std::string g_disabledText;
+BEFORE_APP CEvent g_linkThreadIdle(FALSE, TRUE);
+BEFORE_APP CEvent g_adapterStartGate(FALSE, TRUE);
+BEFORE_APP std::string g_dataFolderPath;
+// Here the application object (SV_CONSTRUCT_APP).
+AFTER_APP std::string g_trayMenuText[kTrayMenuTextCount];
+AFTER_APP std::string g_pageCaption[kPageCaptionCount];
+AFTER_APP std::string g_osName;
+AFTER_APP std::string g_osServicePack;
+AFTER_APP std::string g_appSettingsIniPath;
+AFTER_APP std::string g_stringIniPath;
+AFTER_APP std::string g_settingsIniPath;
+AFTER_APP std::string g_installFolder;
+AFTER_APP std::string g_uiConfigSection;
+AFTER_APP std::string g_otherUtilityTitle;
+const char* const g_regulatoryDomainNames[kRegulatoryDomainCount] = {
+    "FCC Standard",  "IC Standard",     "ETSI Standard",  "Spain Standard", "France Standard", "MKK Standard",
+    "MKK1 Standard", "Israel Standard", "TELEC Standard", "African",        "Australia",       "Belgium",
+    "Canada",        "China",           "Colombia",       "Czech Republic", "Egypt",           "Europe",
+    "France",        "Gaza Strip",      "Germany",        "Greece",         "Hong Kong",       "India",
+    "Israel",        "Italy",           "Japan(MKK)",     "Japan(MKK1)",    "Korea",           "Luxembourg",
+    "Malaysia",      "Mexico",          "Netherlands",    "New Zealand",    "Poland",          "Portugal",
+    "Singapore",     "South Africa",    "Spain",          "Taiwan",         "Thailand",        "Turkey",
+    "Ukraine",       "United Kingdom",  "United States"};
+// Objects of this program beyond those above.
+AFTER_APP TcpipRequest g_tcpipSetArgs;
+AFTER_APP std::string g_apProfileName;
+AFTER_APP std::string g_hostedNetworkProfileName;
+AFTER_APP std::string g_programWindowTitle;
+// Here the skin's language table (SV_CONSTRUCT_LAST).
+
+// Plain values (no constructor of their own).
 char g_driverPath[kDriverPathSize];
 int g_osCode;
 std::atomic<int> g_uiType;
@@ -21,35 +68,14 @@ std::atomic<uint8_t> g_linkInProgress;
 std::atomic<uint8_t> g_defaultLinkBusy;
 std::atomic<uint8_t> g_propertyPageOpen;
 char g_nicName[kNicNameSize];
-TcpipRequest g_tcpipSetArgs;
 std::atomic<uint8_t> g_tcpipSetPending;
-std::string g_apProfileName;
-std::string g_hostedNetworkProfileName;
-std::string g_dataFolderPath;
 char g_icsPublicName[kIcsPublicNameBytes];
 
-std::string g_settingsIniPath;
-std::string g_stringIniPath;
-std::string g_otherUtilityTitle;
-std::string g_uiConfigSection;
 char g_windowTitle[kWindowTitleSize];
-std::string g_programWindowTitle;
 Flag g_isXpOrLater;
 Flag g_linkOnStartRequest;
 std::atomic<int> g_frameStartsHidden;
 std::atomic<int> g_hideFramePending;
-
-std::string g_trayCaption;
-std::string g_pageCaption[kPageCaptionCount];
-const char* const g_regulatoryDomainNames[kRegulatoryDomainCount] = {
-    "FCC Standard",  "IC Standard",     "ETSI Standard",  "Spain Standard", "France Standard", "MKK Standard",
-    "MKK1 Standard", "Israel Standard", "TELEC Standard", "African",        "Australia",       "Belgium",
-    "Canada",        "China",           "Colombia",       "Czech Republic", "Egypt",           "Europe",
-    "France",        "Gaza Strip",      "Germany",        "Greece",         "Hong Kong",       "India",
-    "Israel",        "Italy",           "Japan(MKK)",     "Japan(MKK1)",    "Korea",           "Luxembourg",
-    "Malaysia",      "Mexico",          "Netherlands",    "New Zealand",    "Poland",          "Portugal",
-    "Singapore",     "South Africa",    "Spain",          "Taiwan",         "Thailand",        "Turkey",
-    "Ukraine",       "United Kingdom",  "United States"};
 
 FramePlacement g_frameRect;
 Flag g_commandBarShown;
@@ -77,6 +103,9 @@ std::atomic<int> g_softApStatus;
 Flag g_firstLinkPending;
 Flag g_profileTabPresent;
 Flag g_stationViewRebuildPending, g_apViewRebuildPending, g_meshViewRebuildPending;
+Flag g_apIcsActive;
+std::atomic<int> g_progressTick, g_progressStep, g_progressTotal;
+Flag g_progressFinishing;
 std::atomic<int> g_tickCounter;
 std::atomic<int> g_initRetryBudget;
 
@@ -128,6 +157,7 @@ void ResetProcessState() {
     g_dataFolderPath.clear();
     std::memset(g_icsPublicName, 0, sizeof g_icsPublicName);
 
+    g_appSettingsIniPath = "AppSettings.ini";
     g_settingsIniPath = "6405.ini";
     g_stringIniPath = "string.ini";
     g_otherUtilityTitle = "Tremo S1 Utility";
@@ -140,8 +170,15 @@ void ResetProcessState() {
     g_hideFramePending = 0;
 
     g_trayCaption.clear();
+    g_openSystemText.clear();
+    g_sharedKeyText.clear();
+    g_disabledText.clear();
+    for (std::string& text : g_trayMenuText)
+        text.clear();
     for (std::string& caption : g_pageCaption)
         caption.clear();
+    g_osName.clear();
+    g_osServicePack.clear();
 
     g_frameRect = {0, 0, 730, 570};
     g_commandBarShown = 0;
@@ -180,6 +217,11 @@ void ResetProcessState() {
     g_stationViewRebuildPending = 0;
     g_apViewRebuildPending = 0;
     g_meshViewRebuildPending = 0;
+    g_apIcsActive = 0;
+    g_progressTick = 0;
+    g_progressStep = 0;
+    g_progressTotal = 0;
+    g_progressFinishing = 0;
     g_tickCounter = 4;
     g_initRetryBudget = 60;
 
@@ -208,7 +250,10 @@ void ResetProcessState() {
 
 namespace {
 
-// Every value above is constructed by now (same file, in order), and still before WinMain.
-[[maybe_unused]] const bool s_started = (ResetProcessState(), true);
+// Every object above is constructed by now, and it is still before WinMain.
+struct StartValues {
+    StartValues() { ResetProcessState(); }
+};
+AFTER_APP const StartValues s_startValues;
 
 } // namespace

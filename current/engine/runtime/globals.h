@@ -14,6 +14,15 @@
 // Gives every value of this header its start value. Call it only while no worker thread runs.
 void ResetProcessState();
 
+// The program's global objects are constructed before WinMain in one fixed order across files
+// (globals.cpp, then the application object, then globals.cpp again, then the skin's language
+// table) and destroyed in the reverse order. GCC runs lower priorities first, and everything
+// without a priority after these.
+#define SV_CONSTRUCT_BEFORE_APP __attribute__((init_priority(1001)))
+#define SV_CONSTRUCT_APP __attribute__((init_priority(1002)))
+#define SV_CONSTRUCT_AFTER_APP __attribute__((init_priority(1003)))
+#define SV_CONSTRUCT_LAST __attribute__((init_priority(1004)))
+
 constexpr int kDriverPathSize = 300;
 
 // Name of the folder holding the program; the base of the program's registry values.
@@ -66,21 +75,42 @@ constexpr int kRegulatoryDomainCount = 45;
 
 using Flag = std::atomic<uint8_t>;
 
-extern std::string g_settingsIniPath;   // "6405.ini" until start-up sets program folder + "6405.ini"
-extern std::string g_stringIniPath;     // "string.ini"
-extern std::string g_otherUtilityTitle; // "Tremo S1 Utility"
-extern std::string g_uiConfigSection;   // "UI Config", "98UI Config" below version code 103
+extern std::string g_appSettingsIniPath; // "AppSettings.ini"; the frame makes it program folder + it
+extern std::string g_settingsIniPath;    // "6405.ini" until start-up sets program folder + "6405.ini"
+extern std::string g_stringIniPath;      // "string.ini"
+extern std::string g_otherUtilityTitle;  // "Tremo S1 Utility"
+extern std::string g_uiConfigSection;    // "UI Config", "98UI Config" below version code 103
 extern char g_windowTitle[kWindowTitleSize];
 // The title the program gives its frame and by which other programs (and its own parts) find
 // it; tests running side by side on one desktop give theirs titles of their own.
 extern std::string g_programWindowTitle; // "SvwLan6405T914V3HideWindow"
 extern Flag g_isXpOrLater;
 extern Flag g_linkOnStartRequest;
+// The running Windows' name and service pack, beside g_osCode.
+extern std::string g_osName;
+extern std::string g_osServicePack;
 extern std::atomic<int> g_frameStartsHidden;
 extern std::atomic<int> g_hideFramePending;
 
 // ---- Texts of the pages and the tray ----
 extern std::string g_trayCaption;
+// Security names of the network-properties editor ("String.ini" [WLanStatusPage]), also used by
+// the easy setup's access-point step.
+extern std::string g_openSystemText;
+extern std::string g_sharedKeyText;
+extern std::string g_disabledText;
+// The texts of the view's commands ("String.ini" [PopupMEMU]), in the order of TrayMenuText.
+constexpr int kTrayMenuTextCount = 7;
+enum TrayMenuText {
+    kTrayMenuHide,
+    kTrayMenuAbout,
+    kTrayMenuConfig,
+    kTrayMenuSvSetWizard,
+    kTrayMenuSetSsid,
+    kTrayMenuSetIcs,
+    kTrayMenuQuit,
+};
+extern std::string g_trayMenuText[kTrayMenuTextCount];
 // Tab captions, in the order of kPageCaption... below ("String.ini" [PageName]).
 extern std::string g_pageCaption[kPageCaptionCount];
 extern const char* const g_regulatoryDomainNames[kRegulatoryDomainCount];
@@ -118,6 +148,11 @@ extern std::atomic<int> g_softApStatus;
 extern Flag g_firstLinkPending;
 extern Flag g_profileTabPresent;
 extern Flag g_stationViewRebuildPending, g_apViewRebuildPending, g_meshViewRebuildPending;
+extern Flag g_apIcsActive; // sharing was set up for access-point operation
+// The progress box advances every 500 ms by g_progressStep (tick times step, up to 1000) over
+// g_progressTotal ticks; the total is 0 while no progress box exists (FinishProgress).
+extern std::atomic<int> g_progressTick, g_progressStep, g_progressTotal;
+extern Flag g_progressFinishing;
 extern std::atomic<int> g_tickCounter;     // 4
 extern std::atomic<int> g_initRetryBudget; // 60
 

@@ -4,16 +4,7 @@
 
 #include <initializer_list>
 
-// Construction order is this file's order; destruction is the reverse.
-CEvent g_stationSwitchIdle(FALSE, TRUE);
-CEvent g_apSwitchIdle(FALSE, TRUE);
-CEvent g_meshSwitchIdle(FALSE, TRUE);
-CEvent g_icsSetupIdle(FALSE, TRUE);
-CEvent g_radioTaskIdle(FALSE, TRUE);
-CEvent g_spareWorkerIdle(FALSE, TRUE);
-CEvent g_surveyIdle(FALSE, TRUE);
-CEvent g_linkThreadIdle(FALSE, TRUE);
-CEvent g_adapterStartGate(FALSE, TRUE);
+// The events themselves are defined with the other global objects (globals.cpp).
 
 void SignalAllIdleEvents() {
     for (CEvent* idle :

@@ -58,7 +58,6 @@ END_MESSAGE_MAP()
 namespace {
 
 // Process-wide values that only this file uses.
-std::string g_appSettingsIniPath = "AppSettings.ini";
 Flag g_enableAsterisked{0};
 Flag g_frameClosing{0};
 // Feature switches no other file reads.

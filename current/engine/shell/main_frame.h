@@ -79,6 +79,9 @@ private:
     // Common part of the mode commands; false when the command ends early.
     bool BeginModeCommand(int opMode, UINT commandId, bool pauseMatters);
     void RememberFrameRect();
+    // The end of a mode switch's rebuild: the progress finishes and, unless the frame starts
+    // hidden, the frame is shown at its remembered place.
+    void FinishSwitch();
     void SetCommandBarTexts();
     void RebuildMenu();
     void ShowDisableAdapterBox();

@@ -8,6 +8,7 @@
 #include "current/engine/runtime/shell_driver.h"
 #include "current/engine/shell/main_frame.h"
 #include "current/engine/shell/res/shell_resource.h"
+#include "current/engine/shell/switch_progress.h"
 #include "current/pages/wlan_ap_set_view.h"
 #include "current/pages/wlan_mesh_set_view.h"
 #include "current/pages/wlan_set_view.h"
@@ -173,6 +174,14 @@ void CMainFrame::RemoveAllPages() {
     }
 }
 
+void CMainFrame::FinishSwitch() {
+    FinishProgress();
+    if (!g_frameStartsHidden) {
+        MoveWindow(g_frameRect.left, g_frameRect.top, g_frameRect.width, g_frameRect.height);
+        ShowWindow(SW_SHOW);
+    }
+}
+
 void CMainFrame::RefreshAdapterState(bool force) {
     if (g_adapterUnplugged)
         return;
@@ -182,8 +191,14 @@ void CMainFrame::RefreshAdapterState(bool force) {
     }
     ShellDriver& driver = CurrentShellDriver();
     bool hardwareOff = driver.HardwareRadioOff();
+    if (!g_frameStartsHidden)
+        RememberFrameRect();
     HWND bar = m_commandBar.m_hWnd;
-    if (IsWindows7OrLater(g_osCode) && g_vwifiShown && bar) {
+    if (IsXpOrEarlier(g_osCode)) {
+        // Zero Configuration's versions: the box tells whether it owns the adapter.
+        if (g_isXpOrLater && bar)
+            ::CheckDlgButton(bar, IDC_ZERO_CONFIG, g_wzcOwnsAdapter ? BST_CHECKED : BST_UNCHECKED);
+    } else if (IsWindows7OrLater(g_osCode) && g_vwifiShown && bar) {
         char text[128];
         const char* caption = g_pageCaption[kCaptionVirtualWifi].c_str();
         if (g_adapterReady) {
@@ -217,7 +232,7 @@ void CMainFrame::RefreshAdapterState(bool force) {
             std::snprintf(text, sizeof text, "%s disallowed", caption);
         }
         ::SetDlgItemTextA(bar, IDC_ZERO_CONFIG_TEXT, text);
-    } else if (!IsXpOrEarlier(g_osCode)) {
+    } else {
         g_vwifiEnabled = 0;
         g_softApRunning = 0;
     }
@@ -240,8 +255,10 @@ void CMainFrame::RefreshAdapterState(bool force) {
             OnUpdateStationView();
             ApplyUiConfig();
             UpdateCommandBar(true);
+            FinishSwitch();
         } else if (g_apViewRebuildPending) {
             g_apViewRebuildPending = 0;
+            g_apIcsActive = 0;
             ProfileRecord modeProfile{};
             LoadModeProfile(modeProfile);
             bool hosted = g_vwifiShown && g_vwifiEnabled && !g_classicApMode;
@@ -253,13 +270,18 @@ void CMainFrame::RefreshAdapterState(bool force) {
             UpdateCommandBar(true);
             OnUpdateApView();
             ApplyUiConfig();
-            if (!g_wdsApMode)
+            FinishSwitch();
+            if (!g_wdsApMode) {
+                // The sharing page checks the sharing state again and re-lists the connections.
+                g_apIcsActive = 0;
                 g_refreshWhileHidden = 1;
+            }
         } else if (g_meshActive && g_meshViewRebuildPending) {
             g_meshViewRebuildPending = 0;
             OnUpdateMeshView();
             ApplyUiConfig();
             UpdateCommandBar(true);
+            FinishSwitch();
         }
     }
     if (!bar)

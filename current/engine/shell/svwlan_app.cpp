@@ -15,9 +15,11 @@
 #include "current/engine/shell/svwlan_doc.h"
 #include "current/engine/shell/svwlan_view.h"
 #include "platform/mfc/command_line_info.h"
+#include "platform/mfc/ole_message_filter.h"
 
-#include <objbase.h>
 #include <winsock2.h>
+// After winsock2.h, which must come before windows.h's own winsock.
+#include <gdiplus.h>
 
 #include <cstdio>
 #include <cstring>
@@ -30,9 +32,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Process-wide values that only this file uses.
-std::string g_osName;
-std::string g_osServicePack;
+// A process-wide value that only this file uses.
 Flag g_startWizard{0};
 
 bool FileExists(const char* path) {
@@ -86,7 +86,13 @@ BOOL CSvWLanApp::InitInstance() {
         return FALSE;
     }
 
-    m_oleStarted = SUCCEEDED(OleInitialize(nullptr));
+    m_oleStarted = AfxOleInit();
+    // No dialog about a busy or silent program in the middle of a call: the call waits.
+    AfxOleGetMessageFilter()->EnableBusyDialog(FALSE);
+    AfxOleGetMessageFilter()->EnableNotRespondingDialog(FALSE);
+    Gdiplus::GdiplusStartupInput gdiplus; // version 1, no debug callback, own background thread
+    if (Gdiplus::GdiplusStartup(&m_gdiplusToken, &gdiplus, nullptr) != Gdiplus::Ok)
+        m_gdiplusToken = 0;
     WSADATA winsock{};
     if (WSAStartup(MAKEWORD(2, 2), &winsock) != 0) {
         AfxMessageBox("Windows socket initialize failed.\n", MB_OK);
@@ -120,6 +126,8 @@ BOOL CSvWLanApp::InitInstance() {
     }
     g_frameStartsHidden = 1;
     ForceDpi96();
+    SetRegistryKey("Local AppWizard-Generated Applications");
+    LoadStdProfileSettings(4);
 
     char program[512] = {};
     GetModuleFileNameA(nullptr, program, sizeof program - 1);
@@ -155,8 +163,11 @@ BOOL CSvWLanApp::InitInstance() {
 }
 
 int CSvWLanApp::ExitInstance() {
+    if (m_gdiplusToken)
+        Gdiplus::GdiplusShutdown(m_gdiplusToken);
+    m_gdiplusToken = 0;
     if (m_oleStarted)
-        OleUninitialize();
+        AfxOleTerm();
     m_oleStarted = false;
     WSACleanup();
     m_docTemplate.reset();

@@ -17,6 +17,8 @@ public:
     // Creates the named mutex (owned, named after the window title) and keeps it for the
     // life of the process; true when another instance holds it or it cannot be created.
     bool IsAnotherInstance();
+    // The GDI+ session of the process: its token, 0 while GDI+ is not started.
+    ULONG_PTR GdiplusToken() const { return m_gdiplusToken; }
 
 protected:
     afx_msg void OnAppAbout();
@@ -33,6 +35,7 @@ private:
     std::unique_ptr<CSingleDocTemplate> m_docTemplate;
     HANDLE m_instanceMutex = nullptr;
     bool m_oleStarted = false;
+    ULONG_PTR m_gdiplusToken = 0;
 };
 
 extern CSvWLanApp theApp;

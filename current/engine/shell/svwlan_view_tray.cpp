@@ -82,6 +82,18 @@ HICON TrayIcon(TrayIconSlot slot) {
 }
 
 void CSvWLanView::LoadTrayTexts() {
+    // Keyed by their English texts, as "About" is.
+    static const char* const menuTexts[kTrayMenuTextCount] = {
+        "Hide",
+        "About",
+        "Open Config Utility",
+        "SV-Set Wizard",
+        "Setting Network Name(SSID)",
+        "Setting Internet Connection Sharing (ICS)",
+        "Quit",
+    };
+    for (int index = 0; index < kTrayMenuTextCount; ++index)
+        g_trayMenuText[index] = StringIniText("PopupMEMU", menuTexts[index], menuTexts[index]);
     m_tooltipTemplates = BuildTrayTooltipTemplates([](const char* key, const char* defaultText) {
         return StringIniText("TrayIconShow", key, defaultText);
     });

@@ -1,9 +1,11 @@
 // The main frame driven in-process: views switched by id, menus and tab sets from the
 // settings file's switches, the Virtual WiFi tab, and the orderly shutdown on WM_UTILITY_CLOSE.
+#include "current/engine/link/link_engine.h"
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/page_captions.h"
 #include "current/engine/shell/main_frame.h"
 #include "current/engine/shell/res/shell_resource.h"
+#include "current/engine/shell/switch_progress.h"
 #include "current/engine/shell/svwlan_doc.h"
 #include "current/engine/shell/svwlan_view.h"
 #include "current/pages/wlan_ap_set_view.h"
@@ -274,6 +276,80 @@ TEST_F(MainFrameTest, AccessPointAndMeshTabSets) {
     g_adapterReady = 0;
     frame->OnUpdateApView();
     EXPECT_EQ(ap->GetPageCount(), 0);
+}
+
+TEST_F(MainFrameTest, BelowVistaTheZeroConfigBoxShowsWhetherZeroConfigOwnsTheAdapter) {
+    struct Case {
+        int osCode;
+        bool xpOrLater, wzcOwns;
+        UINT box;
+    } cases[] = {
+        {kOsCodeWindowsXp, true, true, BST_CHECKED},
+        {kOsCodeWindowsXp, true, false, BST_UNCHECKED},
+        {kOsCodeWindowsX64, true, true, BST_CHECKED},
+        {kOsCodeWindows2000, false, true, BST_UNCHECKED}, // before XP the box is left alone
+    };
+    for (const Case& c : cases) {
+        g_osCode = c.osCode;
+        CMainFrame* frame = Open();
+        ASSERT_NE(frame, nullptr);
+        g_isXpOrLater = c.xpOrLater;
+        g_wzcOwnsAdapter = c.wzcOwns;
+        frame->m_commandBar.CheckDlgButton(IDC_ZERO_CONFIG, BST_UNCHECKED);
+        frame->RefreshAdapterState(false);
+        EXPECT_EQ(frame->m_commandBar.IsDlgButtonChecked(IDC_ZERO_CONFIG), c.box) << c.osCode;
+        StartNextCase();
+    }
+}
+
+TEST_F(MainFrameTest, AModeSwitchsRebuildFinishesTheProgressAndShowsTheFrameWhereItWas) {
+    for (bool startsHidden : {false, true}) {
+        CMainFrame* frame = Open();
+        ASSERT_NE(frame, nullptr);
+        frame->ShowWindow(SW_HIDE);
+        frame->MoveWindow(30, 40, 700, 500);
+        g_frameStartsHidden = startsHidden ? 1 : 0;
+        g_progressTotal = 72; // a 36-second progress on its tenth tick
+        g_progressTick = 10;
+        g_meshActive = 1;
+        g_meshViewRebuildPending = 1;
+        frame->RefreshAdapterState(false);
+        EXPECT_EQ(g_meshViewRebuildPending, 0);
+        EXPECT_EQ(g_progressFinishing, 1);
+        EXPECT_EQ(g_progressTick, 41);
+        EXPECT_EQ(Shown(frame), !startsHidden);
+        RECT rect{};
+        frame->GetWindowRect(&rect);
+        EXPECT_EQ(rect.left, 30);
+        EXPECT_EQ(rect.top, 40);
+        EXPECT_EQ(rect.right - rect.left, 700);
+        EXPECT_EQ(rect.bottom - rect.top, 500);
+        StartNextCase();
+    }
+    // Without a progress box the counters stay.
+    g_progressTick = 10;
+    FinishProgress();
+    EXPECT_EQ(g_progressTick, 10);
+    EXPECT_EQ(g_progressFinishing, 0);
+}
+
+TEST_F(MainFrameTest, TheAccessPointRebuildHandsTheSharingBackToTheIcsPage) {
+    // An earlier frame's end posted WM_QUIT, which would end every pumping wait at once.
+    MSG quit{};
+    while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    g_apIcsActive = 1;
+    g_refreshWhileHidden = 0;
+    g_apViewRebuildPending = 1;
+    frame->RefreshAdapterState(false);
+    EXPECT_TRUE(StopLinkProfileThread());
+    EXPECT_EQ(g_apViewRebuildPending, 0);
+    EXPECT_EQ(g_apIcsActive, 0);
+    EXPECT_EQ(g_refreshWhileHidden, 1);
+    auto* ap = dynamic_cast<CWLanAPSetView*>(frame->GetView(kApView));
+    EXPECT_EQ(Tabs(ap).front(), "General");
 }
 
 TEST_F(MainFrameTest, QuitMessageEndsOpenSkinnedDialogsAndStopsTheAdapter) {

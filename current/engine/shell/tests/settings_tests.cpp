@@ -2,6 +2,7 @@
 #include "current/engine/runtime/debug_log.h"
 #include "current/engine/runtime/force_dpi.h"
 #include "current/engine/runtime/globals.h"
+#include "current/engine/runtime/idle_events.h"
 #include "current/engine/runtime/ini_file_reader.h"
 #include "current/engine/runtime/os_code.h"
 #include "current/engine/runtime/program_folder.h"
@@ -10,6 +11,7 @@
 #include "current/engine/shell/about_dlg.h"
 #include "current/engine/shell/no_adapter_view.h"
 #include "current/engine/shell/res/shell_resource.h"
+#include "current/skin/skin_language_table.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +179,14 @@ TEST(ProcessStateTest, ResetGivesTheStartValuesAgain) {
     g_startSessionId = 7;
     g_frameRect = {1, 2, 3, 4};
     g_pageCaption[0] = "General";
+    g_openSystemText = "Open System";
+    g_sharedKeyText = "Shared Key";
+    g_disabledText = "Disabled";
+    g_trayMenuText[kTrayMenuQuit] = "Quit";
+    g_osName = "Windows 7";
+    g_appSettingsIniPath = "C:\\AppSettings.ini";
+    g_apIcsActive = 1;
+    g_progressTotal = 72;
     ResetProcessState();
     EXPECT_EQ(g_installFolder, "SOLVANE SVL640X Wireless LAN Driver and Utility");
     EXPECT_EQ(g_settingsIniPath, "6405.ini");
@@ -192,6 +202,35 @@ TEST(ProcessStateTest, ResetGivesTheStartValuesAgain) {
     EXPECT_EQ(g_frameRect.width, 730);
     EXPECT_EQ(g_frameRect.height, 570);
     EXPECT_EQ(g_pageCaption[0], "");
+    EXPECT_EQ(g_openSystemText + g_sharedKeyText + g_disabledText + g_trayMenuText[kTrayMenuQuit] + g_osName,
+              "");
+    EXPECT_EQ(g_appSettingsIniPath, "AppSettings.ini");
+    EXPECT_EQ(g_apIcsActive.load(), 0);
+    EXPECT_EQ(g_progressTotal.load(), 0);
+}
+
+// What an object of this file, constructed after the program's global objects, finds.
+struct SeenBeforeMain {
+    std::string appSettings, strings, settings, installFolder, skinTitle;
+    bool eventsExistUnsignalled = true;
+    SeenBeforeMain()
+        : appSettings(g_appSettingsIniPath), strings(g_stringIniPath), settings(g_settingsIniPath),
+          installFolder(g_installFolder), skinTitle(g_SkinLanguageTable.Text(SkinLanguageTable::kTitle)) {
+        for (HANDLE idle : {g_stationSwitchIdle.m_hObject, g_surveyIdle.m_hObject, g_linkThreadIdle.m_hObject,
+                            g_adapterStartGate.m_hObject})
+            eventsExistUnsignalled =
+                eventsExistUnsignalled && idle && WaitForSingleObject(idle, 0) == WAIT_TIMEOUT;
+    }
+};
+const SeenBeforeMain s_seenBeforeMain;
+
+TEST(ProcessStateTest, TheGlobalObjectsExistWithTheirStartValuesBeforeMain) {
+    EXPECT_EQ(s_seenBeforeMain.appSettings, "AppSettings.ini");
+    EXPECT_EQ(s_seenBeforeMain.strings, "string.ini");
+    EXPECT_EQ(s_seenBeforeMain.settings, "6405.ini");
+    EXPECT_EQ(s_seenBeforeMain.installFolder, "SOLVANE SVL640X Wireless LAN Driver and Utility");
+    EXPECT_EQ(s_seenBeforeMain.skinTitle, "T914-V3-VEV7 Wireless LAN Utility");
+    EXPECT_TRUE(s_seenBeforeMain.eventsExistUnsignalled) << "no frame has signalled them yet";
 }
 
 TEST(IniReaderTest, ReadsKeysAndRefusesOverlongPaths) {
@@ -267,6 +306,30 @@ TEST(ForceDpiTest, AnswersNinetySixFromEveryThreadAndPassesOtherIndexes) {
         thread.join();
     EXPECT_EQ(wrong, 0);
     ReleaseDC(nullptr, screen);
+}
+
+TEST(ForceDpiTest, ALibraryLoadedLaterAsksTheReplacementWhicheverWayItIsLoaded) {
+    ForceDpi96();
+    using Load = HMODULE (*)();
+    const Load loads[] = {
+        [] { return LoadLibraryA("dpi_probe.dll"); },
+        [] { return LoadLibraryW(L"dpi_probe.dll"); },
+        [] { return LoadLibraryExA("dpi_probe.dll", nullptr, 0); },
+        [] { return LoadLibraryExW(L"dpi_probe.dll", nullptr, 0); },
+    };
+    int way = 0;
+    for (Load load : loads) {
+        ASSERT_EQ(GetModuleHandleA("dpi_probe.dll"), nullptr) << "loaded anew each time";
+        HMODULE probe = load();
+        ASSERT_NE(probe, nullptr) << way;
+        auto import = reinterpret_cast<FARPROC (*)()>(GetProcAddress(probe, "ProbeGetDeviceCapsImport"));
+        auto logPixels = reinterpret_cast<int (*)()>(GetProcAddress(probe, "ProbeLogPixelsX"));
+        ASSERT_TRUE(import && logPixels);
+        EXPECT_EQ(import(), reinterpret_cast<FARPROC>(&GetDeviceCapsAt96)) << way;
+        EXPECT_EQ(logPixels(), 96) << way;
+        FreeLibrary(probe);
+        ++way;
+    }
 }
 
 TEST(AboutTextTest, LongVersionLinesBreakBeforeVersion) {

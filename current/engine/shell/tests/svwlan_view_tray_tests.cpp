@@ -23,6 +23,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -473,6 +474,29 @@ TEST_F(TrayTest, TheViewsEndRemovesTheIcon) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].message, static_cast<DWORD>(NIM_DELETE));
     EXPECT_EQ(g_trayIconShown, 0);
+}
+
+TEST_F(TrayTest, TheViewReadsItsCommandTextsFromTheStringsFile) {
+    // Without texts of its own (the program folder has no "String.ini"): the English ones.
+    g_trayMenuText[kTrayMenuQuit] = "stale";
+    ASSERT_NE(OpenView(), nullptr);
+    EXPECT_EQ(g_trayMenuText[kTrayMenuQuit], "Quit");
+    // Two texts given, the others keep their English defaults.
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    g_stringIniPath = std::string(temp) + "tray-texts-" + std::to_string(GetCurrentProcessId()) + ".ini";
+    {
+        std::ofstream strings(g_stringIniPath);
+        strings << "[PopupMEMU]\nHide=Verbergen\nSetting Network Name(SSID)=Netzname\n";
+    }
+    CSvWLanView reader;
+    DeleteFileA(g_stringIniPath.c_str());
+    const char* const expected[kTrayMenuTextCount] = {
+        "Verbergen",     "About",    "Open Config Utility",
+        "SV-Set Wizard", "Netzname", "Setting Internet Connection Sharing (ICS)",
+        "Quit"};
+    for (int index = 0; index < kTrayMenuTextCount; ++index)
+        EXPECT_EQ(g_trayMenuText[index], expected[index]) << index;
 }
 
 TEST_F(TrayTest, SettingSsidRefusesShortAndDoubleByteNamesAndLinksAValidOne) {

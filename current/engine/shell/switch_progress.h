@@ -1,0 +1,6 @@
+// The end of a running mode switch or sharing set-up's progress (its counters: globals.h).
+#pragma once
+
+// Drives the running progress to its end: it finishes and half of its remaining ticks are
+// skipped. Without a progress box nothing changes.
+void FinishProgress();
