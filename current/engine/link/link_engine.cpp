@@ -1,5 +1,6 @@
 #include "current/engine/link/link_engine.h"
 
+#include "current/engine/link/wipe_on_exit.h"
 #include "current/engine/profiles/profile_store.h"
 #include "current/engine/profiles/profile_table.h"
 #include "current/engine/runtime/debug_log.h"
@@ -95,7 +96,8 @@ template <typename Link> void LinkWithEngineState(const Link& link) {
     LinkContext context = CurrentLinkContext();
     std::string displayName = PlaceholderProfileDisplayName();
     context.placeholderDisplayName = displayName.c_str();
-    LinkMemory memory;
+    LinkMemory memory; // the access point's registered copy holds its keys
+    WipeOnExit wipeMemory(memory);
     {
         std::lock_guard<std::mutex> lock(s_stateLock);
         memory = s_memory;
@@ -165,6 +167,7 @@ public:
     // one-off profile's name), unless it was replaced meanwhile.
     void LinkCurrentProfile() override {
         ProfileRecord record;
+        WipeOnExit wipeRecord(record);
         unsigned generation;
         {
             std::lock_guard<std::mutex> lock(s_stateLock);
@@ -241,6 +244,7 @@ void LinkCompanionAccessPoint(LinkDriver& d) {
     if (!d.SV_AP_GetIsAPMode())
         d.SV_AP_SwitchToAPMode();
     ProfileRecord record;
+    WipeOnExit wipeRecord(record);
     LoadModeProfile(record);
     StartLinkProfileThread(&record, 1, g_apProfileName.c_str());
     unsigned char mac[kSvMacTextSize] = {};
@@ -268,11 +272,13 @@ void LinkStoredDefaultProfile(LinkDriver& d) {
     if (d.SV_AP_GetIsAPMode() && g_opMode != kOpModeStation) {
         WriteLog("============UILinkDefaultProfile  (AP_Mode)===========");
         ProfileRecord record;
+        WipeOnExit wipeRecord(record);
         LoadModeProfile(record);
         StartLinkProfileThread(&record, 1, g_apProfileName.c_str());
         return;
     }
     auto table = std::make_unique<ProfileRecord[]>(kMaxLinkTable);
+    WipeOnExit wipeTable(table.get(), sizeof(ProfileRecord) * kMaxLinkTable);
     int count = LoadProfileTable(table.get());
     int index = FindDefaultProfile(table.get(), count);
     if (index < 0)
@@ -386,6 +392,7 @@ int LinkANY() {
     context.vwifiEnabled = g_vwifiEnabled != 0;
     context.classicApMode = g_classicApMode != 0;
     ProfileRecord record = CurrentProfile();
+    WipeOnExit wipeRecord(record);
     SvlLibLinkDriver driver = MakeDriver();
     int result = LinkAnyWith(context, record, driver);
     if (result && context.linkAnyEnabled)
@@ -401,6 +408,7 @@ void RelinkCurrentProfile() {
 
 void ApplyModeProfileSsid(const char* text) {
     ProfileRecord record;
+    WipeOnExit wipeRecord(record);
     LoadModeProfile(record);
     if (text && *text) {
         char ssid[kLinkTextCopySize] = {};

@@ -1,6 +1,7 @@
 #include "current/engine/link/link_plan.h"
 
 #include "common/hex_text.h"
+#include "current/engine/link/wipe_on_exit.h"
 #include "current/engine/profiles/profile_table.h"
 #include "svllib/svllib.h"
 
@@ -82,6 +83,7 @@ void ApplyPskKey(const LinkContext& c, ProfileRecord& r, PmkRequest& pmk, LinkDr
     if (r.PassphraseLength == kHexKeyDigits) {
         // The call names the key by its digit count; the buffer is as long, key bytes first.
         uint8_t key[kHexKeyDigits] = {};
+        WipeOnExit wipeKey(key);
         HexTextToBytes(r.Passphrase, kHexKeyDigits, key, kWpaKeyLength, 0);
         d.SV_AP_SetPassphrase(key, kHexKeyDigits);
         return;
@@ -114,6 +116,7 @@ void ApplySecurity(const LinkContext& c, ProfileRecord& r, PmkRequest& pmk, Link
         else if (cipher == kCipherAes)
             SetMhSecurity(c, r, kAdHocMhX, kAdHocMhYAes, d);
         std::vector<uint8_t> buffer = AdHocKeyBuffer(r);
+        WipeOnExit wipeBuffer(buffer.data(), buffer.size());
         d.SV_SetOID(kSvOidAdHocKey, buffer.data(), kSvAdHocKeyBufferSize);
         return;
     }
@@ -163,6 +166,7 @@ void ApplySettings(const LinkContext& c, ProfileRecord& r, const char* name, Lin
     d.SV_Set802_1xStatus(0);
     PmkRequest pmk;
     std::memset(&pmk, 0, sizeof pmk);
+    WipeOnExit wipePmk(pmk);
     if (!ap) {
         unsigned length = sizeof pmk;
         d.SV_CustomRequest(kSvRequestReadPmk, &pmk, &length);
@@ -228,7 +232,8 @@ void LinkFoundRecord(ProfileRecord& r, const char* name, const LinkContext& c, L
     }
     TakeWindowsProfileName(r, memory, d);
     if (r.Flags.Dot1x()) {
-        Dot1xLinkArguments args;
+        Dot1xLinkArguments args = {};
+        WipeOnExit wipeArgs(args);
         if (!MapDot1xArguments(r, args)) {
             d.Log("LinkProfile: EAP type not supported by the 802.1X link");
             return;
@@ -257,6 +262,7 @@ void LinkFoundRecord(ProfileRecord& r, const char* name, const LinkContext& c, L
 
 void AcmLinkProfile(const ProfileRecord& record, int apFlag, LinkDriver& driver) {
     ProfileRecord copy = record;
+    WipeOnExit wipeCopy(copy);
     char name[kLinkTextCopySize];
     char ssid[kLinkTextCopySize];
     CopyText(name, record.ProfileName, sizeof record.ProfileName);
@@ -271,24 +277,24 @@ void ApplySoftApProfile(const ProfileRecord& record, LinkDriver& driver) {
 
 bool MapDot1xArguments(const ProfileRecord& r, Dot1xLinkArguments& args) {
     uint32_t eap = r.Flags.EapType();
-    if (eap == kEapGtc || eap == kEapLeap || eap == kEapTtls)
+    if (eap != kEapTls && eap != kEapPeap)
         return false;
     static const int kCipherArgument[] = {4, 2, 0, 1}; // none, WEP, TKIP, AES
     uint32_t inner = r.Flags.PeapInner();
     uint32_t kind = r.Flags.Dot1xKind();
-    Dot1xLinkArguments out = {};
-    out.cipher = kCipherArgument[r.Flags.Cipher()];
-    out.eapMethod = eap == kEapPeap ? 1 : 0;
-    out.peapInner = inner == kPeapMschapV2 ? 1 : 0;
-    out.authentication = kind <= kDot1xWpa2 ? int(kind) : 2;
-    CopyText(out.identity, r.EapUserName, sizeof r.EapUserName);
+    // Filled in place: a local copy would be one more password to wipe.
+    args = {};
+    args.cipher = kCipherArgument[r.Flags.Cipher()];
+    args.eapMethod = eap == kEapPeap ? 1 : 0;
+    args.peapInner = inner == kPeapMschapV2 ? 1 : 0;
+    args.authentication = kind <= kDot1xWpa2 ? int(kind) : 2;
+    CopyText(args.identity, r.EapUserName, sizeof r.EapUserName);
     bool certificateOnly = eap == kEapTls || (eap == kEapPeap && inner == kPeapTls);
     if (!certificateOnly)
-        CopyText(out.password, r.EapPassword, sizeof r.EapPassword);
-    out.certificateIndex = r.EapCertificateIndex;
-    out.profileName = r.ProfileName;
-    out.ssid = r.Ssid;
-    args = out;
+        CopyText(args.password, r.EapPassword, sizeof r.EapPassword);
+    args.certificateIndex = r.EapCertificateIndex;
+    args.profileName = r.ProfileName;
+    args.ssid = r.Ssid;
     return true;
 }
 
@@ -296,6 +302,7 @@ std::vector<uint8_t> AdHocKeyBuffer(const ProfileRecord& record) {
     std::vector<uint8_t> buffer(kSvAdHocKeyBufferSize, 0);
     AdHocKeyRecord key;
     std::memset(&key, 0, sizeof key);
+    WipeOnExit wipeKey(key);
     key.Length = kAdHocKeyLength;
     key.KeyIndex = 0;
     key.KeyLength = kWpaKeyLength;

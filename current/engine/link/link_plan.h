@@ -145,7 +145,8 @@ void AcmLinkProfile(const ProfileRecord& record, int apFlag, LinkDriver& driver)
 void ApplySoftApProfile(const ProfileRecord& record, LinkDriver& driver);
 
 // The 802.1X arguments; false (and `args` untouched) for the EAP types the link cannot carry
-// (GTC, LEAP, TTLS), which would otherwise reach the service as EAP-TLS.
+// (MD5, GTC, LEAP, TTLS): the service knows only TLS and PEAP, and takes any other method
+// for EAP-TLS.
 bool MapDot1xArguments(const ProfileRecord& record, Dot1xLinkArguments& args);
 
 // The 1000-byte buffer of the ad hoc group key: 8 zero bytes, then the AdHocKeyRecord.

@@ -1,5 +1,7 @@
 #include "current/engine/link/link_thread.h"
 
+#include "current/engine/link/wipe_on_exit.h"
+
 namespace {
 
 bool RadioOff(LinkDriver& d) {
@@ -99,6 +101,7 @@ void RelinkCurrentProfileWith(LinkEngineHost& h, LinkDriver& d) {
         softApStopped = true;
     }
     ProfileRecord record = h.CurrentProfile();
+    WipeOnExit wipeRecord(record);
     if (record.Ssid[0] != '\0') {
         // An 802.1X relink keeps default links away until its link thread ends.
         bool dot1x = record.Flags.Dot1x();

@@ -4,6 +4,7 @@
 #include "current/engine/profiles/profile_store_keys.h"
 #include "current/engine/runtime/debug_log.h"
 #include "current/engine/runtime/globals.h"
+#include "current/engine/runtime/utility_registry.h"
 #include "platform/win/registry_key.h"
 #include "svllib/svllib.h"
 
@@ -17,8 +18,7 @@ namespace {
 
 constexpr int kMaxIndexedValues = 255;
 constexpr size_t kFilterTypeTextLimit = 5;
-constexpr size_t kHiddenSsidTextLimit = 10;
-constexpr char kUtilityKeyPath[] = "Software\\SvWLan";
+constexpr DWORD kHiddenSsidTextSize = 10;
 
 // The number a short stored text holds; nothing when the value cannot be read.
 bool ReadNumberText(const std::string& keyPath, const char* name, size_t limit, int& number) {
@@ -57,6 +57,29 @@ bool SvlLibLinkDriver::SurveyRunning() {
     return g_surveyRunning != 0;
 }
 
+bool SvlLibLinkDriver::PickNetworkForDefaultProfile(ProfileRecord& record) {
+    if (!TakeSurveyTurn()) {
+        WriteLog("LinkProfile: no turn for the placeholder's site survey; no network chosen");
+        return false;
+    }
+    struct EndSurvey {
+        ~EndSurvey() { g_surveyRunning = 0; }
+    } endSurvey;
+    return m_picker(record);
+}
+
+// The choice surveys the driver as the Available Network page does; the two take turns through
+// g_surveyRunning. A survey under way is waited for as the link waits for one (at most 5 s).
+bool SvlLibLinkDriver::TakeSurveyTurn() {
+    for (int round = 0;; ++round) {
+        uint8_t idle = 0;
+        if (g_surveyRunning.compare_exchange_strong(idle, 1))
+            return true;
+        if (round == kSurveyWaitRounds || Wait(kSurveyWaitMs))
+            return false;
+    }
+}
+
 int SvlLibLinkDriver::ReadFilterType() {
     int type = -1;
     return ReadNumberText(AdapterFolderKeyPath(), "LOCKED_STA_Type", kFilterTypeTextLimit, type) ? type : -1;
@@ -74,8 +97,10 @@ std::vector<std::array<uint8_t, 6>> SvlLibLinkDriver::ReadLockedStations() {
     return ReadIndexed<6>([](int n, unsigned char* out) { return ReadLockedStaAddress(n, out); });
 }
 bool SvlLibLinkDriver::ReadHiddenSsid() {
-    int hidden = 0;
-    return ReadNumberText(kUtilityKeyPath, "Hidden_SSID", kHiddenSsidTextLimit, hidden) && hidden == 1;
+    char text[kHiddenSsidTextSize] = {};
+    DWORD size = sizeof text;
+    ReadUtilityRegValue(kUtilityRegKey, "Hidden_SSID", text, &size);
+    return std::atoi(text) == 1;
 }
 std::vector<std::array<uint8_t, 8>> SvlLibLinkDriver::ReadStationRates() {
     return ReadIndexed<8>([](int n, unsigned char* out) { return ReadStaDataRate(n, out); });

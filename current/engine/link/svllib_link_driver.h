@@ -28,7 +28,8 @@ public:
     void LogNameText(const char* name, const char* text) override;
     bool Wait(unsigned ms) override;
     bool SurveyRunning() override;
-    bool PickNetworkForDefaultProfile(ProfileRecord& record) override { return m_picker(record); }
+    // The picker runs holding g_surveyRunning; false, without a pick, when no turn came.
+    bool PickNetworkForDefaultProfile(ProfileRecord& record) override;
     int ReadFilterType() override;
     std::vector<std::array<uint8_t, 6>> ReadMacFilterList() override;
     std::vector<std::array<uint8_t, 6>> ReadLockedStations() override;
@@ -86,6 +87,8 @@ public:
     int SV_IsXPConfig() override;
 
 private:
+    bool TakeSurveyTurn();
+
     HANDLE m_stop;
     LinkWaitFunction m_wait;
     DefaultProfilePicker m_picker;

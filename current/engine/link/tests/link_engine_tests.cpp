@@ -1,14 +1,18 @@
 // The link engine against the simulated driver library: the stored default profile, the
-// relink watchdog on an injected clock, an unplug during a link and the placeholder profile.
+// relink watchdog on an injected clock, an unplug during a link, the placeholder profile and its
+// turn with other site surveys, the stored values of access-point operation and the wiping of
+// the engine's record copies.
 // The adapter view's poll tick (which keeps g_linked and g_adapterUnplugged) is played by the
 // test clock: every wait of the link thread runs one tick.
 #include "current/engine/link/link_engine.h"
 
+#include "current/engine/link/tests/wipe_recorder.h"
 #include "current/engine/profiles/profile_store.h"
 #include "current/engine/profiles/profile_store_keys.h"
 #include "current/engine/profiles/tests/test_profiles.h"
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/idle_events.h"
+#include "current/engine/runtime/utility_registry.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/registry_key.h"
 #include "sim/svllib/sim_exports.h"
@@ -33,6 +37,7 @@ constexpr DWORD kTestWaitMs = 20000;
 std::atomic<uint64_t> s_virtualMs{0};
 std::atomic<int> s_waits{0};
 std::atomic<int> s_unplugAfterWaits{-1};
+std::atomic<int> s_surveyEndsAfterWaits{-1}; // another site survey holds g_surveyRunning until then
 
 // The adapter view's tick: link state and unplug as the poll would record them.
 void ViewTick() {
@@ -49,6 +54,8 @@ bool TestWait(HANDLE stop, unsigned ms) {
     int waits = ++s_waits;
     if (waits == s_unplugAfterWaits)
         SvSim_Control("unplug");
+    if (waits == s_surveyEndsAfterWaits)
+        g_surveyRunning = 0;
     ViewTick();
     s_virtualMs += ms;
     if (stop && WaitForSingleObject(stop, 0) == WAIT_OBJECT_0)
@@ -122,6 +129,7 @@ protected:
         s_waits = 0;
         s_virtualMs = 0;
         s_unplugAfterWaits = -1;
+        s_surveyEndsAfterWaits = -1;
         SetLinkWaitFunction(TestWait);
         g_linkThreadIdle.SetEvent();
         SvSim_ClearJournal();
@@ -204,6 +212,157 @@ TEST_F(LinkEngineTest, PlaceholderProfileLinksTheFirstNetworkWhoseSecurityMatche
     EXPECT_STREQ("Default", current.ProfileName);
     EXPECT_STREQ("Office-TKIP", current.Ssid);
     EXPECT_NE(std::string::npos, Journal().find("\"Default\", \"Office-TKIP\", 1, 0)")) << Journal();
+}
+
+std::atomic<int> s_pickSawSurveyFlag{-1};
+std::atomic<int> s_pickAfterWaits{-1};
+
+// The driver's own choice, noting the survey flag and the clock it ran with.
+bool NotingPicker(ProfileRecord& record) {
+    s_pickSawSurveyFlag = g_surveyRunning.load();
+    s_pickAfterWaits = s_waits.load();
+    return PickNetworkFromDriverSurvey(record);
+}
+
+// The Available Network page surveys at any moment; the link waits for the link thread's
+// turn before it links, so its own placeholder survey is what may meet the page's one.
+TEST_F(LinkEngineTest, PlaceholderSurveyTakesItsTurnWithOtherSiteSurveys) {
+    struct Case {
+        const char* what;
+        bool otherSurvey;
+        int otherEndsAfterWaits;
+        int pickAfterWaits; // -1: no pick
+    };
+    const Case cases[] = {
+        {"no other survey: picked at once, holding the flag", false, -1, 0},
+        {"another survey ends after 3 waits: picked after it", true, 3, 3},
+        {"another survey outlasts 50 waits: nothing picked or linked", true, -1, -1},
+    };
+    SetDefaultProfilePicker(NotingPicker);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SvSim_ClearJournal();
+        s_waits = 0;
+        s_pickSawSurveyFlag = -1;
+        s_pickAfterWaits = -1;
+        g_surveyRunning = c.otherSurvey ? 1 : 0;
+        s_surveyEndsAfterWaits = c.otherEndsAfterWaits;
+        ProfileRecord placeholder = PskProfile(kPlaceholderProfileName, kPlaceholderProfileSsid, kAuthWpaPsk,
+                                               kCipherTkip, "tkip-secret-2009");
+        LinkProfile(&placeholder, 1, kPlaceholderProfileName);
+        std::string journal = Journal();
+        EXPECT_EQ(c.pickAfterWaits, s_pickAfterWaits.load());
+        if (c.pickAfterWaits >= 0) {
+            EXPECT_EQ(1, s_pickSawSurveyFlag.load());
+            EXPECT_EQ(0, g_surveyRunning.load()) << "released after the pick";
+            EXPECT_NE(std::string::npos, journal.find("\"Default\", \"Office-TKIP\", 1, 0)")) << journal;
+        } else {
+            EXPECT_EQ(kSurveyWaitRounds, s_waits.load());
+            EXPECT_EQ(1, g_surveyRunning.load()) << "still the other survey's";
+            EXPECT_EQ(0, CountOf(journal, "SV_SiteSurveyEx(")) << journal;
+            EXPECT_EQ(0, CountOf(journal, "SV_ACM_LinkSvlProfileNew(")) << journal;
+        }
+    }
+    g_surveyRunning = 0;
+}
+
+TEST_F(LinkEngineTest, HiddenSsidIsReadFromTheInstallFolderSubkeyFirst) {
+    g_installFolder = "LinkEngineTest-" + std::to_string(GetCurrentProcessId());
+    const std::string subKey = std::string(kUtilityRegKey) + "\\" + g_installFolder;
+    RegistryKey folder = RegistryKey::Create(HKEY_LOCAL_MACHINE, subKey, KEY_ALL_ACCESS);
+    RegistryKey utility = RegistryKey::Create(HKEY_LOCAL_MACHINE, kUtilityRegKey, KEY_ALL_ACCESS);
+    ASSERT_TRUE(folder.IsOpen() && utility.IsOpen());
+    struct Case {
+        const char* inFolder; // null: no value
+        const char* inUtilityKey;
+        int hidden;
+    };
+    const Case cases[] = {
+        {"1", nullptr, 1}, {"0", "1", 0}, {nullptr, "1", 1}, {nullptr, nullptr, 0}, {"2", nullptr, 0},
+    };
+    g_opMode = kOpModeAccessPoint;
+    ASSERT_EQ(1, SV_AP_SwitchToAPMode());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.inFolder ? c.inFolder : "-") + " / " +
+                     (c.inUtilityKey ? c.inUtilityKey : "-"));
+        folder.DeleteValue("Hidden_SSID");
+        utility.DeleteValue("Hidden_SSID");
+        if (c.inFolder) {
+            ASSERT_EQ(ERROR_SUCCESS, folder.WriteString("Hidden_SSID", c.inFolder));
+        }
+        if (c.inUtilityKey) {
+            ASSERT_EQ(ERROR_SUCCESS, utility.WriteString("Hidden_SSID", c.inUtilityKey));
+        }
+        SvSim_ClearJournal();
+        ProfileRecord ap =
+            PskProfile("Access Point Mode", "HiddenAP", kAuthWpa2Psk, kCipherAes, "ap-secret-2010");
+        LinkProfile(&ap, 1, "Access Point Mode");
+        std::string journal = Journal();
+        EXPECT_EQ(1, CountOf(journal, "SV_SetIsHidden_SSID(" + std::to_string(c.hidden) + ")")) << journal;
+    }
+    utility.DeleteValue("Hidden_SSID");
+    folder.Close();
+    RegDeleteKeyA(HKEY_LOCAL_MACHINE, subKey.c_str());
+}
+
+TEST_F(LinkEngineTest, RecordCopiesOfTheEngineAreWipedWhenItIsDone) {
+    const char* kSecret = "engine-copy-secret";
+    const ProfileRecord home = PskProfile("Home", "HomeNet-AES", kAuthWpa2Psk, kCipherAes, kSecret);
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        size_t copySize;
+    };
+    const Case cases[] = {
+        {"the table UILinkDefaultProfile reads",
+         [&] {
+             ProfileRecord stored = home;
+             stored.Flags.SetDefault(true);
+             WriteProfileTable(&stored, 1);
+             UILinkDefaultProfile();
+             EXPECT_TRUE(StopLinkProfileThread());
+         },
+         sizeof(ProfileRecord) * kMaxLinkTable},
+        // No link thread starts below, so no link's own copies come into the count.
+        {"LinkANY's copy of the current profile",
+         [&] {
+             g_linkAnyEnabled = 0;
+             SetCurrentProfile(home);
+             LinkANY();
+         },
+         sizeof(ProfileRecord)},
+        {"the relink's copy of the current profile",
+         [&] {
+             g_linkThreadIdle.ResetEvent();
+             SetCurrentProfile(home);
+             RelinkCurrentProfile();
+             g_linkThreadIdle.SetEvent();
+         },
+         sizeof(ProfileRecord)},
+        {"the mode profile given a new SSID",
+         [&] {
+             g_linkThreadIdle.ResetEvent();
+             ApplyModeProfileSsid("NewAP");
+             g_linkThreadIdle.SetEvent();
+         },
+         sizeof(ProfileRecord)},
+        {"the link's memory with the access point's registered copy",
+         [&] {
+             g_opMode = kOpModeAccessPoint;
+             ASSERT_EQ(1, SV_AP_SwitchToAPMode());
+             ProfileRecord ap = home;
+             LinkProfile(&ap, 1, "Home");
+         },
+         sizeof(LinkMemory)},
+    };
+    ProfileRecord mode = home;
+    SaveModeProfile(mode);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        uint64_t since = WipeCount();
+        c.run();
+        EXPECT_LE(1, WipesHolding(since, c.copySize, kSecret));
+    }
 }
 
 TEST_F(LinkEngineTest, SecondStartStopsTheWaitingThreadAndLinksTheNewRecord) {

@@ -409,8 +409,9 @@ TEST(LinkPlan, Dot1xProfilesGoToTheServiceLibraryWithTheArgumentMapping) {
          "OrvLink802_1xProfile(1, 1, 0, 1, \"alice\", \"\", 3, \"Corp\", \"Corp-1X\")"},
         {"PEAP GTC inner: method 1, inner 0", kDot1xWpa2, kCipherAes, kEapPeap, kPeapGtc,
          "OrvLink802_1xProfile(1, 1, 0, 1, \"alice\", \"wonderland\", 3, \"Corp\", \"Corp-1X\")"},
-        {"WEP 802.1X MD5", kDot1xWep, kCipherWep, kEapMd5, 0,
-         "OrvLink802_1xProfile(2, 0, 0, 2, \"alice\", \"wonderland\", 3, \"Corp\", \"Corp-1X\")"},
+        {"WEP 802.1X PEAP", kDot1xWep, kCipherWep, kEapPeap, kPeapMschapV2,
+         "OrvLink802_1xProfile(2, 1, 1, 2, \"alice\", \"wonderland\", 3, \"Corp\", \"Corp-1X\")"},
+        {"MD5 (the field's default) refused", kDot1xWep, kCipherWep, kEapMd5, 0, ""},
         {"no cipher, kind 3", 3, kCipherNone, kEapPeap, kPeapMschapV2,
          "OrvLink802_1xProfile(4, 1, 1, 2, \"alice\", \"wonderland\", 3, \"Corp\", \"Corp-1X\")"},
         {"GTC refused", kDot1xWpa2, kCipherAes, kEapGtc, 0, ""},
@@ -439,6 +440,57 @@ TEST(LinkPlan, Dot1xProfilesGoToTheServiceLibraryWithTheArgumentMapping) {
         } else {
             EXPECT_TRUE(calls.empty());
             EXPECT_EQ("LinkProfile: EAP type not supported by the 802.1X link", driver.logs.back());
+        }
+    }
+}
+
+TEST(LinkPlan, BuffersWithKeysHandedToTheDriverAreWipedBeforeTheLinkReturns) {
+    const char* kHexKey = "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F";
+    ProfileRecord dot1x = Record("Corp", "Corp-1X");
+    dot1x.Flags.SetPrivacy(true);
+    dot1x.Flags.SetDot1x(true);
+    dot1x.Flags.SetEapType(kEapPeap);
+    dot1x.Flags.SetPeapInner(kPeapMschapV2);
+    SetProfileText(dot1x.EapPassword, "wonderland");
+    struct Case {
+        const char* what;
+        ProfileRecord record;
+        LinkContext context;
+        int apMode;
+        std::vector<std::string> handed; // calls that must have been handed a buffer with a key
+    };
+    const Case cases[] = {
+        {"WEP in station operation", Wep(13, 1, kAuthShared), Station(), 0, {"SV_ACM_LinkSvlProfileNew"}},
+        {"WPA-PSK with a 64-digit key in station operation",
+         Psk(kAuthWpaPsk, kCipherTkip, kHexKey),
+         Station(),
+         0,
+         {"SV_CustomRequest", "SV_ADD_PMK_CONX", "SV_ACM_LinkSvlProfileNew"}},
+        {"64-digit key in access-point operation",
+         Psk(kAuthWpa2Psk, kCipherAes, kHexKey),
+         AccessPoint(),
+         1,
+         {"SV_ACM_LinkSvlProfileNew", "SV_AP_SetPassphrase"}},
+        {"ad hoc WPA-PSK in access-point operation",
+         Psk(kAuthWpaPsk, kCipherAes, "adhoc-secret", false),
+         AccessPoint(),
+         1,
+         {"SV_SetOID"}},
+        {"802.1X", dot1x, Station(), 0, {"OrvLink802_1xProfile"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingLinkDriver driver;
+        driver.apMode = c.apMode;
+        Link(c.record, c.context, driver);
+        std::vector<std::string> handed;
+        for (const HandedSecret& h : driver.handedSecrets) {
+            handed.push_back(h.call);
+            EXPECT_TRUE(WipedSince(h.at, h.address, h.count))
+                << h.call << ": " << h.count << " bytes not wiped";
+        }
+        for (const std::string& call : c.handed) {
+            EXPECT_NE(handed.end(), std::find(handed.begin(), handed.end(), call)) << call;
         }
     }
 }

@@ -1,8 +1,10 @@
 // A LinkDriver that writes every driver call as one text line ("SV_SetPrivacy(1, 128)") and
-// answers the queries from its public fields.
+// answers the queries from its public fields. It also notes the buffers with keys that the link
+// made for a call (not the caller's record), with the moment they were handed over.
 #pragma once
 
 #include "current/engine/link/link_plan.h"
+#include "current/engine/link/tests/wipe_recorder.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,8 +12,19 @@
 #include <string>
 #include <vector>
 
+struct HandedSecret {
+    std::string call;
+    uintptr_t address;
+    size_t count;
+    uint64_t at; // WipeCount() when it was handed over
+};
+
 class RecordingLinkDriver : public LinkDriver {
 public:
+    std::vector<HandedSecret> handedSecrets;
+    void NoteSecret(const char* call, const void* data, size_t count) {
+        handedSecrets.push_back({call, reinterpret_cast<uintptr_t>(data), count, WipeCount()});
+    }
     std::vector<std::string> calls;
     std::vector<std::string> logs;
     int apMode = 0;
@@ -85,6 +98,7 @@ public:
     bool OrvLink802_1xProfile(const Dot1xLinkArguments& a) override {
         if (!orvAvailable)
             return false;
+        NoteSecret("OrvLink802_1xProfile", &a, sizeof a);
         Add("OrvLink802_1xProfile(" + N(a.cipher) + ", " + N(a.eapMethod) + ", " + N(a.peapInner) + ", " +
             N(a.authentication) + ", " + Quote(a.identity) + ", " + Quote(a.password) + ", " +
             N(a.certificateIndex) + ", " + Quote(a.profileName) + ", " + Quote(a.ssid) + ")");
@@ -101,6 +115,7 @@ public:
     int SV_ACM_LinkSvlProfileNew(ProfileRecord* record, const char* name, const char* ssid,
                                  int infrastructure, int apFlag) override {
         lastLinkedRecord = *record;
+        NoteSecret("SV_ACM_LinkSvlProfileNew", record, sizeof *record);
         Add("SV_ACM_LinkSvlProfileNew(record, " + Quote(name) + ", " + Quote(ssid) + ", " +
             N(infrastructure) + ", " + N(apFlag) + ")");
         return 1;
@@ -134,6 +149,7 @@ public:
     int SV_CustomRequest(unsigned code, void* buffer, unsigned* length) override {
         char text[16];
         std::snprintf(text, sizeof text, "0x%08X", code);
+        NoteSecret("SV_CustomRequest", buffer, *length);
         std::string call = "SV_CustomRequest(" + std::string(text) + ", ";
         if (code == kSvRequestWritePmk) {
             const PmkRequest& r = *static_cast<const PmkRequest*>(buffer);
@@ -174,12 +190,15 @@ public:
         return Add("SV_SetMHSecurityInfo(" + N(infrastructure) + ", " + N(x) + ", " + N(y) + ")"), 1;
     }
     int SV_ADD_PMK_CONX(const unsigned char* pmk, int length) override {
+        NoteSecret("SV_ADD_PMK_CONX", pmk, size_t(length));
         return Add("SV_ADD_PMK_CONX(" + Hex(pmk, 4) + ".., " + N(length) + ")"), 1;
     }
     int SV_ADD_PSK_CONX(const char* passphrase, int* length) override {
         return Add("SV_ADD_PSK_CONX(" + Quote(passphrase) + ", &" + N(*length) + ")"), 1;
     }
     int SV_AP_SetPassphrase(const void* data, int length) override {
+        if (length == kHexKeyDigits) // the key bytes made from the digits
+            NoteSecret("SV_AP_SetPassphrase", data, size_t(length));
         std::string shown = length == kHexKeyDigits
                                 ? Hex(data, kWpaKeyLength)
                                 : Quote(std::string(static_cast<const char*>(data), size_t(length)).c_str());
@@ -188,6 +207,7 @@ public:
     int SV_SetOID(uint32_t oid, void* buffer, int length) override {
         char text[16];
         std::snprintf(text, sizeof text, "0x%08X", oid);
+        NoteSecret("SV_SetOID", buffer, size_t(length));
         lastOidBuffer.assign(static_cast<uint8_t*>(buffer), static_cast<uint8_t*>(buffer) + length);
         return Add("SV_SetOID(" + std::string(text) + ", buffer, " + N(length) + ")"), 1;
     }
