@@ -62,7 +62,7 @@ int SV_GetStatusLinkInfo(int* state, int* type, char* ssid, unsigned char* bssid
                        return 0;
                    std::memset(bssid, 0, 6);
                    ssid[0] = '\0';
-                   if (w.SelectedGone()) {
+                   if (w.SelectedGone() || w.OpenAdapterLost()) {
                        *state = kSvLinkAdapterGone;
                        *type = 0;
                        return 1;

@@ -38,6 +38,8 @@ std::string World::Control(const std::string& command) {
         SetUnplugged(true);
     } else if (verb == "replug" && w.size() == 1) {
         SetUnplugged(false);
+    } else if (verb == "lose-adapter" && w.size() == 1) {
+        LoseOpenAdapter();
     } else if ((verb == "enable" || verb == "disable") && w.size() == 2) {
         if (!SetAdapterEnabled(w[1], verb == "enable"))
             return "no adapter " + w[1];

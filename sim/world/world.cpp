@@ -128,12 +128,22 @@ bool World::Initialize() {
     if (SelectedGone())
         return false;
     initialized_ = true;
+    openLost_ = false;
     return true;
 }
 
 void World::Stop() {
     Drop();
     initialized_ = false;
+    openLost_ = false;
+}
+
+void World::LoseOpenAdapter() {
+    if (!initialized_)
+        return;
+    Drop();
+    initialized_ = false;
+    openLost_ = true;
 }
 
 bool World::Ready() const {

@@ -105,6 +105,10 @@ public:
     // The selected adapter is opened, present and enabled.
     bool Ready() const;
     bool SelectedGone() const;
+    // The driver lost this process's open adapter (a firmware reset, say) while the system
+    // keeps listing it: closed, and reported gone by the link state until opened again.
+    void LoseOpenAdapter();
+    bool OpenAdapterLost() const { return openLost_; }
     bool SetAdapterEnabled(const std::string& guid, bool enable);
     void SetUnplugged(bool unplugged);
 
@@ -227,6 +231,7 @@ private:
 
     int selected_ = -1;
     bool initialized_ = false;
+    bool openLost_ = false;
     bool softwareRadioOff_ = false;
 
     LinkRequest request_;

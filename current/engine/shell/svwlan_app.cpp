@@ -1,6 +1,7 @@
 #include "current/engine/shell/svwlan_app.h"
 
 #include "current/engine/profiles/profile_store.h"
+#include "current/engine/profiles/svllib_profile_driver.h"
 #include "current/engine/runtime/debug_log.h"
 #include "current/engine/runtime/force_dpi.h"
 #include "current/engine/runtime/globals.h"
@@ -62,6 +63,8 @@ BOOL CSvWLanApp::InitInstance() {
     g_startWizard = 0;
     std::string folder = GetProgramFolder();
     g_installFolder = LastFolderName(folder);
+    // The profile store reaches the driver library from its first use on.
+    SetProfileDriver(&SvlLibProfileDriver());
     CreateDataFolder();
     RestoreInstallerFile("SETUP", "SETUP.EXE");
     RestoreInstallerFile("ISSetup", "ISSetup.dll");

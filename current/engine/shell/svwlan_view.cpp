@@ -70,10 +70,12 @@ bool GetLinkStatusText(char* statusText, char* typeText, char* ssidText, unsigne
     flags.linkDirty = g_linkDirty;
     flags.deviceCheckCountdown = g_deviceCheckCountdown;
     bool linked = ComposeLinkStatus(CurrentShellDriver(), LinkStatusTexts{}, flags, statusText, typeText,
-                                    ssidText, bssid, [] {
+                                    ssidText, bssid, [&flags] {
                                         g_adapterUnplugged = 1;
                                         if (auto* frame = AsAdapterViewHost(AfxGetMainWnd()))
                                             frame->OnAdapterRemoved();
+                                        // The removal may have started the adapter again.
+                                        flags.adapterUnplugged = g_adapterUnplugged;
                                     });
     g_linkStateBusy = flags.linkStateBusy;
     g_linkStateGone = flags.linkStateGone;
@@ -444,6 +446,10 @@ bool CSvWLanView::StartSelectedAdapter(HTREEITEM item) {
 
     m_adapterText = m_candidateText;
     g_adapterReady = 1;
+    // An adapter the driver reported gone while it stayed listed is back: the poll and the tray
+    // take it up again. A suspend keeps its mark until the resume work.
+    if (!g_suspended)
+        g_adapterUnplugged = 0;
     g_advancedPagesLoaded = 0;
 
     if (!g_pfnOrvEnumInterface) {

@@ -203,10 +203,12 @@ void CSvWLanView::OnSuspending() {
     AdapterViewHost* frame = HostOf(this);
     g_reshowFrameAfterResume = g_adapterReady && IsAccessPointMode(g_opMode) ? 1 : 0;
     g_adapterUnplugged = 1;
+    // Suspended before the removal: it starts the adapter again at once when it is still
+    // listed, and that start must leave the unplugged mark for the resume work.
+    g_suspended = 1;
     if (frame)
         frame->OnAdapterRemoved();
     g_refreshPaused = 1;
-    g_suspended = 1;
     g_trayWantedBeforeSuspend = g_trayIconWanted.load();
     g_trayIconWanted = 0;
     if (!frame)

@@ -141,6 +141,14 @@ TEST(World, ControlChannelChangesTheWorld) {
     EXPECT_FALSE(f.world->Linked());
     ASSERT_EQ("", f.world->Control("replug"));
     EXPECT_TRUE(f.world->Initialize());
+    // The driver loses the open adapter while the system keeps listing it, until it is opened.
+    ASSERT_EQ("", f.world->Control("lose-adapter"));
+    EXPECT_FALSE(f.world->SelectedGone());
+    EXPECT_FALSE(f.world->Ready());
+    EXPECT_TRUE(f.world->OpenAdapterLost());
+    EXPECT_TRUE(f.world->Initialize());
+    EXPECT_FALSE(f.world->OpenAdapterLost());
+    EXPECT_TRUE(f.world->Ready());
     const char* const kBad[] = {"",
                                 "fly",
                                 "signal CafeFree 101",

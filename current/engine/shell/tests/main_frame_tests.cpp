@@ -3,6 +3,7 @@
 #include "current/engine/link/link_engine.h"
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/page_captions.h"
+#include "current/engine/shell/about_dlg.h"
 #include "current/engine/shell/main_frame.h"
 #include "current/engine/shell/res/shell_resource.h"
 #include "current/engine/shell/switch_progress.h"
@@ -362,6 +363,57 @@ TEST_F(MainFrameTest, QuitMessageEndsOpenSkinnedDialogsAndStopsTheAdapter) {
     g_pMainUIDlg->m_pAboutDlg = &about;
     frame->SendMessage(WM_UTILITY_CLOSE);
     EXPECT_FALSE(Shown(&about));
+    EXPECT_EQ(driver.stops, 1);
+    EXPECT_EQ(g_adapterReady, 0);
+    EXPECT_EQ(g_testApp.m_pMainWnd, nullptr); // the frame is gone and the loop was told to end
+    MSG quit{};
+    EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// The program's About box owned by the skinned window, as the skinned window runs it: when its
+// modal loop is running, a second start's "/Q" (WM_UTILITY_CLOSE) is posted to the frame.
+class AboutBoxClosedFromItsLoop : public CAboutDlg {
+public:
+    AboutBoxClosedFromItsLoop(CWnd* owner, const FakeShellDriver& driver) : m_driver(driver) {
+        m_pParentWnd = owner;
+    }
+    BOOL OnInitDialog() override {
+        CAboutDlg::OnInitDialog();
+        SetTimer(kCloseTimer, 0);
+        return TRUE;
+    }
+    bool closePostedFromTheLoop = false;
+    int stopsWhenDestroyed = -1;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_TIMER && wParam == kCloseTimer) {
+            KillTimer(kCloseTimer);
+            closePostedFromTheLoop = ContinueModal() && IsWindowVisible();
+            AfxGetMainWnd()->PostMessage(WM_UTILITY_CLOSE, 0, 0);
+            return 0;
+        }
+        if (message == WM_DESTROY)
+            stopsWhenDestroyed = m_driver.stops;
+        return CAboutDlg::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    static constexpr UINT_PTR kCloseTimer = 1;
+    const FakeShellDriver& m_driver;
+};
+
+TEST_F(MainFrameTest, QuitMessageInTheModalLoopOfASkinnedDialogEndsItThenShutsDownInOrder) {
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(g_pMainUIDlg, nullptr);
+    AboutBoxClosedFromItsLoop about(g_pMainUIDlg, driver);
+    g_pMainUIDlg->m_pAboutDlg = &about;
+    INT_PTR result = about.DoModal();
+    EXPECT_TRUE(about.closePostedFromTheLoop);
+    EXPECT_EQ(result, IDCANCEL) << "ended by the close";
+    EXPECT_EQ(about.stopsWhenDestroyed, 0) << "the box goes before the adapter stops";
+    EXPECT_EQ(about.m_hWnd, nullptr);
     EXPECT_EQ(driver.stops, 1);
     EXPECT_EQ(g_adapterReady, 0);
     EXPECT_EQ(g_testApp.m_pMainWnd, nullptr); // the frame is gone and the loop was told to end

@@ -96,6 +96,8 @@ protected:
             CloseHandle(m_program);
         }
         RegDeleteTreeA(HKEY_LOCAL_MACHINE, ProgramKey().c_str());
+        if (!m_settingsPath.empty())
+            DeleteFileA(m_settingsPath.c_str());
         DeleteFileA((m_stateFolder + "\\state.log").c_str());
         RemoveDirectoryA(m_stateFolder.c_str());
         DeleteFileA(m_journalPath.c_str());
@@ -113,12 +115,19 @@ protected:
         CloseHandle(process.hThread);
         m_program = process.hProcess;
     }
+    // The settings file the program reads at start, beside it; removed again after the test.
+    void WriteProgramSettings(const std::string& text) {
+        std::string path = ProgramFolderPath() + "6405.ini";
+        ASSERT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << path << " is not the test's";
+        m_settingsPath = path;
+        std::ofstream(path, std::ios::binary) << text;
+    }
     std::string Journal() const { return ReadFile(m_journalPath); }
     bool JournalHas(const std::string& what, size_t from = 0) const {
         return Journal().find(what, from) != std::string::npos;
     }
 
-    std::string m_stateFolder, m_journalPath;
+    std::string m_stateFolder, m_journalPath, m_settingsPath;
     HANDLE m_program = nullptr;
 };
 
@@ -167,6 +176,22 @@ TEST_F(ProgramLinkTest, AdapterPulledOutAndPluggedInAgainIsStartedAgainAndLinked
         << Journal().substr(before);
     EXPECT_TRUE(WaitFor([&] { return JournalHas("\"Home\", \"HomeNet-AES\"", before); }, kProgramStepMs))
         << "the default profile is linked again: " << Journal().substr(before);
+}
+
+// The companion access point of UIType 1 is named after the adapter: the program's profile store
+// asks the driver library for the MAC text and the link carries "Tremo_<MAC text>_SP".
+TEST_F(ProgramLinkTest, CompanionAccessPointSsidCarriesTheAdaptersMacText) {
+    ASSERT_EQ(1, SV_Initialize(0));
+    char mac[kSvMacTextSize] = {};
+    SV_GetMacAddressString(mac);
+    SV_Stop();
+    ASSERT_GT(std::strlen(mac), 6u);
+    WriteProgramSettings("[WLan Utility]\r\nUIType=1\r\n");
+
+    Start();
+    std::string ssid = "\"Tremo_" + std::string(mac) + "_SP\"";
+    EXPECT_TRUE(WaitFor([&] { return JournalHas(ssid); }, kProgramStepMs)) << ssid << "\n" << Journal();
+    EXPECT_TRUE(JournalHas("SV_GetMacAddressString(")) << Journal();
 }
 
 } // namespace

@@ -14,6 +14,12 @@ inline std::string ProgramPath() {
     return path;
 }
 
+// The folder that holds the program, with its closing backslash.
+inline std::string ProgramFolderPath() {
+    std::string path = ProgramPath();
+    return path.substr(0, path.rfind('\\') + 1);
+}
+
 inline std::string ProgramFolderName() {
     std::string path = ProgramPath();
     size_t last = path.rfind('\\');

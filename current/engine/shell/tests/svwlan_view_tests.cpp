@@ -130,6 +130,30 @@ TEST_F(AdapterViewTest, SuspendThenResumeLeavesTheAdapterOpenAndNotMarkedUnplugg
     EXPECT_EQ(CallIndex(JournalCalls(), "SV_Stop"), -1) << Journal();
 }
 
+// The driver reports the adapter gone (link state -1) while the system keeps listing it: the
+// frame's removal step opens it again at once, and that start ends the unplugged state, so the
+// poll keeps its work and the skinned window without waiting for a device arrival.
+TEST_F(AdapterViewTest, AnAdapterTheDriverLostButStillListedIsStartedAgainAndNotLeftUnplugged) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(g_adapterReady, 1);
+    View()->KillTimer(kPollTimerId);
+    ASSERT_EQ(SvSim_Control("lose-adapter"), 1);
+    SvSim_ClearJournal();
+    char status[kLinkStatusTextSize], type[kLinkTypeTextSize], ssid[kLinkSsidTextSize];
+    unsigned char bssid[6];
+    GetLinkStatusText(status, type, ssid, bssid);
+    EXPECT_GE(CallIndex(JournalCalls(), "SV_Initialize"), 0) << Journal();
+    EXPECT_EQ(g_adapterReady, 1);
+    EXPECT_EQ(g_adapterUnplugged, 0);
+
+    g_hideFramePending = 1;
+    g_tickCounter = 4; // the next tick is a work tick
+    View()->OnTimer(kPollTimerId);
+    EXPECT_EQ(g_hideFramePending, 0) << "the work tick ran";
+    ASSERT_NE(g_pMainUIDlg, nullptr);
+    EXPECT_TRUE(g_pMainUIDlg->IsWindow());
+}
+
 // The frame ends (the program quits) while the start waits before stopping the open adapter.
 void EndProgramWait(DWORD ms) {
     SvSim_JournalAdd("ViewWait", std::to_string(ms).c_str(), "0");
