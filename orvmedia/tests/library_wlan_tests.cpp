@@ -114,11 +114,15 @@ protected:
         p.dot11BssType = dot11_BSS_type_infrastructure;
         ASSERT_EQ(0u, WlanConnect(h, &Guid(), &p, nullptr));
         WlanCloseHandle(h, nullptr);
+        // Connected to the BSS asked for: the previous case's link may still be reported while the
+        // service works on this one.
         ASSERT_TRUE(sv::win::PumpUntil(
             [&] {
                 int c = 0;
+                unsigned char linked[8] = {};
                 dll_->IsConnect(&c);
-                return c == 1;
+                return c == 1 && dll_->GetAssociateAttriBSSID(linked) == 0 &&
+                       std::memcmp(linked, bssid, 6) == 0;
             },
             kWaitMs))
             << ssid;

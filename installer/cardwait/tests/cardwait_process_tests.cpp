@@ -132,6 +132,19 @@ std::string ChildTexts(HWND window) {
     return texts;
 }
 
+// The prompt window exists before its message box has filled in its texts: waits, bounded,
+// until they show `text`.
+bool WaitForChildText(HWND window, const char* text, DWORD timeoutMs) {
+    for (DWORD waited = 0; waited < timeoutMs; waited += kPollMs) {
+        if (ChildTexts(window).find(text) != std::string::npos)
+            return true;
+        if (!IsWindow(window))
+            return false;
+        Sleep(kPollMs);
+    }
+    return false;
+}
+
 // A hardware id no other device has, so only the device a test registers matches.
 std::string UniqueHardwareId() {
     return "PCI\\VEN_1F5B&DEV_6405&SUBSYS_SV" + std::to_string(GetCurrentProcessId());
@@ -167,7 +180,7 @@ TEST(CardwaitProcess, PromptsUntilTheDeviceShowsUp) {
     ASSERT_TRUE(cardwait.Started()) << cardwait.Error();
     HWND prompt = cardwait.WaitForPrompt(kPromptAppearsMs);
     ASSERT_NE(prompt, nullptr) << "no prompt while the device is missing";
-    EXPECT_NE(ChildTexts(prompt).find(kPromptText), std::string::npos) << ChildTexts(prompt);
+    EXPECT_TRUE(WaitForChildText(prompt, kPromptText, kPromptAppearsMs)) << ChildTexts(prompt);
     EXPECT_EQ(GetParent(prompt), nullptr) << "the prompt has no owner";
 
     RegisteredDevice device(UniqueHardwareId());
