@@ -99,13 +99,13 @@ run_startup() {
     }'
 }
 
-# Linux ids of the processes of this prefix: those whose command line ends in $1.
+# Linux ids of the processes of this prefix whose command's file name matches the regex $1.
 prefix_pids() {
     local dir pid
     for dir in /proc/[0-9]*; do
         pid=${dir#/proc/}
-        tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
-        tr '\0' ' ' <"$dir/cmdline" 2>/dev/null | grep -q "$1 *\$" && echo "$pid"
+        tr '\0' '\n' 2>/dev/null <"$dir/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX" || continue
+        tr '\0' ' ' 2>/dev/null <"$dir/cmdline" | awk '{ print $1 }' | grep -qE "(^|[/\\])$1\$" && echo "$pid"
     done
 }
 # User plus system CPU time of the processes, in clock ticks (all their threads).
@@ -126,8 +126,8 @@ idle_share() {
     state=$(mktemp -d "${TMPDIR:-/tmp}/sv-bench-state.XXXXXX")
     SV_SIM_STATE="Z:$state" SV_SIM_JOURNAL="Z:$state/journal.txt" wine "$win/bin/$exe" >/dev/null 2>&1 &
     sleep "$idle_settle"
-    pids=$(prefix_pids "$exe")
-    server=$(prefix_pids wineserver)
+    pids=$(prefix_pids "${exe//./\\.}")
+    server=$(prefix_pids 'wineserver[0-9]*')
     [ -n "$pids" ] || { echo "$exe is not running" >&2; rm -rf "$state"; return 1; }
     hz=$(getconf CLK_TCK)
     calls_before=$(cat "$state/journal.txt" 2>/dev/null | wc -l)
@@ -139,7 +139,7 @@ idle_share() {
     calls_after=$(cat "$state/journal.txt" 2>/dev/null | wc -l)
     if [ "$exe" = "$program" ]; then
         echo "$exe: $((calls_after - calls_before)) driver calls during the measurement;" \
-            "last association: $(grep -a 'SV_SetSSID' "$state/journal.txt" | tail -1 | tr -d '\r')" >&2
+            "the last media status: $(grep -a 'SV_GetStatusMediaStatus' "$state/journal.txt" | tail -1 | tr -d '\r')" >&2
     fi
     # Ends the program with the server; a new warm one serves the next measurement.
     sv_wine_server_stop
