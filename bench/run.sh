@@ -19,6 +19,10 @@ idle_seconds="${SV_BENCH_IDLE_SECONDS:-60}"
 idle_settle="${SV_BENCH_IDLE_SETTLE:-15}"
 program=T914-V3-VEV7.exe
 floor=min_window.exe
+# The idle program links at start to the default scenario's open network through a stored
+# profile: the key names the folder the program runs from and its adapter's driver path.
+seed_args=(bin 'C:\Windows\System32\drivers\t914v3.sys' CafeFree)
+seed_key='HKLM\Software\SvWLan\bin\Profile'
 export CCACHE_BASEDIR="$root"
 
 all="psk startup idle profile-save"
@@ -47,7 +51,7 @@ wine_setup() {
         cmake -S . -B "$win" -G Ninja -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
     cmake --build "$win" -j "$(nproc)" --target T914-V3-VEV7 SvlLib NetAddrLib DevScanLib simworld SvlICS \
-        first_window min_window profile_save_bench >/dev/null
+        first_window min_window profile_save_bench seed_profile >/dev/null
     export SV_WINE_BUILD_DIR="$win" SV_WINE_PREFIX_NAME=wineprefix-bench
     . tools/wine/env.sh
     export SV_SIM_SCENARIO="$root/sim/scenarios/default.ini"
@@ -118,12 +122,15 @@ cpu_ticks() {
     echo $total
 }
 
-# Starts $1, lets it settle, and prints the CPU share of one core it and the wineserver use
+# Starts $1 (the program with a stored profile, so its adapter is linked), lets it settle, and prints the CPU share of one core it and the wineserver use
 # over idle_seconds, in thousandths of a percent: "<program> <wineserver>". The simulated
 # libraries' journal tells, on stderr, how many driver calls the program made meanwhile.
 idle_share() {
     local exe=$1 state pids server before_p before_s after_p after_s calls_before calls_after hz
     state=$(mktemp -d "${TMPDIR:-/tmp}/sv-bench-state.XXXXXX")
+    if [ "$exe" = "$program" ]; then
+        wine "$win/bin/seed_profile.exe" "${seed_args[@]}" || { rm -rf "$state"; return 1; }
+    fi
     SV_SIM_STATE="Z:$state" SV_SIM_JOURNAL="Z:$state/journal.txt" wine "$win/bin/$exe" >/dev/null 2>&1 &
     sleep "$idle_settle"
     pids=$(prefix_pids "${exe//./\\.}")
@@ -139,11 +146,12 @@ idle_share() {
     calls_after=$(cat "$state/journal.txt" 2>/dev/null | wc -l)
     if [ "$exe" = "$program" ]; then
         echo "$exe: $((calls_after - calls_before)) driver calls during the measurement;" \
-            "the last media status: $(grep -a 'SV_GetStatusMediaStatus' "$state/journal.txt" | tail -1 | tr -d '\r')" >&2
+            "the last media status (1: linked): $(grep -a 'SV_GetStatusMediaStatus' "$state/journal.txt" | tail -1 | tr -d '\r')" >&2
     fi
     # Ends the program with the server; a new warm one serves the next measurement.
     sv_wine_server_stop
     sv_wine_server_start
+    [ "$exe" = "$program" ] && sv_wine_reg delete "$seed_key" /f
     rm -rf "$state"
     echo "$(((after_p - before_p) * 100000 / (hz * idle_seconds))) $(((after_s - before_s) * 100000 / (hz * idle_seconds)))"
 }
