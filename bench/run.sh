@@ -68,6 +68,8 @@ wine_setup() {
     export DISPLAY=":$(cat "$display_file")"
     sv_wine_prefix_init x11
     sv_wine_server_start
+    # What earlier runs of the program stored would change its start: each run begins without.
+    sv_wine_reg delete 'HKLM\Software\SvWLan' /f || true
     wine_ready=1
 }
 
