@@ -297,11 +297,18 @@ void World::Drop() {
 
 void World::ResolveLink() {
     target_.reset();
+    // An infrastructure link without an SSID joins any network: the first one in range
+    // whose security the request satisfies.
+    bool anyNetwork = request_.infrastructure && request_.ssid.empty();
     for (size_t i : Visible()) {
         const NetworkSpec& n = scenario_.networks[i];
         MacAddress any{};
-        if (n.ssid != request_.ssid || n.infrastructure != request_.infrastructure)
+        if (anyNetwork) {
+            if (!n.infrastructure || CheckSecurity(n, request_.security) != LinkFailure::None)
+                continue;
+        } else if (n.ssid != request_.ssid || n.infrastructure != request_.infrastructure) {
             continue;
+        }
         if (request_.bssid != any && request_.bssid != n.bssid)
             continue;
         target_ = i;
@@ -325,6 +332,8 @@ void World::ResolveLink() {
         target_.reset();
         return;
     }
+    if (anyNetwork)
+        request_.ssid = scenario_.networks[*target_].ssid; // reported as the link's SSID
     phase_ = LinkPhase::Linked;
     linkedAt_ = Now();
     frozenMs_ = 0;

@@ -72,6 +72,10 @@ std::vector<LinkCase> Cases() {
         {"802.1X right", "Corp-1X", true, dot1x, LinkPhase::Linked, LinkFailure::None},
         {"802.1X wrong", "Corp-1X", true, dot1xWrong, LinkPhase::Failed, LinkFailure::AuthRejected},
         {"not in range", "Nowhere", true, OpenSecurity(), LinkPhase::Failed, LinkFailure::NotFound},
+        {"any network, open", "", true, OpenSecurity(), LinkPhase::Linked, LinkFailure::None},
+        {"any network, a key no network takes", "", true,
+         PskSecurity(NetworkSecurity::Wpa2Psk, kNetCipherAes, "nobody-uses-this"), LinkPhase::Failed,
+         LinkFailure::NotFound},
     };
 }
 
@@ -88,6 +92,16 @@ TEST(Association, SecurityTable) {
         EXPECT_EQ(c.failure, f.world->Failure()) << c.name << ": " << LinkFailureName(f.world->Failure());
         EXPECT_EQ(c.failure == LinkFailure::WepKeyMismatch, f.world->WepKeyMismatch()) << c.name;
     }
+}
+
+TEST(Association, AnyNetworkReportsTheNetworkItJoined) {
+    WorldFixture f;
+    f.Open();
+    LinkRequest request;
+    request.infrastructure = true;
+    f.LinkAndWait(request);
+    ASSERT_EQ(LinkPhase::Linked, f.world->Phase()) << LinkFailureName(f.world->Failure());
+    EXPECT_EQ("CafeFree", f.world->CurrentRequest().ssid);
 }
 
 TEST(Association, LinkComesUpAfterTheDelay) {
