@@ -14,12 +14,12 @@ options=("$@" -print_final_stats=1 -artifact_prefix="$work/")
 rc=$?
 inputs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -1)
 speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work/log" | tail -1)
-crashes=$(find "$work" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' \
-    -o -name 'oom-*' \) | wc -l)
+kept=$(find "$work" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \))
+crashes=$(printf '%s' "$kept" | grep -c .)
 echo "$name: ${inputs:-0} inputs, ${speed:-0} exec/s, $crashes crashes"
 if [ $rc -ne 0 ] || [ "$crashes" -ne 0 ]; then
-    grep -E -A12 '^==[0-9]+==ERROR|runtime error' "$work/log" | head -30
-    find "$work" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) \
-        -printf 'input kept: %p\n'
+    # The report, from the sanitizer's first line to its summary.
+    awk '/==ERROR|runtime error/ { p = 1 } p && n++ < 30 { print } p && /^SUMMARY:/ { exit }' "$work/log"
+    [ -n "$kept" ] && printf 'input kept: %s\n' $kept || tail -5 "$work/log"
     exit 1
 fi
