@@ -20,6 +20,13 @@ sv_install_packages() {
 
 sv_install_prerequisites() {
     sv_install_packages g++ cmake ninja-build ccache googletest clang-format \
-        g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 clang libclang-rt-14-dev \
-        wine wine64 fonts-wine fonts-liberation fonts-clear-sans python3 xvfb xauth
+        g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 clang \
+        wine wine64 fonts-wine fonts-liberation fonts-clear-sans python3 xvfb xauth &&
+        sv_install_packages "libclang-rt-$(sv_clang_major)-dev"
+}
+
+# The major version of the installed clang, whose sanitizer and libFuzzer runtime the fuzz
+# targets link ("14" for "Debian clang version 14.0.6").
+sv_clang_major() {
+    clang --version | sed -n '1s/.*clang version \([0-9]*\).*/\1/p'
 }

@@ -303,8 +303,9 @@ std::string RedactSecrets(const std::string& document) {
             if (end == std::string::npos) {
                 break;
             }
-            // An opening tag ends with '>' right before its value; a closing tag starts with "</".
-            if (start >= 2 && out[pos - 1] != '/') {
+            // An opening tag ends with '>' right before its value; a closing tag starts with "</";
+            // a name at the very start of the text follows no '<' and is no tag.
+            if (pos > 0 && out[pos - 1] != '/') {
                 out.replace(start, end - start, kRedacted);
             }
             pos = start;

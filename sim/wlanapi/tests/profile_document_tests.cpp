@@ -190,4 +190,9 @@ TEST(ProfileDocument, SecretsAreRedacted) {
     EXPECT_NE(std::string::npos, text.find("<keyMaterial><secret></keyMaterial>"));
 }
 
+TEST(ProfileDocument, TagNameAtTheStartIsNoTag) {
+    // Nothing before the name to look back at; it stays as it is.
+    EXPECT_EQ("Password>x</Password>", RedactSecrets("Password>x</Password>"));
+}
+
 } // namespace
