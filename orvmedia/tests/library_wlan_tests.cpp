@@ -112,10 +112,18 @@ protected:
         p.pDot11Ssid = document != nullptr ? nullptr : &s;
         p.pDesiredBssidList = &list;
         p.dot11BssType = dot11_BSS_type_infrastructure;
+        // A link left by an earlier case or test (perhaps to the same BSS) ends first, so what the
+        // library reports afterwards is this connection's.
+        WlanDisconnect(h, &Guid(), nullptr);
+        ASSERT_TRUE(sv::win::PumpUntil(
+            [&] {
+                int c = 1;
+                dll_->IsConnect(&c);
+                return c != 1;
+            },
+            kWaitMs));
         ASSERT_EQ(0u, WlanConnect(h, &Guid(), &p, nullptr));
         WlanCloseHandle(h, nullptr);
-        // Connected to the BSS asked for: the previous case's link may still be reported while the
-        // service works on this one.
         ASSERT_TRUE(sv::win::PumpUntil(
             [&] {
                 int c = 0;
