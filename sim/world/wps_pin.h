@@ -3,8 +3,8 @@
 
 #include <string>
 
-// The checksum digit of the first seven digits (0..9999999).
-int WpsPinChecksum(unsigned sevenDigits);
+#include "common/wps_pin_checksum.h"
+
 // True for an 8-digit PIN whose last digit is its checksum, or any 4-digit PIN.
 bool WpsPinValid(const std::string& pin);
 // A valid 8-digit PIN made from seed (the seven digits are seed modulo 10^7).

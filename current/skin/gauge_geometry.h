@@ -1,0 +1,21 @@
+// Arithmetic of the skin gauges and picture buttons: where segments start, which level or
+// percent a value gives, where the rate graph's line lies and how a button takes its picture.
+#pragma once
+
+constexpr int kSignalSegments = 10;
+
+// Left edge of signal segment i (0..9): the gap shrinks by 2 % after segments 2 and 4.
+int SignalSegmentX(int segmentWidth, double gap, int i);
+
+// The number of lit signal segments (0..10) for a value.
+unsigned SignalLevel(unsigned value);
+
+// The percent (0..100) of the progress bar for a value.
+unsigned ProgressPercent(unsigned value);
+
+// The rate graph's row for a value in a graph of the given height: six decades from the bottom
+// line (values up to 1) to the top (10^6 at row -1).
+int GraphRow(double value, int height);
+
+// The height a button of the given width takes to keep its picture's proportions.
+int ButtonHeightForPicture(int buttonWidth, int pictureWidth, int pictureHeight);
