@@ -15,6 +15,7 @@
 #include "current/engine/shell/res/shell_resource.h"
 #include "current/engine/shell/svwlan_doc.h"
 #include "current/engine/shell/svwlan_view.h"
+#include "current/skin/skin_language_table.h"
 #include "platform/mfc/command_line_info.h"
 #include "platform/mfc/ole_message_filter.h"
 
@@ -65,6 +66,8 @@ BOOL CSvWLanApp::InitInstance() {
     g_installFolder = LastFolderName(folder);
     // The profile store reaches the driver library from its first use on.
     SetProfileDriver(&SvlLibProfileDriver());
+    // Here, not in the table's static construction: the store's own globals are built after it.
+    SetPlaceholderProfileDisplayName(g_SkinLanguageTable.Text(SkinLanguageTable::kPlaceholderProfileName));
     CreateDataFolder();
     RestoreInstallerFile("SETUP", "SETUP.EXE");
     RestoreInstallerFile("ISSetup", "ISSetup.dll");
