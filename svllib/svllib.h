@@ -102,7 +102,7 @@ int SV_SetNicTcpipAddr(const char* guid, int dhcp, const char* ip, const char* m
                        const char* dns);
 int SV_ReNewIPAddress(void);
 int SV_GetMacAddress(unsigned char* mac); // first 6 bytes
-// Writes the MAC as 12 upper-case hexadecimal digits without separators ("02E04C8712A4")
+// Writes the MAC as 12 upper-case hexadecimal digits without separators ("027B918712A4")
 // into a buffer of kSvMacTextSize; the last two digits are the last byte.
 int SV_GetMacAddressString(char* text);
 int SV_SaveLog(const char* path);

@@ -124,4 +124,4 @@ ScenarioResult ParseScenario(const std::string& text, const std::string& fileNam
 ScenarioResult LoadScenarioFile(const std::string& path);
 
 bool ParseMac(const std::string& text, MacAddress& out);
-std::string MacText(const MacAddress& mac); // "02:E0:4C:00:00:01"
+std::string MacText(const MacAddress& mac); // "02:7B:91:00:00:01"

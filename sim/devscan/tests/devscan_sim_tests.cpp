@@ -99,9 +99,9 @@ TEST(DevScanLib, DeviceChangesAreInterpreted) {
     const char* kOurs = "\\\\?\\PCI#VEN_1F5B&DEV_6405#4&1#{ad498944-762f-11d0-8dcb-00c04fc3358c}\\{6b1f2c3d-"
                         "4e5f-4a6b-8c7d-9e0f1a2b3c4d}";
     const char* kOther =
-        "\\\\?\\PCI#VEN_6D5E&DEV_0001#4&2#{ad498944-762f-11d0-8dcb-00c04fc3358c}\\{00000000-0000-"
+        "\\\\?\\PCI#VEN_1F5B&DEV_6407#4&2#{ad498944-762f-11d0-8dcb-00c04fc3358c}\\{00000000-0000-"
         "0000-0000-000000000001}";
-    const char* kUsb = "\\\\?\\USB#VID_6D5E&PID_0001#{a5dcbf10-6530-11d2-901f-00c04fb951ed}";
+    const char* kUsb = "\\\\?\\USB#VID_0C8E&PID_6407#{a5dcbf10-6530-11d2-901f-00c04fb951ed}";
     struct Case {
         const char* name;
         WPARAM event;

@@ -53,7 +53,7 @@ TEST(NetAddrLib, AddressFollowsTheLink) {
     std::memset(&poisoned, 0xEF, sizeof poisoned);
     EXPECT_EQ(0, getIp(kStranger, &poisoned) & 0xFF);
     EXPECT_EQ(0xEF, static_cast<unsigned char>(poisoned.Entry[0].IpAddressText[0]));
-    EXPECT_NE(std::string::npos, sim.Journal().find("GetIpInformation(02:E0:4C:81:92:A4, out) = 1"))
+    EXPECT_NE(std::string::npos, sim.Journal().find("GetIpInformation(02:7B:91:81:92:A4, out) = 1"))
         << sim.Journal();
     FreeLibrary(module);
 }

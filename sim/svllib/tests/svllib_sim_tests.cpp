@@ -78,7 +78,7 @@ TEST_F(SvlLib, StartOrderIsJournalled) {
     EXPECT_STREQ("C:\\Windows\\System32\\drivers\\t914v3.sys", path);
     char mac[kSvMacTextSize];
     EXPECT_EQ(1, SIM_FN(Dll(), SV_GetMacAddressString)(mac));
-    EXPECT_STREQ("02E04C8192A4", mac);
+    EXPECT_STREQ("027B918192A4", mac);
     EXPECT_EQ("SV_GetAdapterList(out, 0) = 1\n"
               "SV_SetDefaultAdapterIndex(0) = 1\n"
               "SV_Initialize(0) = 1\n"

@@ -9,7 +9,7 @@ TEST(Scenario, DefaultNeighbourhoodHasEveryKindOfNetwork) {
     Scenario s = DefaultScenario();
     ASSERT_EQ(1u, s.adapters.size());
     EXPECT_EQ("{6B1F2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D}", s.adapters[0].guid);
-    EXPECT_EQ("02:E0:4C:81:92:A4", MacText(s.adapters[0].mac));
+    EXPECT_EQ("02:7B:91:81:92:A4", MacText(s.adapters[0].mac));
     ASSERT_EQ(7u, s.networks.size());
     struct Expect {
         const char* ssid;
@@ -97,14 +97,14 @@ TEST(Scenario, MissingFileIsOneClearError) {
 }
 
 TEST(Scenario, MacTextRoundTrips) {
-    const char* const kTexts[] = {"02:E0:4C:81:92:A4", "02-e0-4c-81-92-a4", "02E04C8192A4"};
+    const char* const kTexts[] = {"02:7B:91:81:92:A4", "02-7b-91-81-92-a4", "027B918192A4"};
     for (const char* text : kTexts) {
         MacAddress mac{};
         ASSERT_TRUE(ParseMac(text, mac)) << text;
-        EXPECT_EQ("02:E0:4C:81:92:A4", MacText(mac)) << text;
+        EXPECT_EQ("02:7B:91:81:92:A4", MacText(mac)) << text;
     }
     MacAddress untouched{1, 2, 3, 4, 5, 6};
-    EXPECT_FALSE(ParseMac("02:E0:4C:81:92", untouched));
+    EXPECT_FALSE(ParseMac("02:7B:91:81:92", untouched));
     EXPECT_EQ(1, untouched[0]);
 }
 

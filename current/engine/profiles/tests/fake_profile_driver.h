@@ -10,7 +10,7 @@
 class FakeProfileDriver : public ProfileDriver {
 public:
     std::vector<std::string> deletedProfiles;
-    std::string macText = "02E04C8712A4";
+    std::string macText = "027B918712A4";
     int hostedResult = -1;
     std::string hostedDocument;
     std::string documentSeen;

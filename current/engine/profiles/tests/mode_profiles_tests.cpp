@@ -102,18 +102,18 @@ TEST(ModeProfiles, CompanionModeAlwaysRewritesTheSsidFromTheMac) {
     ProfileRecord record = Poisoned();
     const ModeProfileState state = ApState(1);
     LoadModeProfile(store, driver, state, record);
-    EXPECT_STREQ("Tremo_02E04C8712A4_SP", record.Ssid);
+    EXPECT_STREQ("Tremo_027B918712A4_SP", record.Ssid);
     EXPECT_EQ(kProfileChannelAuto, record.Channel);
     EXPECT_EQ(std::vector<std::string>{"SPProfile"}, store.writes);
 
     store.values["SPProfile"].Flags.SetDot1x(true);
     SetProfileText(store.values["SPProfile"].Ssid, "Stale");
-    driver.macText = "02E04C000001";
+    driver.macText = "027B91000001";
     LoadModeProfile(store, driver, state, record);
-    EXPECT_STREQ("Tremo_02E04C000001_SP", record.Ssid);
+    EXPECT_STREQ("Tremo_027B91000001_SP", record.Ssid);
     EXPECT_FALSE(record.Flags.Dot1x());
     EXPECT_EQ(2u, store.writes.size());
-    EXPECT_STREQ("Tremo_02E04C000001_SP", store.values["SPProfile"].Ssid);
+    EXPECT_STREQ("Tremo_027B91000001_SP", store.values["SPProfile"].Ssid);
 
     driver.macText = "123456";
     LoadModeProfile(store, driver, state, record);
@@ -130,7 +130,7 @@ TEST(ModeProfiles, StoredAccessPointProfileIsKeptUnlessItsSsidIsDoubleByte) {
     const Case cases[] = {
         {0, "\xA4\x40net", "\xA4\x40net", 0},
         {2, "plain", "plain", 0},
-        {2, "\xA4\x40net", "Tremo_02E04C8712A4_SP", 1},
+        {2, "\xA4\x40net", "Tremo_027B918712A4_SP", 1},
     };
     for (const Case& c : cases) {
         FakeModeStore store;
@@ -219,7 +219,7 @@ TEST(ModeProfileNames, ValueAndDisplayNames) {
     EXPECT_EQ(std::string("Mesh Mode"), MeshProfileName(0));
     EXPECT_STREQ("MSTAProfile", MeshProfileValueName(4));
     EXPECT_STREQ("MPProfile", MeshProfileValueName(7));
-    EXPECT_EQ("Tremo_02E04C8712A4_SP", SoftApSsid("02E04C8712A4"));
+    EXPECT_EQ("Tremo_027B918712A4_SP", SoftApSsid("027B918712A4"));
     EXPECT_EQ("", SoftApSsid("123456"));
     EXPECT_EQ("Tremo_1234567_SP", SoftApSsid("1234567"));
 }

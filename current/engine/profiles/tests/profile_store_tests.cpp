@@ -356,9 +356,9 @@ TEST_F(ProfileStoreTest, ModeProfilesAreBuiltStoredAndReadBack) {
     g_meshMode = kMeshModeNone;
     g_uiType = 1;
     LoadModeProfile(record);
-    EXPECT_STREQ("Tremo_02E04C8712A4_SP", record.Ssid);
+    EXPECT_STREQ("Tremo_027B918712A4_SP", record.Ssid);
     ASSERT_TRUE(ReadProfileSingle("SPProfile", &last, &stored));
-    EXPECT_STREQ("Tremo_02E04C8712A4_SP", stored.Ssid);
+    EXPECT_STREQ("Tremo_027B918712A4_SP", stored.Ssid);
 }
 
 TEST_F(ProfileStoreTest, MacFilterList) {

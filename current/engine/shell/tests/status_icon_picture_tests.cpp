@@ -3,6 +3,7 @@
 // pictures, and the icons the tray shows for the link states differ where the states do. The
 // pixels are read back from the icons; equal handles or unequal handles prove nothing here.
 #include "svwlan_view_fixture.h"
+#include "tray_test_world.h"
 
 #include "current/engine/link/link_engine.h"
 #include "current/engine/runtime/globals.h"
@@ -136,55 +137,15 @@ TEST(StatusIconPictureTest, EveryTreeTrayAndStatusIconIsItsOwnPictureAtBothSizes
     EXPECT_LT(overlay.Opaque(), 16 * 16 / 2) << "the overlay covers most of the item's picture";
 }
 
-// The neighbourhood: an open network and a WEP one whose key the test gets wrong.
-const char kNetworks[] = R"(
-[network.cafe]
-ssid = CafeFree
-bssid = 02:5A:B0:10:00:01
-channel = 1
-mode = b,g
-signal = 82
-security = open
-cipher = none
-subnet = 192.168.10
-
-[network.wep]
-ssid = OldHome
-bssid = 02:5A:B0:10:00:02
-channel = 6
-mode = b,g
-signal = 64
-security = wep
-cipher = wep
-wep_key1 = 1A2B3C4D5E
-default_key = 1
-subnet = 192.168.20
-)";
-
-ProfileRecord OpenProfile(const char* ssid) {
-    ProfileRecord r{};
-    std::strncpy(r.ProfileName, ssid, sizeof r.ProfileName - 1);
-    std::strncpy(r.Ssid, ssid, sizeof r.Ssid - 1);
-    r.Flags.SetInfrastructure(true);
-    r.Channel = 99;
-    return r;
-}
-
-ProfileRecord WrongWepProfile() {
-    ProfileRecord r = OpenProfile("OldHome");
-    const unsigned char wrong[5] = {1, 2, 3, 4, 5};
-    r.Flags.SetPrivacy(true);
-    r.Flags.SetCipher(1);
-    r.WepKeyLength[0] = 5;
-    std::memcpy(r.WepKey[0], wrong, 5);
-    return r;
-}
+using tray_test::OpenProfile;
+using tray_test::WrongWepProfile;
 
 class TrayPictureTest : public AdapterViewTest {
 protected:
     void SetUp() override {
         AdapterViewTest::SetUp();
-        UseScenario(AdapterScenario("02:E0:4C:81:92:A4") + kNetworks);
+        UseScenario(AdapterScenario("02:7B:91:81:92:A4") + tray_test::kCafeNetwork +
+                    tray_test::kOldHomeNetwork);
         g_linkThreadIdle.SetEvent();
         SetTrayShellCalls({[this](DWORD, NOTIFYICONDATAA* data) {
                                shown = data->hIcon;

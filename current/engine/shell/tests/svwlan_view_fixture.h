@@ -33,7 +33,7 @@ protected:
     CSvWLanView* View() const;
     // Replaces the default scenario by `text` (ini lines) for the next SvSim_Reset and resets.
     void UseScenario(const std::string& text);
-    // The default scenario's adapter section with another MAC address ("02:E0:4C:81:92:A5").
+    // The default scenario's adapter section with another MAC address ("02:7B:91:81:92:A5").
     static std::string AdapterScenario(const char* mac);
     void SetRegistryText(const char* name, const char* text);
     std::string RegistryText(const char* name) const;

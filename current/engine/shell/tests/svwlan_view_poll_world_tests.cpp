@@ -42,7 +42,7 @@ protected:
 
 // A disabled adapter stays in the tree and does not open.
 TEST_F(AdapterViewPollWorldTest, AdapterThatWillNotOpenGivesRestart9AfterSixWorkTicks) {
-    UseScenario(AdapterScenario("02:E0:4C:81:92:A5") + "disabled = 1\n");
+    UseScenario(AdapterScenario("02:7B:91:81:92:A5") + "disabled = 1\n");
     OpenStopped();
     ASSERT_EQ(g_adapterReady, 0);
     for (int work = 1; work <= 5; ++work) {

@@ -183,13 +183,13 @@ TEST_F(AdapterViewTest, StartupModeFollowsTheApTypeOrTheMacAddress) {
         bool apWorker;
         int wdsApMode, classicApMode;
     } cases[] = {
-        {0, "2", "02:E0:4C:81:92:A4", kOpModeAccessPointWds, true, 1, 0},
-        {0, "1", "02:E0:4C:81:92:A4", kOpModeAccessPoint, true, 0, 1},
-        {0, "", "02:E0:4C:81:92:A4", kOpModeStation, false, 0, 0},
-        {0, "7", "02:E0:4C:81:92:A4", kOpModeStation, false, 0, 0},
-        {3, "2", "02:E0:4C:81:92:A5", kOpModeAccessPoint, true, 0,
+        {0, "2", "02:7B:91:81:92:A4", kOpModeAccessPointWds, true, 1, 0},
+        {0, "1", "02:7B:91:81:92:A4", kOpModeAccessPoint, true, 0, 1},
+        {0, "", "02:7B:91:81:92:A4", kOpModeStation, false, 0, 0},
+        {0, "7", "02:7B:91:81:92:A4", kOpModeStation, false, 0, 0},
+        {3, "2", "02:7B:91:81:92:A5", kOpModeAccessPoint, true, 0,
          0}, // odd last byte: access point; nAPtype unread
-        {3, "2", "02:E0:4C:81:92:A4", kOpModeStation, false, 0, 0}, // even: station
+        {3, "2", "02:7B:91:81:92:A4", kOpModeStation, false, 0, 0}, // even: station
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("uiType ") + std::to_string(c.uiType) + " nAPtype '" + c.apType + "' mac " +
@@ -259,7 +259,7 @@ TEST_F(AdapterViewTest, ZeroConfigurationGetsTheAdapterOnlyWhenAskedForOnXp) {
         SCOPED_TRACE("os " + std::to_string(c.osCode) + (c.serviceRuns ? " service" : " no service") +
                      " WZC '" + c.wzc + "' UIType " + std::to_string(c.uiType) + " mode " +
                      std::to_string(c.opMode));
-        std::string scenario = AdapterScenario("02:E0:4C:81:92:A4");
+        std::string scenario = AdapterScenario("02:7B:91:81:92:A4");
         if (c.serviceRuns)
             scenario.replace(scenario.find("zero_config_service = 0"), 23, "zero_config_service = 1");
         UseScenario(scenario);
@@ -316,7 +316,7 @@ TEST_F(AdapterViewTest, WithoutAnAdapterTheNoAdapterViewShows) {
 }
 
 TEST_F(AdapterViewTest, ARemovedAdapterIsNotStartedUntilTheDeviceCheckFindsItPlugged) {
-    UseScenario(AdapterScenario("02:E0:4C:81:92:A4") + "unplugged = 1\n");
+    UseScenario(AdapterScenario("02:7B:91:81:92:A4") + "unplugged = 1\n");
     ASSERT_NE(Open(), nullptr);
     std::vector<TreeItem> items = TreeItems();
     ASSERT_EQ(items.size(), 2u);
@@ -356,7 +356,7 @@ TEST_F(AdapterViewTest, ARemovedAdapterIsNotStartedUntilTheDeviceCheckFindsItPlu
 }
 
 TEST_F(AdapterViewTest, TheMenuRefreshReachesTheTreeAndArmsOneRetry) {
-    UseScenario(AdapterScenario("02:E0:4C:81:92:A4") + "unplugged = 1\n");
+    UseScenario(AdapterScenario("02:7B:91:81:92:A4") + "unplugged = 1\n");
     ASSERT_NE(Open(), nullptr);
     ASSERT_EQ(g_adapterReady, 0);
     SvSim_ClearJournal();

@@ -3,6 +3,7 @@
 // Quit, and the "Setting SSID" and "Setting ICS" dialogs driven from a timer.
 #include "fake_shell_driver.h"
 #include "svwlan_view_fixture.h"
+#include "tray_test_world.h"
 
 #include "current/engine/link/link_engine.h"
 #include "current/engine/runtime/globals.h"
@@ -35,19 +36,9 @@ constexpr UINT kDriveTimerMs = 10;
 // The neighbourhood of these tests (after the adapter's section): its SoftAP, an open network
 // whose name holds an ampersand, one named "ANY", an open network, a WEP one, and two
 // connections that can be shared.
-const char kNeighbourhood[] = R"(softap_guid = {7C2A3D4E-5F60-4B7C-9D8E-0F1A2B3C4D5E}
-softap_mac = 02:E0:4C:81:92:A4
-
-[network.cafe]
-ssid = CafeFree
-bssid = 02:5A:B0:10:00:01
-channel = 1
-mode = b,g
-signal = 82
-security = open
-cipher = none
-subnet = 192.168.10
-
+const std::string kNeighbourhood = std::string(R"(softap_guid = {7C2A3D4E-5F60-4B7C-9D8E-0F1A2B3C4D5E}
+softap_mac = 02:7B:91:81:92:A4
+)") + tray_test::kCafeNetwork + R"(
 [network.amp]
 ssid = Bar & Grill
 bssid = 02:5A:B0:10:00:05
@@ -67,19 +58,7 @@ signal = 50
 security = open
 cipher = none
 subnet = 192.168.60
-
-[network.wep]
-ssid = OldHome
-bssid = 02:5A:B0:10:00:02
-channel = 6
-mode = b,g
-signal = 64
-security = wep
-cipher = wep
-wep_key1 = 1A2B3C4D5E
-default_key = 1
-subnet = 192.168.20
-
+)" + tray_test::kOldHomeNetwork + R"(
 [ics.lan]
 name = Local Area Connection
 device = Onboard Gigabit Ethernet Adapter
@@ -107,24 +86,8 @@ struct MenuItem {
     std::string text;
 };
 
-ProfileRecord OpenProfile(const char* ssid) {
-    ProfileRecord r{};
-    std::strncpy(r.ProfileName, ssid, sizeof r.ProfileName - 1);
-    std::strncpy(r.Ssid, ssid, sizeof r.Ssid - 1);
-    r.Flags.SetInfrastructure(true);
-    r.Channel = 99;
-    return r;
-}
-
-ProfileRecord WrongWepProfile() {
-    ProfileRecord r = OpenProfile("OldHome");
-    const unsigned char wrong[5] = {1, 2, 3, 4, 5};
-    r.Flags.SetPrivacy(true);
-    r.Flags.SetCipher(1);
-    r.WepKeyLength[0] = 5;
-    std::memcpy(r.WepKey[0], wrong, 5);
-    return r;
-}
+using tray_test::OpenProfile;
+using tray_test::WrongWepProfile;
 
 void LinkTo(ProfileRecord record) {
     ASSERT_EQ(1, SV_ACM_LinkSvlProfileNew(&record, record.ProfileName, record.Ssid, 1, 0)) << record.Ssid;
@@ -144,7 +107,7 @@ class TrayTest : public AdapterViewTest {
 protected:
     void SetUp() override {
         AdapterViewTest::SetUp();
-        UseScenario(AdapterScenario("02:E0:4C:81:92:A4") + kNeighbourhood);
+        UseScenario(AdapterScenario("02:7B:91:81:92:A4") + kNeighbourhood);
         g_linkThreadIdle.SetEvent();
         SetTrayShellCalls({[this](DWORD message, NOTIFYICONDATAA* data) {
                                calls.push_back({message, data->hWnd, data->uID, data->uFlags,
