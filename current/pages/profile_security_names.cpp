@@ -2,6 +2,10 @@
 
 #include "current/skin/security_names.h"
 
+const SecurityNames& ProgramSecurityNames() {
+    return *g_pSecurityNames;
+}
+
 const std::string& AuthenticationText(const SecurityNames& names, ProfileAuthName name) {
     switch (name) {
     case ProfileAuthName::Shared:

@@ -17,5 +17,7 @@ struct ProfileSecurityNames {
 
 // Without privacy: open and none, whatever the other bits say.
 ProfileSecurityNames SecurityNamesOfFlags(const ProfileFlags& flags);
+// The skin's names of the process (g_pSecurityNames).
+const SecurityNames& ProgramSecurityNames();
 const std::string& AuthenticationText(const SecurityNames& names, ProfileAuthName name);
 const std::string& CipherText(const SecurityNames& names, ProfileCipherName name);
