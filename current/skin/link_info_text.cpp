@@ -28,6 +28,10 @@ uint32_t KbitPerSecond(uint32_t octets) {
     return octets / kOctetsPerKbit;
 }
 
+std::string KbitPerSecondText(uint32_t octets) {
+    return std::to_string(KbitPerSecond(octets));
+}
+
 std::string ThroughputText(uint32_t octets, uint32_t seconds, const std::string& kbpsUnit,
                            const std::string& mbpsUnit) {
     constexpr uint32_t kKbitPerMbit = 1000;

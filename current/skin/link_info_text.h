@@ -30,8 +30,9 @@ TransmitSpeed TransmitSpeedOf(int driverRate, const std::string& mbpsUnit);
 // "B" up to 11 Mbps, "G" up to 54, "SG" above.
 const char* NetworkModeText(int mbps);
 
-// Octets of one second in kbit/s (integer division).
+// Octets of one second in kbit/s (integer division), and the data-rate dialog's "%d" of it.
 uint32_t KbitPerSecond(uint32_t octets);
+std::string KbitPerSecondText(uint32_t octets);
 
 // Throughput of `octets` over `seconds` (0 counts as 1): below 1000 kbit/s "%d <kbps>",
 // from 1000 on "%0.3f <mbps>" of the kbit/s over 1000.

@@ -45,6 +45,9 @@ TEST(ThroughputTextTest, KilobitsBelowAThousandThenMegabits) {
     for (const Case& c : kCases)
         EXPECT_EQ(c.text, ThroughputText(c.octets, c.seconds, "K", "M")) << c.octets << "/" << c.seconds;
     EXPECT_EQ(1000u, KbitPerSecond(125000));
+    EXPECT_EQ("1000", KbitPerSecondText(125000));
+    EXPECT_EQ("0", KbitPerSecondText(124));
+    EXPECT_EQ("34359738", KbitPerSecondText(0xFFFFFFFFu));
     EXPECT_EQ(0u, KbitPerSecond(124));
 }
 
