@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "current/skin/network_property_texts.h"
+#include "current/skin/security_names.h"
 
 namespace {
 constexpr size_t kWep64Ascii = 5;
@@ -23,6 +24,29 @@ constexpr SizeRule kSizeRules[] = {
     {kWep128Ascii, kWep128Hex, "IDS_MSG_WEPKEY_ERROR4", "IDS_MSG_WEPKEY_ERROR3"},
 };
 } // namespace
+
+bool WepPageSwitchesToOpenWep(const std::string& authentication, const std::string& encryption) {
+    const bool openWep = authentication == kNpAuthOpenSystem && encryption == kNpEncryptionWep;
+    return !openWep && authentication != kNpAuthSharedKey;
+}
+
+std::vector<int> WepAuthenticationList(bool adHoc) {
+    if (adHoc)
+        return {SecurityName::kAuthOpen};
+    return {SecurityName::kAuthOpen, SecurityName::kAuthShared};
+}
+
+int WepAuthenticationIndex(bool adHoc, const std::string& authentication) {
+    if (adHoc || authentication == kNpAuthOpenSystem)
+        return 0;
+    return authentication == kNpAuthSharedKey ? 1 : -1;
+}
+
+WepEntries WepEntriesOfAuthentication(int authenticationIndex) {
+    if (authenticationIndex == 1)
+        return {kNpAuthSharedKey, nullptr};
+    return {kNpAuthOpenSystem, kNpEncryptionWep};
+}
 
 bool IsHexText(const std::string& text) {
     for (char c : text) {
@@ -84,6 +108,11 @@ const char* PskCheckTextKey(PskCheck check) {
         break;
     }
     return nullptr;
+}
+
+const char* PskEncryptionEntry(int index) {
+    static const char* const kEntries[] = {kNpEncryptionTkip, kNpEncryptionAes};
+    return index >= 0 && size_t(index) < std::size(kEntries) ? kEntries[index] : nullptr;
 }
 
 int PskEncryptionIndex(const std::string& encryption) {

@@ -4,10 +4,28 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // WEP key size list: index 0 64 bits, 1 128 bits.
 constexpr int kWepKeySize64 = 0;
 constexpr int kWepKeySize128 = 1;
+
+// Showing the WEP page leaves the network-properties page set to WEP: unless it holds open
+// authentication with WEP or shared-key authentication, it is switched to open with WEP.
+bool WepPageSwitchesToOpenWep(const std::string& authentication, const std::string& encryption);
+
+// The page's authentication types (SecurityName indexes): open, and shared key for an
+// infrastructure profile; the one shown for the network-properties entry (-1: none).
+std::vector<int> WepAuthenticationList(bool adHoc);
+int WepAuthenticationIndex(bool adHoc, const std::string& authentication);
+
+// The network-properties entries Next (and a typed passphrase) sets for the page's
+// authentication type index: open with "WEP", or shared key (its encryption left alone).
+struct WepEntries {
+    const char* authentication;
+    const char* encryption; // nullptr: left alone
+};
+WepEntries WepEntriesOfAuthentication(int authenticationIndex);
 
 // The size shown for the current hexadecimal key: 128 bits for 13 or 26 characters.
 int WepKeySizeOfKey(const std::string& key);
@@ -35,7 +53,9 @@ const char* PskCheckTextKey(PskCheck check); // language key, nullptr for Ok and
 constexpr const char* kPskNotHexText = "The key length 64 must be hex character";
 
 // The pre-shared key page's encryption list: 0 "TKIP", 1 "AES"; -1 leaves it for another text.
+// Next writes the entry of the selected index back (nullptr for none).
 int PskEncryptionIndex(const std::string& encryption);
+const char* PskEncryptionEntry(int index);
 
 // Whether every character is a hexadecimal digit.
 bool IsHexText(const std::string& text);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "current/skin/key_page_rules.h"
+#include "current/skin/security_names.h"
 
 namespace {
 
@@ -66,6 +67,36 @@ TEST(WepKeyRulesTest, WhatThePageShows) {
     EXPECT_EQ("6162636465", WepKeyFieldText("", true, false, "6162636465"));
 }
 
+TEST(WepKeyRulesTest, AuthenticationOfTheWepPage) {
+    struct Case {
+        const char* authentication;
+        const char* encryption;
+        bool switches;
+    };
+    static const Case kCases[] = {
+        {"Open System", "WEP", false},     {"Shared Key", "Disabled", false}, {"Shared Key", "WEP", false},
+        {"Open System", "Disabled", true}, {"WPA2-PSK", "AES", true},         {"WEP 802.1x", "WEP", true},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(c.switches, WepPageSwitchesToOpenWep(c.authentication, c.encryption))
+            << c.authentication << "/" << c.encryption;
+
+    EXPECT_EQ((std::vector<int>{SecurityName::kAuthOpen}), WepAuthenticationList(true));
+    EXPECT_EQ((std::vector<int>{SecurityName::kAuthOpen, SecurityName::kAuthShared}),
+              WepAuthenticationList(false));
+    EXPECT_EQ(0, WepAuthenticationIndex(false, "Open System"));
+    EXPECT_EQ(1, WepAuthenticationIndex(false, "Shared Key"));
+    EXPECT_EQ(-1, WepAuthenticationIndex(false, "WPA-PSK"));
+    EXPECT_EQ(0, WepAuthenticationIndex(true, "Shared Key"));
+
+    const WepEntries open = WepEntriesOfAuthentication(0);
+    EXPECT_EQ(Text("Open System"), Text(open.authentication));
+    EXPECT_EQ(Text("WEP"), Text(open.encryption));
+    const WepEntries shared = WepEntriesOfAuthentication(1);
+    EXPECT_EQ(Text("Shared Key"), Text(shared.authentication));
+    EXPECT_EQ(Text(nullptr), Text(shared.encryption));
+}
+
 TEST(PreSharedKeyRulesTest, PassphraseOrSixtyFourHexDigits) {
     const std::string hex64(64, 'a');
     std::string notHex64 = hex64;
@@ -95,6 +126,10 @@ TEST(PreSharedKeyRulesTest, PassphraseOrSixtyFourHexDigits) {
     EXPECT_EQ(1, PskEncryptionIndex("AES"));
     EXPECT_EQ(-1, PskEncryptionIndex("WEP"));
     EXPECT_EQ(-1, PskEncryptionIndex("aes"));
+    EXPECT_EQ(Text("TKIP"), Text(PskEncryptionEntry(0)));
+    EXPECT_EQ(Text("AES"), Text(PskEncryptionEntry(1)));
+    EXPECT_EQ(Text(nullptr), Text(PskEncryptionEntry(2)));
+    EXPECT_EQ(Text(nullptr), Text(PskEncryptionEntry(-1)));
 }
 
 } // namespace
