@@ -1,6 +1,6 @@
 #include "current/skin/profile_list_rules.h"
 
-#include "common/profile_record.h"
+#include <cstring>
 
 bool IsPlaceholderRow(const std::string& name, const std::string& ssid, const std::string& defaultText,
                       const std::string& anyText) {
@@ -14,6 +14,16 @@ std::string ClassicNameOfRow(const std::string& name, const std::string& ssid, c
 
 bool IsHiddenRow(const std::string& name) {
     return name == kOneOffProfileName;
+}
+
+ProfileRecord PlaceholderProfileRecord() {
+    ProfileRecord record;
+    std::memset(&record, 0, sizeof record);
+    SetProfileText(record.ProfileName, kPlaceholderProfileName);
+    SetProfileText(record.Ssid, kPlaceholderProfileSsid);
+    record.Flags.SetInfrastructure(true);
+    record.Flags.SetDefault(true);
+    return record;
 }
 
 const char* ProfileNetworkTypeKey(bool infrastructure) {

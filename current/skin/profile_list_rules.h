@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "common/profile_record.h"
+
 // Row images: the default profile's (2 counts the same) and every other profile's.
 constexpr int kRowImageDefault = 1;
 constexpr int kRowImageDefaultToo = 2;
@@ -19,6 +21,10 @@ std::string ClassicNameOfRow(const std::string& name, const std::string& ssid, c
                              const std::string& anyText);
 // Rows of the one-off profile are never shown.
 bool IsHiddenRow(const std::string& name);
+
+// The placeholder profile stored on the first run with an empty table: infrastructure, default,
+// no privacy, channel 0, every other field zero.
+ProfileRecord PlaceholderProfileRecord();
 
 // Delete asks first when the row is the default profile.
 constexpr const char* kDeleteDefaultQuestion = "The profile to delete is currently in use.";

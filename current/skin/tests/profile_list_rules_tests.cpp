@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "current/skin/profile_list_rules.h"
 
 namespace {
@@ -26,6 +28,21 @@ TEST(ProfileListRulesTest, PlaceholderAndOneOffRows) {
     EXPECT_TRUE(IsHiddenRow("HideProfileName_20100224"));
     EXPECT_FALSE(IsHiddenRow("HideProfileName_2010022"));
     EXPECT_FALSE(IsHiddenRow(""));
+}
+
+TEST(ProfileListRulesTest, PlaceholderRecord) {
+    const ProfileRecord r = PlaceholderProfileRecord();
+    EXPECT_STREQ("DefaultProfileName_2010024", r.ProfileName);
+    EXPECT_STREQ("DefaultProfileSsid_2010024", r.Ssid);
+    EXPECT_EQ(0x208u, r.Flags.Bits); // infrastructure and default, no privacy
+    EXPECT_EQ(0, r.Channel);
+    EXPECT_EQ(0, r.DefaultKeyIndex);
+    ProfileRecord expected;
+    std::memset(&expected, 0, sizeof expected);
+    std::memcpy(expected.ProfileName, r.ProfileName, sizeof r.ProfileName);
+    std::memcpy(expected.Ssid, r.Ssid, sizeof r.Ssid);
+    expected.Flags = r.Flags;
+    EXPECT_EQ(0, std::memcmp(&expected, &r, sizeof r)) << "every other field zero";
 }
 
 TEST(ProfileListRulesTest, RowImagesAndInformationPane) {
