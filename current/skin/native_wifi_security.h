@@ -23,6 +23,13 @@ enum Dot11CipherAlgorithm : uint32_t {
     kDot11CipherWep = 0x101,
 };
 
+// The network type of the connection's BSS type: ad hoc only for an independent BSS; an
+// infrastructure or "any" BSS, and a failed query, count as infrastructure.
+constexpr uint32_t kDot11BssIndependent = 2;
+inline bool IsInfrastructureBssType(uint32_t bssType) {
+    return bssType != kDot11BssIndependent;
+}
+
 // The authentication name (SecurityName::kAuthOpen..kAuthWpa2Psk) of an algorithm; -1 for none.
 int AuthNameOfDot11(uint32_t algorithm);
 // The cipher name (SecurityName::kCipherNone..kCipherAes) of an algorithm; -1 for none.

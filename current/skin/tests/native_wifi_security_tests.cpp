@@ -26,6 +26,12 @@ TEST(NativeWifiSecurityTest, AlgorithmNames) {
         EXPECT_EQ(c.auth, CipherNameOfDot11(c.algorithm)) << c.algorithm;
 }
 
+TEST(NativeWifiSecurityTest, BssTypes) {
+    EXPECT_TRUE(IsInfrastructureBssType(1));  // infrastructure
+    EXPECT_FALSE(IsInfrastructureBssType(2)); // independent
+    EXPECT_TRUE(IsInfrastructureBssType(3));  // any
+}
+
 TEST(NativeWifiSecurityTest, ConnectionTextsOfTheLinkInfoPage) {
     struct Case {
         uint32_t auth;
