@@ -1,6 +1,8 @@
 #include "current/pages/profile_list_rows.h"
 
-#include "current/pages/profile_security_text.h"
+#include "current/skin/profile_list_rules.h"
+#include "current/skin/record_security_names.h"
+#include "current/skin/security_names.h"
 
 #include <cstring>
 
@@ -38,9 +40,15 @@ ProfileListPlan PlanProfileList(int rowsBefore, int selected, int records, bool 
 
 void SecurityTextOfFlags(CString& authentication, CString& cipher, const ProfileFlags& flags,
                          const SecurityNames& names) {
-    const ProfileSecurityNames shown = SecurityNamesOfFlags(flags);
-    authentication = AuthenticationText(names, shown.authentication);
-    cipher = CipherText(names, shown.cipher);
+    if (!flags.Privacy()) {
+        authentication = names[SecurityName::kAuthOpen];
+        cipher = names[SecurityName::kCipherNone];
+        return;
+    }
+    const RecordSecurity shown = SecurityNamesOfRecord(flags);
+    // An 802.1X kind without a name of its own counts as WPA.
+    authentication = names[shown.auth >= 0 ? shown.auth : int(SecurityName::kAuthWpa)];
+    cipher = names[shown.cipher];
 }
 
 std::vector<ProfileRow> BuildProfileRows(const ProfileRecord* table, int count, const SecurityNames& names,
@@ -49,7 +57,7 @@ std::vector<ProfileRow> BuildProfileRows(const ProfileRecord* table, int count, 
     std::vector<ProfileRow> rows;
     for (int i = 0; i < count; ++i) {
         const ProfileRecord& record = table[i];
-        if (FieldIs(record.ProfileName, kOneOffProfileName))
+        if (IsHiddenRow(FieldText(record.ProfileName)))
             continue;
         ProfileRow row;
         if (FieldIs(record.ProfileName, kPlaceholderProfileName)) {

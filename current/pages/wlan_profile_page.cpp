@@ -6,9 +6,9 @@
 #include "current/engine/runtime/program_messages.h"
 #include "current/engine/runtime/pumping_wait.h"
 #include "current/pages/profile_list_rows.h"
-#include "current/pages/profile_security_text.h"
 #include "current/pages/wlan_set_view.h"
 #include "current/skin/brennic_page_main_ui_dlg.h"
+#include "current/skin/security_names.h"
 #include "current/skin/skin_language_table.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/mfc/win_app.h"
@@ -307,7 +307,7 @@ void CWLanProfilePage::AddWizardProfile(const ProfileRecord* record) {
 
 void CWLanProfilePage::SecurityTextOfFlags(CString& authentication, CString& cipher,
                                            const ProfileFlags& flags) {
-    ::SecurityTextOfFlags(authentication, cipher, flags, ProgramSecurityNames());
+    ::SecurityTextOfFlags(authentication, cipher, flags, *g_pSecurityNames);
 }
 
 void CWLanProfilePage::UpdateProfileContent(BOOL bNewOpen, BOOL bKeepState) {
@@ -369,7 +369,7 @@ void CWLanProfilePage::RebuildSkinRows() {
         return;
     CBrennicPageProfileDlg* page = g_pMainUIDlg->m_pProfilePage;
     page->m_profileRows =
-        BuildProfileRows(m_ops.Records(), m_ops.Count(), ProgramSecurityNames(),
+        BuildProfileRows(m_ops.Records(), m_ops.Count(), *g_pSecurityNames,
                          g_SkinLanguageTable.Text(SkinLanguageTable::kPlaceholderProfileName),
                          g_SkinLanguageTable.Text(SkinLanguageTable::kPlaceholderSsid));
     page->RedrawProfileList();

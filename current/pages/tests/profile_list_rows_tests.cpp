@@ -2,7 +2,7 @@
 // reserved names, and the keep-state rebuild of the classic list.
 #include "current/pages/profile_list_rows.h"
 
-#include "current/pages/tests/test_security_names.h"
+#include "current/skin/security_names.h"
 
 #include <cstring>
 
@@ -12,6 +12,17 @@
 #include <vector>
 
 namespace {
+
+const SecurityNames& TestSecurityNames() {
+    static const SecurityNames names = [] {
+        SecurityNames loaded;
+        loaded.Load([](int slot) {
+            return slot == kSlotOpen ? "Open" : slot == kSlotShared ? "Shared" : "Disabled";
+        });
+        return loaded;
+    }();
+    return names;
+}
 
 struct FlagsCase {
     bool privacy;
