@@ -59,6 +59,7 @@ ON_BN_CLICKED(IDC_PROFILE_SET_DEFAULT, OnSetDefault)
 ON_NOTIFY(NM_DBLCLK, IDC_PROFILE_LIST, OnListDblClk)
 ON_WM_SIZE()
 ON_WM_TIMER()
+ON_WM_DESTROY()
 ON_MESSAGE(WM_PROFILE_SAVED, OnProfileSaved)
 END_MESSAGE_MAP()
 
@@ -124,6 +125,13 @@ BOOL CWLanProfilePage::DestroyWindow() {
         WriteLogOwnerNameValue("WriteProfile>>>", "ProfileCount", m_ops.Count());
     m_ops.SavePendingNow();
     return CPropertyViewPage::DestroyWindow();
+}
+
+void CWLanProfilePage::OnDestroy() {
+    // Also when the page goes with its parent (the program ends) rather than by DestroyWindow:
+    // the Windows profile of a removed record is already gone, so its record must go too.
+    m_ops.SavePendingNow();
+    CPropertyViewPage::OnDestroy();
 }
 
 LRESULT CWLanProfilePage::OnProfileSaved(WPARAM, LPARAM) {

@@ -54,6 +54,7 @@ public:
     afx_msg void OnListDblClk(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnDestroy();
     afx_msg LRESULT OnProfileSaved(WPARAM wParam, LPARAM lParam);
 
     const ProfileRecord* Records() const { return m_ops.Records(); }

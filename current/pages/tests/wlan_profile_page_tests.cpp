@@ -303,6 +303,13 @@ TEST_F(ProfilePageTest, ClosingThePageDuringTheCountdownSavesAtOnce) {
     EXPECT_EQ(g_profileSaveCountdown.load(), 99);
 }
 
+TEST_F(ProfilePageTest, EndingTheProgramDuringTheCountdownSavesToo) {
+    Select(1);
+    Page().OnRemove();
+    m_host.DestroyWindow(); // the page goes with its parent, without its own DestroyWindow
+    EXPECT_EQ(StoredNames(), "P1*");
+}
+
 TEST_F(ProfilePageTest, SetDefaultLinksTheRecordAndShowsTheFirstTab) {
     Select(1);
     Page().OnSetDefault();
