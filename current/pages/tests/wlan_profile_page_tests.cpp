@@ -15,6 +15,8 @@
 #include "current/pages/choose_match_profile.h"
 #include "current/pages/get_profile_name.h"
 #include "current/pages/wlan_set_view.h"
+#include "current/skin/brennic_page_main_ui_dlg.h"
+#include "current/skin/res/skin_resource.h"
 #include "platform/win/message_box.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/registry_key.h"
@@ -319,6 +321,58 @@ TEST_F(ProfilePageTest, SetDefaultLinksTheRecordAndShowsTheFirstTab) {
     EXPECT_EQ(StoredNames(), "P1,P2*");
     EXPECT_TRUE(sv::win::PumpUntil([] { return Has(Journal(), "\"P2\", \"CafeFree\""); }, kTestWaitMs))
         << Journal();
+}
+
+TEST_F(ProfilePageTest, AddOpensTheNetworkPropertiesTab) {
+    g_editorHideAsterisk = true;
+    Page().OnAdd();
+    EXPECT_EQ(m_view->GetActiveIndex(), 2);
+    EXPECT_FALSE(g_editorHideAsterisk);
+}
+
+TEST_F(ProfilePageTest, ColumnsTakeHalfTheListOnlyFrom115PixelsAndButtonsKeepToTheRight) {
+    CListCtrl& list = Page().List();
+    list.SetColumnWidth(0, 115);
+    list.SetColumnWidth(1, 160);
+    Page().OnSize(SIZE_RESTORED, 479, 300); // a narrower window leaves the widths as they are
+    EXPECT_EQ(list.GetColumnWidth(0), 115);
+    EXPECT_EQ(list.GetColumnWidth(1), 160);
+    Page().OnSize(SIZE_RESTORED, 800, 300);
+    EXPECT_EQ(list.GetColumnWidth(0), 275);
+    EXPECT_EQ(list.GetColumnWidth(1), 275);
+    RECT rect;
+    list.GetWindowRect(&rect);
+    Page().ScreenToClient(&rect);
+    EXPECT_EQ(rect.right, 550);
+    for (UINT id : {IDC_PROFILE_ADD, IDC_PROFILE_SET_DEFAULT}) {
+        Page().GetDlgItem(id)->GetWindowRect(&rect);
+        Page().ScreenToClient(&rect);
+        EXPECT_EQ(rect.right, 795) << id;
+    }
+}
+
+TEST_F(ProfilePageTest, SkinnedRowsAreRebuiltOnlyWhileTheSkinnedWindowExists) {
+    CBrennicPageProfileDlg skinPage;
+    skinPage.m_profileRows.resize(5);
+    CBrennicPageMainUIDlg skin(nullptr);
+    skin.m_pProfilePage = &skinPage;
+    g_pMainUIDlg = &skin;
+    Page().FillSkinProfileList(TRUE);
+    EXPECT_EQ(skinPage.m_profileRows.size(), 5u) << "no skinned window yet";
+    ASSERT_TRUE(skin.Create(IDD_MAIN_UI));
+    skin.m_pProfilePage = &skinPage;
+    ProfileRecord hidden = OpenProfile(kOneOffProfileName, "CafeFree");
+    Page().m_pendingRecord = hidden;
+    Page().AddPendingProfile();
+    WaitForSave(); // the page rebuilds after the save
+    ASSERT_EQ(Rows().size(), 3u);
+    ASSERT_EQ(skinPage.m_profileRows.size(), 2u);
+    EXPECT_STREQ(skinPage.m_profileRows[0].name.GetString(), "P1");
+    EXPECT_EQ(skinPage.m_profileRows[0].image, 1);
+    EXPECT_STREQ(skinPage.m_profileRows[1].name.GetString(), "P2");
+    EXPECT_EQ(skinPage.m_profileRows[1].image, 3);
+    skin.DestroyWindow();
+    g_pMainUIDlg = nullptr;
 }
 
 TEST_F(ProfilePageTest, NoSelectionShowsItsBoxOwnedByThePage) {
