@@ -13,6 +13,7 @@ public:
     // The graph moves on every tick of this timer.
     static constexpr UINT_PTR kGraphTimerId = 0xFFFFFFFF;
     static constexpr UINT kGraphPeriodMs = 1000;
+    static constexpr COLORREF kLineColour = RGB(255, 255, 255);
 
     // The background picture by id from module, stretched over the control.
     void SetBackground(UINT bitmapId, HINSTANCE module);
@@ -36,7 +37,7 @@ private:
     CRect m_clientRect;
     int m_lastPosition = 0;
     std::vector<GraphPoint> m_points;
-    CPen m_pen{PS_SOLID, 0, RGB(255, 255, 255)};
+    CPen m_pen{PS_SOLID, 0, kLineColour}; // one pixel wide
     CBitmap m_background;
     CRect m_sourceRect;
 };

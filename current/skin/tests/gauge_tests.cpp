@@ -289,7 +289,7 @@ TEST_F(GaugeTest, GraphOfAnUnchangedValueIsFlatAfterEightyTicks) {
         graph.SendMessage(WM_TIMER, CPictureStatic::kGraphTimerId);
     Canvas canvas(kGraphWidth, kGraphHeight);
     graph.Paint(&canvas.dc);
-    const COLORREF white = RGB(255, 255, 255);
+    const COLORREF white = CPictureStatic::kLineColour;
     for (int x = 1; x < kGraphWidth; ++x)
         ASSERT_EQ(white, canvas.At(x, 29)) << "x " << x;
     // Elsewhere the stretched background.
