@@ -1,5 +1,6 @@
 #include "current/skin/bitmap_radio_button.h"
 
+#include "current/skin/skin_font.h"
 #include "current/skin/skin_picture.h"
 
 namespace {
@@ -19,14 +20,8 @@ void CBitmapRadioButton::PreSubclassWindow() {
 
 void CBitmapRadioButton::SetLabelColorAndFont(COLORREF colour, LOGFONTA* font) {
     m_labelColor = colour;
-    LOGFONTA start{};
-    if (!font) {
-        start.lfHeight = kLabelHeight;
-        start.lfWeight = FW_EXTRABOLD;
-        start.lfCharSet = ANSI_CHARSET;
-        lstrcpynA(start.lfFaceName, kLabelFace, LF_FACESIZE);
-    }
-    m_labelFont.Reset(CreateFontIndirectA(font ? font : &start));
+    m_labelFont = font ? sv::win::FontHandle(CreateFontIndirectA(font))
+                       : CreateSkinFont(kLabelFace, kLabelHeight, FW_EXTRABOLD, ANSI_CHARSET);
     if (m_label.GetSafeHwnd())
         m_label.SetTextColorAndFont(colour, font);
 }
