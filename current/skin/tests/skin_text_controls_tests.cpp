@@ -276,8 +276,10 @@ TEST_F(SkinTextControlsTest, ControlsAnswerTheirColoursThemselves) {
         EXPECT_EQ(answer.text, c.text) << c.name << " " << std::hex << answer.text;
     }
 
+    Settle();
     page.m_tab.SetCaptionColor(kTitle, 0);
     EXPECT_EQ(AskColour(Caption(page.m_tab), WM_CTLCOLORSTATIC).text, kTitle);
+    EXPECT_EQ(Pending(page), PlaceIn(page.m_tab, page)) << "a new caption colour repaints the tab's place";
 }
 
 TEST_F(SkinTextControlsTest, ABackgroundColourGivesTheControlsTheirOwnBrush) {
