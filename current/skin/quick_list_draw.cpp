@@ -5,14 +5,10 @@
 #include "platform/win/gdi.h"
 
 #include <string>
-#include <vector>
 
 namespace {
 
 constexpr int kTextIndent = 2;
-// Palette devices take at most this many bands per gradient.
-constexpr unsigned kPaletteSteps = 236;
-constexpr int kMinColorBits = 8;
 
 RECT ToRect(const ListRect& rect) {
     return {rect.left, rect.top, rect.right, rect.bottom};
@@ -28,24 +24,6 @@ ListSystemColors SystemColors() {
 void Fill(HDC dc, const ListRect& rect, ListColor color) {
     if (color != kListNoFill && rect.right > rect.left && rect.bottom > rect.top)
         sv::win::FillSolidRect(dc, ToRect(rect), color);
-}
-
-// The bar's gradient from its left edge over the filled width, as solid bands.
-void PaintGradient(HDC dc, const CGradient& gradient, const ListRect& inner, int fillWidth) {
-    const bool palette = (::GetDeviceCaps(dc, RASTERCAPS) & RC_PALETTE) != 0;
-    const int bits = ::GetDeviceCaps(dc, BITSPIXEL) * ::GetDeviceCaps(dc, PLANES);
-    std::vector<CGradElement> runs;
-    gradient.GetRuns(runs, inner.Width(), 0, fillWidth, palette ? kPaletteSteps : kUnlimitedSteps);
-    if (!palette && bits < kMinColorBits) {
-        if (!runs.empty())
-            Fill(dc, {inner.left, inner.top, inner.left + fillWidth, inner.bottom}, runs.front().color);
-        return;
-    }
-    int x = inner.left;
-    for (const CGradElement& run : runs) {
-        Fill(dc, {x, inner.top, x + run.width, inner.bottom}, run.color);
-        x += run.width;
-    }
 }
 
 // Draws the text clipped to a rectangle.
@@ -120,8 +98,12 @@ void CQuickList::DrawCell(HDC dc, int row, int column) {
         }
         Fill(dc, inner, unselectedBackground);
         fillWidth = ProgressFillWidth(inner.Width(), info.progressValue, info.progressMaximum);
-        if (info.progressValue > 0)
-            PaintGradient(dc, m_gradient, inner, fillWidth);
+        if (info.progressValue > 0) {
+            CDC device;
+            device.Attach(dc);
+            m_gradient.Draw(&device, inner.left, inner.top, inner.right, inner.bottom, 0, fillWidth, 0);
+            device.Detach();
+        }
         textArea = inner;
     }
 
