@@ -41,6 +41,7 @@ public:
     bool customColors = false;
     CellColors colors;                        // every cell's, when customColors
     std::map<Cell, std::pair<int, int>> bars; // value, maximum
+    std::map<Cell, UINT> checkBoxes;          // the check box's DFCS_* state
     std::vector<Cell> requests;
     std::vector<int> selections; // rows that became selected, in order
     std::vector<QuickListClick> clicks;
@@ -77,6 +78,11 @@ protected:
         auto background = backgrounds.find({info->row, info->column});
         if (background != backgrounds.end())
             info->colors.background = background->second;
+        auto check = checkBoxes.find({info->row, info->column});
+        if (check != checkBoxes.end()) {
+            info->checkBox = 1;
+            info->checkBoxState = check->second;
+        }
         auto bar = bars.find({info->row, info->column});
         if (bar != bars.end()) {
             info->progressValue = bar->second.first;
@@ -219,6 +225,41 @@ TEST_F(QuickListTest, CheckBoxesAndImagesReachTheListView) {
     ASSERT_TRUE(dialog.list.GetItem(&item));
     EXPECT_STREQ("an", text);
     EXPECT_EQ(-1, item.iImage) << "no image";
+}
+
+TEST_F(QuickListTest, CheckBoxStatesAnswerDisplayRequestsAndClicksOnThemAreReported) {
+    dialog.SetRows(kRows);
+    dialog.checkBoxes[{0, 0}] = DFCS_CHECKED;
+    dialog.checkBoxes[{1, 0}] = 0;
+    struct Case {
+        int row;
+        UINT mask;
+        UINT state;
+    };
+    const Case kCases[] = {
+        {0, LVIF_IMAGE | LVIF_STATE, 0x2000}, {1, LVIF_IMAGE | LVIF_STATE, 0x1000}, {2, LVIF_IMAGE, 0xdead}};
+    for (const Case& c : kCases) {
+        NMLVDISPINFOA request{};
+        request.hdr = {dialog.list.m_hWnd, IDC_QUICK_LIST, static_cast<UINT>(LVN_GETDISPINFOA)};
+        request.item.mask = LVIF_IMAGE;
+        request.item.iItem = c.row;
+        request.item.state = 0xdead;
+        dialog.SendMessage(WM_NOTIFY, IDC_QUICK_LIST, reinterpret_cast<LPARAM>(&request));
+        EXPECT_EQ(c.mask, request.item.mask) << c.row;
+        EXPECT_EQ(c.state, request.item.state) << c.row;
+        EXPECT_EQ(-1, request.item.iImage) << c.row;
+    }
+
+    CRect cell;
+    dialog.list.GetSubItemRect(1, 0, LVIR_BOUNDS, cell);
+    NMITEMACTIVATE click{};
+    click.hdr = {dialog.list.m_hWnd, IDC_QUICK_LIST, static_cast<UINT>(NM_CLICK)};
+    click.ptAction = CPoint(2, cell.CenterPoint().y);
+    dialog.SendMessage(WM_NOTIFY, IDC_QUICK_LIST, reinterpret_cast<LPARAM>(&click));
+    ASSERT_EQ(1u, dialog.clicks.size());
+    EXPECT_EQ(1, dialog.clicks[0].row);
+    EXPECT_EQ(1, dialog.clicks[0].onCheckBox);
+    EXPECT_EQ(0u, dialog.checkBoxes[Cell(1, 0)]) << "the list never toggles a check box itself";
 }
 
 TEST_F(QuickListTest, DownFirstSearchesAnOpeningBracketThenMoves) {
