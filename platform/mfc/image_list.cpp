@@ -31,3 +31,27 @@ HIMAGELIST CImageList::Detach() {
     m_hImageList = nullptr;
     return list;
 }
+
+BOOL CImageList::DrawIndirect(IMAGELISTDRAWPARAMS* pimldp) {
+    pimldp->cbSize = sizeof(IMAGELISTDRAWPARAMS);
+    pimldp->himl = m_hImageList;
+    return ImageList_DrawIndirect(pimldp);
+}
+
+BOOL CImageList::DrawIndirect(HDC hdc, int nImage, POINT pt, SIZE sz, POINT ptOrigin, UINT fStyle,
+                              DWORD dwRop, COLORREF rgbBack, COLORREF rgbFore) {
+    IMAGELISTDRAWPARAMS params{};
+    params.i = nImage;
+    params.hdcDst = hdc;
+    params.x = pt.x;
+    params.y = pt.y;
+    params.cx = sz.cx;
+    params.cy = sz.cy;
+    params.xBitmap = ptOrigin.x;
+    params.yBitmap = ptOrigin.y;
+    params.rgbBk = rgbBack;
+    params.rgbFg = rgbFore;
+    params.fStyle = fStyle;
+    params.dwRop = dwRop;
+    return DrawIndirect(&params);
+}

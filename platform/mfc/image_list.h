@@ -33,4 +33,13 @@ public:
         return ImageList_Draw(m_hImageList, nImage, hdc, pt.x, pt.y, nStyle);
     }
     COLORREF SetBkColor(COLORREF cr) { return ImageList_SetBkColor(m_hImageList, cr); }
+    COLORREF GetBkColor() const { return ImageList_GetBkColor(m_hImageList); }
+    BOOL GetImageInfo(int nImage, IMAGEINFO* pImageInfo) const {
+        return ImageList_GetImageInfo(m_hImageList, nImage, pImageInfo);
+    }
+    // Fills in the list's handle (himl) and the structure's size, then draws.
+    BOOL DrawIndirect(IMAGELISTDRAWPARAMS* pimldp);
+    // One image at pt, stretched or cut to sz, with a blend colour for ILD_BLEND styles.
+    BOOL DrawIndirect(HDC hdc, int nImage, POINT pt, SIZE sz, POINT ptOrigin, UINT fStyle = ILD_NORMAL,
+                      DWORD dwRop = SRCCOPY, COLORREF rgbBack = CLR_DEFAULT, COLORREF rgbFore = CLR_DEFAULT);
 };

@@ -1,5 +1,7 @@
 #include "platform/mfc/list_ctrl.h"
 
+#include <iterator>
+
 int CListCtrl::InsertColumn(int nCol, LPCSTR lpszColumnHeading, int nFormat, int nWidth, int nSubItem) {
     LVCOLUMNA column{};
     column.mask = LVCF_TEXT | LVCF_FMT;
@@ -82,4 +84,62 @@ HIMAGELIST CListCtrl::SetImageList(CImageList* pImageList, int nImageList) {
     return reinterpret_cast<HIMAGELIST>(
         SendMessage(LVM_SETIMAGELIST, static_cast<WPARAM>(nImageList),
                     reinterpret_cast<LPARAM>(pImageList ? pImageList->m_hImageList : nullptr)));
+}
+
+CListCtrl::~CListCtrl() {
+    // The wrappers never own the image lists they show.
+    for (CImageList& wrapper : m_imageListWrapper)
+        wrapper.Detach();
+}
+
+CImageList* CListCtrl::GetImageList(int nImageList) const {
+    if (nImageList < 0 || nImageList >= static_cast<int>(std::size(m_imageListWrapper)))
+        return nullptr;
+    auto handle =
+        reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, static_cast<WPARAM>(nImageList)));
+    if (!handle)
+        return nullptr;
+    CImageList& wrapper = m_imageListWrapper[nImageList];
+    wrapper.Detach();
+    wrapper.Attach(handle);
+    return &wrapper;
+}
+
+int CListCtrl::HitTest(CPoint pt, UINT* pFlags) const {
+    LVHITTESTINFO info{};
+    info.pt = pt;
+    int item = HitTest(&info);
+    if (pFlags)
+        *pFlags = info.flags;
+    return item;
+}
+
+BOOL CListCtrl::GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const {
+    lpRect->left = static_cast<LONG>(nCode);
+    return static_cast<BOOL>(
+        SendMessage(LVM_GETITEMRECT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(lpRect)));
+}
+
+BOOL CListCtrl::GetSubItemRect(int iItem, int iSubItem, int nArea, CRect& ref) const {
+    RECT rect{};
+    rect.top = iSubItem;
+    rect.left = nArea;
+    BOOL ok = static_cast<BOOL>(
+        SendMessage(LVM_GETSUBITEMRECT, static_cast<WPARAM>(iItem), reinterpret_cast<LPARAM>(&rect)));
+    if (ok)
+        ref = CRect(rect.left, rect.top, rect.right, rect.bottom);
+    return ok;
+}
+
+CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
+    HWND header = reinterpret_cast<HWND>(SendMessage(LVM_GETHEADER));
+    if (!header)
+        return nullptr;
+    if (auto* own = dynamic_cast<CHeaderCtrl*>(FromHandlePermanent(header)))
+        return own;
+    if (m_headerWrapper.m_hWnd != header) {
+        m_headerWrapper.Detach();
+        m_headerWrapper.Attach(header);
+    }
+    return &m_headerWrapper;
 }

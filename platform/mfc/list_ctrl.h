@@ -1,11 +1,13 @@
 // CListCtrl: the common-controls list view.
 #pragma once
 
+#include "platform/mfc/header_ctrl.h"
 #include "platform/mfc/image_list.h"
 #include "platform/mfc/wnd.h"
 
 class CListCtrl : public CWnd {
 public:
+    ~CListCtrl() override;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
         return CWnd::Create(WC_LISTVIEWA, nullptr, dwStyle, rect, pParentWnd, nID);
     }
@@ -54,9 +56,6 @@ public:
     int GetNextItem(int nItem, int nFlags) const {
         return static_cast<int>(SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(nItem), nFlags));
     }
-    int SetHotItem(int index) {
-        return static_cast<int>(SendMessage(LVM_SETHOTITEM, static_cast<WPARAM>(index)));
-    }
     int GetSelectionMark() const { return static_cast<int>(SendMessage(LVM_GETSELECTIONMARK)); }
     int SetSelectionMark(int iIndex) {
         return static_cast<int>(SendMessage(LVM_SETSELECTIONMARK, 0, iIndex));
@@ -74,10 +73,47 @@ public:
     BOOL RedrawItems(int nFirst, int nLast) {
         return static_cast<BOOL>(SendMessage(LVM_REDRAWITEMS, static_cast<WPARAM>(nFirst), nLast));
     }
+    // Owner data: the number of rows the list shows; nFlags LVSICF_NOINVALIDATEALL and the like.
+    BOOL SetItemCountEx(int iCount, DWORD dwFlags = 0) {
+        return static_cast<BOOL>(SendMessage(LVM_SETITEMCOUNT, static_cast<WPARAM>(iCount), dwFlags));
+    }
+    CImageList* GetImageList(int nImageList) const;
+
+    // Where items and their parts lie, in client coordinates.
+    int HitTest(LVHITTESTINFO* pHitTestInfo) const {
+        return static_cast<int>(SendMessage(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(pHitTestInfo)));
+    }
+    int HitTest(CPoint pt, UINT* pFlags = nullptr) const;
+    // Fills iItem and iSubItem (-1 when no item is there) and the flags; returns the item.
+    int SubItemHitTest(LVHITTESTINFO* pInfo) const {
+        return static_cast<int>(SendMessage(LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(pInfo)));
+    }
+    // nCode: LVIR_BOUNDS, LVIR_ICON, LVIR_LABEL or LVIR_SELECTBOUNDS.
+    BOOL GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const;
+    BOOL GetSubItemRect(int iItem, int iSubItem, int nArea, CRect& ref) const;
+    // The list's header (report view); null when it has none.
+    CHeaderCtrl* GetHeaderCtrl() const;
+    BOOL GetColumnOrderArray(LPINT piArray, int iCount) const {
+        return static_cast<BOOL>(SendMessage(LVM_GETCOLUMNORDERARRAY, static_cast<WPARAM>(iCount),
+                                             reinterpret_cast<LPARAM>(piArray)));
+    }
+
+    int GetTopIndex() const { return static_cast<int>(SendMessage(LVM_GETTOPINDEX)); }
+    int GetCountPerPage() const { return static_cast<int>(SendMessage(LVM_GETCOUNTPERPAGE)); }
+    int GetHotItem() const { return static_cast<int>(SendMessage(LVM_GETHOTITEM)); }
+    int SetHotItem(int iIndex) {
+        return static_cast<int>(SendMessage(LVM_SETHOTITEM, static_cast<WPARAM>(iIndex)));
+    }
+    // Scrolls by pixels (report view: vertically by whole rows).
+    BOOL Scroll(CSize size) { return static_cast<BOOL>(SendMessage(LVM_SCROLL, size.cx, size.cy)); }
     // Owner-drawn: draws one item when the parent reflects WM_DRAWITEM.
     virtual void DrawItem(LPDRAWITEMSTRUCT) {}
 
 protected:
+    // Wraps the header when no object of the header class routes it.
+    mutable CHeaderCtrl m_headerWrapper;
+    mutable CImageList m_imageListWrapper[3];
+
     BOOL DrawReflectedItem(LPDRAWITEMSTRUCT item) override {
         DrawItem(item);
         return TRUE;

@@ -15,6 +15,7 @@
 #include "platform/mfc/form_view.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/geometry.h"
+#include "platform/mfc/header_ctrl.h"
 #include "platform/mfc/image_list.h"
 #include "platform/mfc/list_ctrl.h"
 #include "platform/mfc/menu.h"

@@ -156,6 +156,8 @@ LRESULT CWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         m_hWnd = Handle();
     CurrentMessage saved = m_current;
     m_current = {message, wParam, lParam};
+    if (m_toolTip.window)
+        RelayToolTipEvent(message, wParam, lParam);
     LRESULT result = WindowProc(message, wParam, lParam);
     m_current = saved;
     return result;
@@ -163,6 +165,7 @@ LRESULT CWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CWnd::OnFinalMessage() {
     m_hWnd = nullptr;
+    m_toolTip = {}; // the tooltip went with its owner
     CWinThread* thread = AfxGetThread();
     if (thread && thread->m_pMainWnd == this) {
         thread->m_pMainWnd = nullptr;
@@ -197,7 +200,9 @@ HWND SendingControl(UINT message, WPARAM wParam, LPARAM lParam) {
         return reinterpret_cast<HWND>(lParam);
     case WM_DRAWITEM: {
         auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
-        return wParam && item && item->CtlType != ODT_MENU ? item->hwndItem : nullptr;
+        // A list view's header has control id 0.
+        const bool control = wParam || (item && item->CtlType == ODT_HEADER);
+        return control && item && item->CtlType != ODT_MENU ? item->hwndItem : nullptr;
     }
     default:
         return nullptr;

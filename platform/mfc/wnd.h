@@ -165,6 +165,14 @@ public:
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
 
+    // Tooltips of this window's own tools: each mouse message asks OnToolHitTest which tool lies
+    // under the pointer; a new one replaces the last in the window's one tooltip control, which
+    // asks this window for the text (TTN_NEEDTEXTA/W with the tool's id as idFrom).
+    BOOL EnableToolTips(BOOL bEnable = TRUE);
+    // -1: no tool at the point; otherwise the tool's id, with pTI filled for TTM_ADDTOOL.
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFOA* pTI) const { return -1; }
+    HWND GetToolTipWindow() const { return m_toolTip.window; }
+
     // Modal loops (CDialog::DoModal): runs until EndModalLoop, dispatching thread messages
     // and window-less timers too. Returns the code given to EndModalLoop, -1 on WM_QUIT.
     int RunModalLoop();
@@ -183,6 +191,15 @@ protected:
     int m_nModalResult = -1;
 
 private:
+    struct ToolTipState {
+        HWND window = nullptr;
+        INT_PTR hit = -1;
+        UINT_PTR toolId = 0;
+        HWND toolWindow = nullptr;
+    };
+    void RelayToolTipEvent(UINT message, WPARAM wParam, LPARAM lParam);
+    ToolTipState m_toolTip;
+
     struct CurrentMessage {
         UINT message;
         WPARAM wParam;
