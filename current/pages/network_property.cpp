@@ -18,6 +18,7 @@ IMPLEMENT_DYNCREATE(CNetworkProperty, CPropertyViewPage)
 
 BEGIN_MESSAGE_MAP(CNetworkProperty, CPropertyViewPage)
 ON_WM_CREATE()
+ON_WM_DESTROY()
 ON_BN_CLICKED(IDC_NP_AD_HOC, OnAdHoc)
 ON_CBN_SELCHANGE(IDC_NP_AUTHENTICATION, OnAuthenticationSelChange)
 ON_CBN_SELCHANGE(IDC_NP_ENCRYPTION, OnEncryptionSelChange)
@@ -186,14 +187,13 @@ INT_PTR CNetworkProperty::DoModal() {
         return -1;
     // The template is a child page's: the modal form shows it as a popup with a caption.
     HINSTANCE instance = AfxGetResourceHandle();
-    HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(IDD_NETWORK_PROPERTY), MAKEINTRESOURCEA(5));
+    HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(IDD_NETWORK_PROPERTY), RT_DIALOG);
     HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
     const void* bytes = loaded ? LockResource(loaded) : nullptr;
     DWORD size = found ? SizeofResource(instance, found) : 0;
     if (!bytes || size < sizeof(DLGTEMPLATE))
         return -1;
     std::vector<uint8_t> copy(static_cast<const uint8_t*>(bytes), static_cast<const uint8_t*>(bytes) + size);
-    copy.resize(size + 4, 0); // keep the copy DWORD-aligned at its end
     bool extended = reinterpret_cast<const WORD*>(copy.data())[1] == 0xFFFF;
     DWORD* style = reinterpret_cast<DWORD*>(copy.data() + (extended ? 12 : 0));
     *style = (*style & ~(WS_CHILD | DS_CONTROL)) | WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
@@ -261,13 +261,25 @@ void CNetworkProperty::SetCaptions() {
 }
 
 BOOL CNetworkProperty::OnSetActive() {
+    m_tabActive = true;
     SetProfileEditorInUse(true);
     return CPropertyViewPage::OnSetActive();
 }
 
 BOOL CNetworkProperty::OnKillActive() {
+    m_tabActive = false;
     SetProfileEditorInUse(false);
     return CPropertyViewPage::OnKillActive();
+}
+
+// A tab taken away while it is the active one no longer holds the watchdog off.
+void CNetworkProperty::OnDestroy() {
+    if (m_tabActive) {
+        m_tabActive = false;
+        SetProfileEditorInUse(false);
+    }
+    m_initialized = false;
+    CPropertyViewPage::OnDestroy();
 }
 
 // ---- Between the controls and the rules ----

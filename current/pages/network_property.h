@@ -67,6 +67,7 @@ public:
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -100,6 +101,7 @@ private:
     bool m_callerSsidEditable = true;
     bool m_writing = false;
     bool m_initialized = false;
+    bool m_tabActive = false;
 };
 
 // Ends the open modal editor (g_propertyEditor) through its OnCancel, when there is one: the

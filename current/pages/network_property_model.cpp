@@ -183,10 +183,9 @@ void NetworkPropertyModel::Initialize(const std::vector<uint8_t>& channels) {
     m_view.eapType.Reset(kEapTypeEntries);
     m_view.eapType.Select(0);
     m_view.asterisk = true;
-    if (!m_env.AsteriskOffered()) {
-        m_view.Enable(IDC_NP_ASTERISK, false);
-        m_view.Show(IDC_NP_ASTERISK, false);
-    }
+    bool offered = m_env.AsteriskOffered();
+    m_view.Enable(IDC_NP_ASTERISK, offered);
+    m_view.Show(IDC_NP_ASTERISK, offered);
     for (std::string& text : m_keyTexts)
         text.clear();
     m_pageReady = true;
@@ -217,10 +216,9 @@ void NetworkPropertyModel::LoadProfile(const ProfileRecord* record, bool apProfi
     ProfileRecord& r = m_record;
     // 2. Asterisks and key texts.
     v.asterisk = true;
-    if (!m_env.AsteriskOffered()) {
-        v.Enable(IDC_NP_ASTERISK, false);
-        v.Show(IDC_NP_ASTERISK, false);
-    }
+    bool offered = m_env.AsteriskOffered();
+    v.Enable(IDC_NP_ASTERISK, offered);
+    v.Show(IDC_NP_ASTERISK, offered);
     for (std::string& text : m_keyTexts)
         text.clear();
     // 3. Name and SSID.

@@ -17,7 +17,7 @@ public:
     int OsCode() override { return osCode; }
     int CurrentChannel() override { return 6; }
     bool AutoChannel() override { return autoChannel; }
-    bool AsteriskOffered() override { return true; }
+    bool AsteriskOffered() override { return asteriskOffered; }
     void Passphrase64(const std::string& passphrase, uint8_t keys[4][16]) override {
         for (int i = 0; i < 4; ++i)
             for (int b = 0; b < 5; ++b)
@@ -35,6 +35,7 @@ public:
     int chipCode = 1;
     int osCode = 108;
     bool autoChannel = false;
+    bool asteriskOffered = true;
     std::vector<std::string> certificates = {"user-a", "user-b"};
     std::vector<EditorBox> boxes;
 };
@@ -542,4 +543,15 @@ TEST(NetworkPropertyModel, AccessPointChannelAndList) {
     e.v().profileName = "AP";
     ASSERT_TRUE(e.model.OnOK());
     EXPECT_EQ(e.r().Channel, 99);
+}
+
+TEST(NetworkPropertyModel, AsteriskBoxFollowsTheSettingsAtEachLoad) {
+    Editor e;
+    for (bool offered : {false, true}) {
+        e.env.asteriskOffered = offered;
+        e.model.ResetToNewProfile();
+        EXPECT_TRUE(e.v().asterisk);
+        EXPECT_EQ(e.v().Control(IDC_NP_ASTERISK).shown, offered);
+        EXPECT_EQ(e.v().Control(IDC_NP_ASTERISK).enabled, offered);
+    }
 }
