@@ -220,10 +220,8 @@ TEST_F(NetworkPropertyTest, SuspendOrCloseEndsTheOpenModalEditor) {
         EXPECT_EQ(editor.DoModal(), IDCANCEL) << (close ? "close" : "suspend");
         EXPECT_EQ(0, std::memcmp(&record, &before, sizeof record));
         EXPECT_EQ(g_propertyEditor, nullptr);
-        if (close)
-            break;
-        StartNextCase();
-        NetworkPropertyTest::SetUp();
+        if (!close)
+            StartNextCase(); // a fresh frame for the close
     }
 }
 
