@@ -4,7 +4,6 @@
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/ini_file_reader.h"
 #include "current/engine/runtime/shell_driver.h"
-#include "current/engine/shell/adapter_view_host.h"
 #include "current/engine/shell/res/shell_resource.h"
 #include "current/pages/wlan_set_view.h"
 #include "platform/mfc/win_app.h"
@@ -396,8 +395,7 @@ void CNetworkProperty::OnOK() {
 // The embedded page hands the record to the station view's profile page, which replaces a
 // record of the same name and stores the table. Without a station view the record stays here.
 bool CNetworkProperty::HandOver() {
-    AdapterViewHost* host = AsAdapterViewHost(AfxGetMainWnd());
-    auto* stationView = host ? dynamic_cast<CWLanSetView*>(host->GetView(kStationView)) : nullptr;
+    CWLanSetView* stationView = g_pStationSetView;
     if (!stationView)
         return false;
     CWLanProfilePage& profilePage = stationView->m_profilePage;

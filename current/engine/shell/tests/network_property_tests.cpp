@@ -134,6 +134,12 @@ TEST_F(NetworkPropertyTest, OkOnTheTabStoresTheRecord) {
     FillWpa2Psk(Page(), "Home", "password123");
     Page().OnOK();
     EXPECT_EQ(boxes.Count(), 0u);
+    // The profile page saves on its writer thread and then rebuilds its list.
+    CListCtrl& list = m_station->m_profilePage.List();
+    EXPECT_TRUE(sv::win::PumpUntil([&] { return StoredProfiles().size() == 1 && list.GetItemCount() == 1; },
+                                   kTestWaitMs));
+    ASSERT_EQ(list.GetItemCount(), 1);
+    EXPECT_EQ(std::string(list.GetItemText(0, 0)), "Home");
     std::vector<ProfileRecord> stored = StoredProfiles();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_STREQ(stored[0].ProfileName, "Home");
@@ -142,6 +148,7 @@ TEST_F(NetworkPropertyTest, OkOnTheTabStoresTheRecord) {
     EXPECT_EQ(stored[0].KeyMgmtCode, 0x40);
     // OK again replaces the record of that name.
     Page().OnOK();
+    sv::win::PumpUntil([] { return g_profileWriterBusy == 0; }, kTestWaitMs);
     EXPECT_EQ(StoredNames(), std::vector<std::string>{"Home"});
 }
 
