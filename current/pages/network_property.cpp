@@ -3,7 +3,6 @@
 #include "current/engine/link/link_engine.h"
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/ini_file_reader.h"
-#include "current/engine/runtime/shell_driver.h"
 #include "current/engine/shell/res/shell_resource.h"
 #include "current/pages/wlan_set_view.h"
 #include "platform/mfc/win_app.h"
@@ -234,7 +233,8 @@ BOOL CNetworkProperty::OnInitDialog() {
     switches.apWpaPskDisabled = apWpaPsk == "0";
 
     unsigned char channels[kSvMaxChannels] = {};
-    int count = CurrentShellDriver().GetChannelList(channels);
+    int count = SV_GetChannelList(channels);
+    count = count < 0 ? 0 : count > kSvMaxChannels ? kSvMaxChannels : count;
     m_model = std::make_unique<NetworkPropertyModel>(Environment(), texts, switches);
     m_model->m_pageReady = true;
     g_propertyPageReady = 1;
@@ -470,7 +470,7 @@ void CNetworkProperty::OnPassphraseSetFocus() {
 // ---- The outside world ----
 
 bool CNetworkProperty::ApMode() {
-    return CurrentShellDriver().ApGetIsApMode();
+    return SV_AP_GetIsAPMode() != 0;
 }
 int CNetworkProperty::ChipCode() {
     return g_chipCode;
@@ -479,19 +479,22 @@ int CNetworkProperty::OsCode() {
     return g_osCode;
 }
 int CNetworkProperty::CurrentChannel() {
-    return CurrentShellDriver().GetCurrentChannel();
+    int plan = 0;
+    int channel = 0;
+    SV_GetStatusChannelInfo(&plan, &channel);
+    return channel;
 }
 bool CNetworkProperty::AutoChannel() {
-    return CurrentShellDriver().GetAutoChannel();
+    return SV_GetAUTOChannel() != 0;
 }
 bool CNetworkProperty::AsteriskOffered() {
     return g_enableAsterisked && !g_editorHideAsterisk;
 }
 void CNetworkProperty::Passphrase64(const std::string& passphrase, uint8_t keys[4][16]) {
-    CurrentShellDriver().Passphrase64(passphrase.c_str(), keys);
+    SV_Passphrase64(passphrase.c_str(), keys);
 }
 void CNetworkProperty::Passphrase128(const std::string& passphrase, uint8_t key[13]) {
-    CurrentShellDriver().Passphrase128(passphrase.c_str(), key);
+    SV_Passphrase128(passphrase.c_str(), key);
 }
 
 std::vector<std::string> CNetworkProperty::CertificateNames() {

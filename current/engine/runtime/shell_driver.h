@@ -55,15 +55,6 @@ public:
     virtual int GetMeshMode() { return 0; }
     virtual bool HardwarePushButtonPressed() { return false; }
     virtual void AcknowledgeHardwarePushButton() {}
-    // The network-properties editor's calls. GetChannelList fills at most kSvMaxChannels bytes
-    // and gives the count (0 when there is none).
-    virtual int GetChannelList(unsigned char* channels) { return 0; }
-    virtual bool GetAutoChannel() { return false; }
-    // The channel in use, 0 when unknown.
-    virtual int GetCurrentChannel() { return 0; }
-    // Four 5-byte WEP keys, or one 13-byte key, from a passphrase.
-    virtual void Passphrase64(const char* passphrase, unsigned char (*keys)[16]) {}
-    virtual void Passphrase128(const char* passphrase, unsigned char* key) {}
 
     // The device scan: one item per adapter under `root` of the tree control (text = description,
     // data = device index, state bit kDevScanRemovedState when removed or disabled); the count.

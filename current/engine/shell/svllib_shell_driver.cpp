@@ -31,23 +31,6 @@ public:
     void Stop() override { SV_Stop(); }
     bool ApIsSupported() override { return SV_AP_IsSupported() != 0; }
     bool ApGetIsApMode() override { return SV_AP_GetIsAPMode() != 0; }
-    int GetChannelList(unsigned char* channels) override {
-        int count = SV_GetChannelList(channels);
-        return count < 0 ? 0 : count > kSvMaxChannels ? kSvMaxChannels : count;
-    }
-    bool GetAutoChannel() override { return SV_GetAUTOChannel() != 0; }
-    int GetCurrentChannel() override {
-        int plan = 0;
-        int channel = 0;
-        SV_GetStatusChannelInfo(&plan, &channel);
-        return channel;
-    }
-    void Passphrase64(const char* passphrase, unsigned char (*keys)[16]) override {
-        SV_Passphrase64(passphrase, keys);
-    }
-    void Passphrase128(const char* passphrase, unsigned char* key) override {
-        SV_Passphrase128(passphrase, key);
-    }
     bool HardwareRadioOff() override { return SV_GetStatusHardwareRadioOff() != 0; }
     bool IsRadioOff() override { return SV_GetIsRadioOff() != 0; }
     bool ZeroConfigService() override { return SV_ZeroConfigService() != 0; }
