@@ -77,6 +77,11 @@ Flag g_linkOnStartRequest;
 std::atomic<int> g_frameStartsHidden;
 std::atomic<int> g_hideFramePending;
 
+CNetworkProperty* g_propertyEditor;
+Flag g_editorHideAsterisk;
+Flag g_enableAsterisked;
+Flag g_propertyPageReady;
+
 FramePlacement g_frameRect;
 Flag g_commandBarShown;
 Flag g_trayIconWanted;
@@ -138,11 +143,6 @@ std::atomic<int> g_profileSaveCountdown;
 Flag g_profileListBusy;
 SiteSurveyEntry g_selectedSurveyEntry;
 
-// >>> network-properties editor: least form until the editor itself is built
-CNetworkProperty* g_propertyEditor = nullptr;
-bool g_editorHideAsterisk = false;
-// <<< network-properties editor
-
 void ResetProcessState() {
     g_installFolder = "SOLVANE SVL640X Wireless LAN Driver and Utility";
     std::memset(g_driverPath, 0, sizeof g_driverPath);
@@ -180,6 +180,11 @@ void ResetProcessState() {
     g_linkOnStartRequest = 0;
     g_frameStartsHidden = 0;
     g_hideFramePending = 0;
+
+    g_propertyEditor = nullptr;
+    g_editorHideAsterisk = 0;
+    g_enableAsterisked = 0;
+    g_propertyPageReady = 0;
 
     g_trayCaption.clear();
     g_openSystemText.clear();

@@ -93,6 +93,18 @@ extern std::string g_osServicePack;
 extern std::atomic<int> g_frameStartsHidden;
 extern std::atomic<int> g_hideFramePending;
 
+// ---- Network-properties editor ----
+class CNetworkProperty;
+// The open modal editor, or null; the frame and the adapter view cancel it when they close,
+// hide, suspend or lose the adapter.
+extern CNetworkProperty* g_propertyEditor;
+// The profile page hides the editor's asterisk box (set before it opens the editor).
+extern Flag g_editorHideAsterisk;
+// The settings file allows the asterisk box ([WLan Utility] EnableAsterisked not empty).
+extern Flag g_enableAsterisked;
+// An editor has filled its lists; from then on the 802.1X choices are offered.
+extern Flag g_propertyPageReady;
+
 // ---- Texts of the pages and the tray ----
 extern std::string g_trayCaption;
 // Security names of the network-properties editor ("String.ini" [WLanStatusPage]), also used by
@@ -192,9 +204,3 @@ extern std::atomic<int> g_profileSaveCountdown;
 extern Flag g_profileListBusy; // the profile list is being rebuilt
 // The survey entry last double-clicked; its security picks the stored profiles made for it.
 extern SiteSurveyEntry g_selectedSurveyEntry;
-
-// >>> network-properties editor: least form until the editor itself is built
-class CNetworkProperty;
-extern CNetworkProperty* g_propertyEditor; // the open modal editor, or null
-extern bool g_editorHideAsterisk;          // the editor hides its "Asterisked Network Key" box
-// <<< network-properties editor

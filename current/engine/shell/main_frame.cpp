@@ -58,7 +58,6 @@ END_MESSAGE_MAP()
 namespace {
 
 // Process-wide values that only this file uses.
-Flag g_enableAsterisked{0};
 Flag g_frameClosing{0};
 // Feature switches no other file reads.
 Flag g_apModeEnabled{0}, g_wdsApModeEnabled{0}, g_wlanModeTo90{0}, g_meshModeEnabled{0}, g_zeroConfigShown{1},
@@ -581,6 +580,8 @@ void CMainFrame::CloseSkinnedDialogs() {
 }
 
 LRESULT CMainFrame::OnMyClose(WPARAM, LPARAM) {
+    // An open modal profile editor ends first: its loop returns once this message is handled.
+    CancelOpenPropertyEditor();
     // The handler whose wait let this message in still runs on the frame and its views: the
     // close waits until that wait is over, or they would go on with deleted objects.
     if (!g_frameClosing && HoldCloseUntilWaitsEnd())

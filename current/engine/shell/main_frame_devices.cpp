@@ -6,6 +6,7 @@
 #include "current/engine/shell/main_frame.h"
 #include "current/engine/shell/res/shell_resource.h"
 #include "current/engine/shell/svwlan_view.h"
+#include "current/pages/network_property.h"
 
 #include <cstdio>
 
@@ -78,6 +79,7 @@ LRESULT CMainFrame::OnDeviceChange(WPARAM wParam, LPARAM lParam) {
 void CMainFrame::OnAdapterRemoved() {
     g_adapterWasMissing = 1;
     if (g_adapterUnplugged && g_adapterReady) {
+        CancelOpenPropertyEditor();
         g_adapterReady = 0;
         SetCurrentProfile(ProfileRecord{});
         g_initRetryBudget = 0;

@@ -9,6 +9,7 @@
 #include "current/engine/runtime/program_folder.h"
 #include "current/engine/runtime/shell_driver.h"
 #include "current/engine/runtime/utility_registry.h"
+#include "current/pages/network_property.h"
 #include "current/engine/shell/mode_switch_workers.h"
 #include "current/engine/shell/res/shell_resource.h"
 #include "current/skin/brennic_page_main_ui_dlg.h"
@@ -506,6 +507,9 @@ int CSvWLanView::LoadOrvMedia() {
     m_orvMedia = LoadLibraryA(s_orvMediaLibraryName.c_str());
     if (m_orvMedia) {
         g_pfnOrvInitCertList = GetProcAddress(m_orvMedia, "OrvInitCertList");
+        CNetworkProperty::SetCertificateListFunction(
+            reinterpret_cast<CNetworkProperty::CertificateListFunction>(
+                reinterpret_cast<void*>(g_pfnOrvInitCertList)));
         g_pfnOrvSelectInterface = reinterpret_cast<OrvSelectInterfaceFn>(
             reinterpret_cast<void*>(GetProcAddress(m_orvMedia, "OrvSelectInterface")));
         g_pfnOrvEnumInterface = reinterpret_cast<OrvEnumInterfaceFn>(

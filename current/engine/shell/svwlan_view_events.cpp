@@ -5,6 +5,7 @@
 #include "current/engine/runtime/idle_events.h"
 #include "current/engine/runtime/shell_driver.h"
 #include "current/engine/shell/svwlan_view.h"
+#include "current/pages/network_property.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/win_app.h"
 
@@ -200,6 +201,7 @@ void CSvWLanView::OnSuspending() {
     if (g_suspended)
         return;
     WriteLog(">>**CSvWLanView::OnPowerBroadcast** (SUSPEND or STANDBY)");
+    CancelOpenPropertyEditor();
     AdapterViewHost* frame = HostOf(this);
     g_reshowFrameAfterResume = g_adapterReady && IsAccessPointMode(g_opMode) ? 1 : 0;
     g_adapterUnplugged = 1;

@@ -10,6 +10,7 @@
 #include "current/engine/shell/set_ics_dlg.h"
 #include "current/engine/shell/set_ssid_dlg.h"
 #include "current/engine/shell/svwlan_view.h"
+#include "current/pages/network_property.h"
 #include "platform/mfc/menu.h"
 #include "platform/mfc/win_app.h"
 
@@ -210,6 +211,7 @@ void CSvWLanView::OnHideCommand() {
 
 void CSvWLanView::OnHide() {
     WriteLog(">>**CSvWLanView::OnHide(**");
+    CancelOpenPropertyEditor();
     g_hideFramePending = 1;
     if (HWND main = UtilityMainWindow())
         ::SendMessageA(main, WM_UNCHECK_TRAY_ICON, 0, 0);

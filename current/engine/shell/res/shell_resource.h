@@ -8,6 +8,9 @@
 
 // String resources.
 #define IDS_AP_MODE_DEFAULT 137
+// The network-properties editor's defaults of its WPA2 and WPA-PSK switches.
+#define IDS_WPA2_ENABLE_DEFAULT 138
+#define IDS_AP_WPA_PSK_ENABLE_DEFAULT 139
 #define IDS_LINK_QUALITY_SHOWN 141
 #define IDS_EZCONFIG_DEFAULT 144
 
