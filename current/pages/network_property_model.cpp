@@ -3,6 +3,7 @@
 #include "common/hex_text.h"
 #include "common/sha1.h"
 #include "current/engine/core/channel_frequency.h"
+#include "current/skin/network_property_texts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,15 +12,6 @@
 
 namespace {
 
-constexpr char kWpaPsk[] = "WPA-PSK";
-constexpr char kWpa2Psk[] = "WPA2-PSK";
-constexpr char kWpaDot1x[] = "WPA 802.1X";
-constexpr char kWpa2Dot1x[] = "WPA2 802.1X";
-constexpr char kWepDot1x[] = "WEP 802.1x";
-constexpr char kWpa2Personal[] = "WPA2-Personal";
-constexpr char kWep[] = "WEP";
-constexpr char kTkip[] = "TKIP";
-constexpr char kAes[] = "AES";
 constexpr char kHostedNetworkMarker[] = "HOSTED_NETWORK_PROFILE";
 constexpr int kOsCodeWindows7 = 109;
 constexpr int kMaxKeyTextChars = 99;
@@ -113,12 +105,12 @@ int AuthKind(const std::string& entry, bool adHoc, const SecurityTexts& texts) {
     if (adHoc) {
         if (Contains(entry, texts.openSystem))
             return 0;
-        if (Contains(entry, kWpa2Personal))
+        if (Contains(entry, kNpAuthWpa2Personal))
             return 3;
         return -1;
     }
-    const std::string names[] = {texts.openSystem, texts.sharedKey, kWpaPsk,  kWpa2Psk,
-                                 kWpaDot1x,        kWpa2Dot1x,      kWepDot1x};
+    const std::string names[] = {texts.openSystem, texts.sharedKey,  kNpAuthWpaPsk,  kNpAuthWpa2Psk,
+                                 kNpAuthWpa8021x,  kNpAuthWpa28021x, kNpAuthWep8021x};
     for (int kind = 0; kind < 7; ++kind)
         if (Contains(entry, names[kind]))
             return kind;
@@ -141,14 +133,14 @@ bool NetworkPropertyModel::ApList() {
 }
 
 std::vector<std::string> NetworkPropertyModel::InfrastructureAuthNames() {
-    std::vector<std::string> names = {m_texts.openSystem, m_texts.sharedKey, kWpaPsk};
+    std::vector<std::string> names = {m_texts.openSystem, m_texts.sharedKey, kNpAuthWpaPsk};
     if (!m_switches.wpa2Disabled)
-        names.push_back(kWpa2Psk);
+        names.push_back(kNpAuthWpa2Psk);
     if (m_pageReady) {
-        names.push_back(kWpaDot1x);
+        names.push_back(kNpAuthWpa8021x);
         if (!m_switches.wpa2Disabled)
-            names.push_back(kWpa2Dot1x);
-        names.push_back(kWepDot1x);
+            names.push_back(kNpAuthWpa28021x);
+        names.push_back(kNpAuthWep8021x);
     }
     return names;
 }
@@ -328,7 +320,7 @@ void NetworkPropertyModel::SelectSurveyAuthentication() {
 // The authentication entries for the record's network type; access points offer no 802.1X.
 void NetworkPropertyModel::FillAuthenticationList() {
     if (!m_record.Flags.Infrastructure()) {
-        m_view.authentication.Reset({m_texts.openSystem, kWpa2Personal});
+        m_view.authentication.Reset({m_texts.openSystem, kNpAuthWpa2Personal});
         return;
     }
     if (!ApList()) {
@@ -337,9 +329,9 @@ void NetworkPropertyModel::FillAuthenticationList() {
     }
     std::vector<std::string> names = {m_texts.openSystem, m_texts.sharedKey};
     if (!m_switches.apWpaPskDisabled)
-        names.push_back(kWpaPsk);
+        names.push_back(kNpAuthWpaPsk);
     if (!m_switches.apWpa2Disabled)
-        names.push_back(kWpa2Psk);
+        names.push_back(kNpAuthWpa2Psk);
     m_view.authentication.Reset(names);
 }
 
@@ -354,18 +346,19 @@ void NetworkPropertyModel::SelectLoadedAuthentication() {
     if (r.Flags.Dot1x()) {
         uint32_t kind = r.Flags.Dot1xKind();
         if (kind == kDot1xWpa)
-            v.authentication.SelectText(kWpaDot1x);
+            v.authentication.SelectText(kNpAuthWpa8021x);
         else if (kind == kDot1xWpa2 && !m_env.ApMode() && Wpa2Enabled())
-            v.authentication.SelectText(kWpa2Dot1x);
+            v.authentication.SelectText(kNpAuthWpa28021x);
         else if (kind == kDot1xWep)
-            v.authentication.SelectText(kWepDot1x);
+            v.authentication.SelectText(kNpAuthWep8021x);
         v.eapType.Select(static_cast<int>(r.Flags.EapType()) - 1);
         v.password = std::string(r.EapPassword, ProfileTextLength(r.EapPassword));
         v.identity = std::string(r.EapIdentity, ProfileTextLength(r.EapIdentity));
         v.userName = std::string(r.EapUserName, ProfileTextLength(r.EapUserName));
         return;
     }
-    const std::string byAuthentication[] = {m_texts.openSystem, m_texts.sharedKey, kWpaPsk, kWpa2Psk};
+    const std::string byAuthentication[] = {m_texts.openSystem, m_texts.sharedKey, kNpAuthWpaPsk,
+                                            kNpAuthWpa2Psk};
     v.authentication.SelectText(byAuthentication[r.Flags.Authentication()]);
 }
 
@@ -392,7 +385,7 @@ void NetworkPropertyModel::OnAdHoc() {
     v.Show(IDC_NP_PROFILE_NAME, !v.adHoc);
     m_record.Flags.SetInfrastructure(!v.adHoc);
     if (v.adHoc) {
-        v.authentication.Reset({m_texts.openSystem, kWpa2Personal});
+        v.authentication.Reset({m_texts.openSystem, kNpAuthWpa2Personal});
         if (kind == 0) {
             v.authentication.Select(0);
         } else {
@@ -400,21 +393,21 @@ void NetworkPropertyModel::OnAdHoc() {
             v.encryption.Select(0);
         }
         if (kind == 3) {
-            v.encryption.Reset({kAes});
+            v.encryption.Reset({kNpEncryptionAes});
             v.encryption.Select(0);
         }
     } else {
         v.authentication.Reset(InfrastructureAuthNames());
-        const std::string byKind[] = {m_texts.openSystem, m_texts.sharedKey, kWpaPsk,  kWpa2Psk,
-                                      kWpaDot1x,          kWpa2Dot1x,        kWepDot1x};
+        const std::string byKind[] = {m_texts.openSystem, m_texts.sharedKey, kNpAuthWpaPsk,  kNpAuthWpa2Psk,
+                                      kNpAuthWpa8021x,    kNpAuthWpa28021x,  kNpAuthWep8021x};
         if (kind >= 0) {
             v.authentication.SelectText(byKind[kind]);
         } else {
-            v.authentication.SelectText(kWpa2Psk);
+            v.authentication.SelectText(kNpAuthWpa2Psk);
             v.encryption.Select(0);
         }
         if (kind == 2 || kind == 3) {
-            v.encryption.Reset({kind == 2 ? kTkip : kAes});
+            v.encryption.Reset({kind == 2 ? kNpEncryptionTkip : kNpEncryptionAes});
             v.encryption.Select(0);
         }
     }
@@ -431,21 +424,21 @@ void NetworkPropertyModel::OnAuthenticationSelChange() {
     int kind = AuthKind(v.authentication.SelectedText(), v.adHoc, m_texts);
     switch (kind) {
     case 0:
-        v.encryption.Reset({m_texts.disabled, kWep});
+        v.encryption.Reset({m_texts.disabled, kNpEncryptionWep});
         v.encryption.Select(r.Flags.Privacy() ? 1 : 0);
         break;
     case 1:
-        v.encryption.Reset({kWep});
+        v.encryption.Reset({kNpEncryptionWep});
         v.encryption.Select(0);
         break;
     case 2:
     case 3:
         if (v.adHoc) {
-            v.encryption.Reset({kAes});
+            v.encryption.Reset({kNpEncryptionAes});
             v.encryption.Select(0);
             break;
         }
-        v.encryption.Reset({kTkip, kAes});
+        v.encryption.Reset({kNpEncryptionTkip, kNpEncryptionAes});
         if (kind == 2)
             v.encryption.Select((r.CipherCode[0] & kCipherCodeAes) ? 1 : 0);
         else
@@ -454,7 +447,7 @@ void NetworkPropertyModel::OnAuthenticationSelChange() {
         break;
     case 4:
     case 5:
-        v.encryption.Reset({kTkip, kAes});
+        v.encryption.Reset({kNpEncryptionTkip, kNpEncryptionAes});
         r.Flags.SetDot1x(true);
         r.Flags.SetDot1xKind(kind == 4 ? kDot1xWpa : kDot1xWpa2);
         v.encryption.Select(r.Flags.Cipher() == kCipherTkip ? 0 : 1);
@@ -463,8 +456,8 @@ void NetworkPropertyModel::OnAuthenticationSelChange() {
     default:
         break;
     }
-    if (v.authentication.SelectedText() == kWepDot1x) {
-        v.encryption.items.push_back(kWep);
+    if (v.authentication.SelectedText() == kNpAuthWep8021x) {
+        v.encryption.items.push_back(kNpEncryptionWep);
         r.Flags.SetDot1x(true);
         r.Flags.SetDot1xKind(kDot1xWep);
         v.encryption.Select(0);
@@ -523,7 +516,7 @@ void NetworkPropertyModel::OnEncryptionSelChange() {
         m_record.Flags.SetDot1xKind(kind == 5 ? kDot1xWpa2 : kDot1xWpa);
         OnEapTypeSelChange();
     }
-    if (v.authentication.SelectedText() == kWepDot1x) {
+    if (v.authentication.SelectedText() == kNpAuthWep8021x) {
         SetDot1xControls();
         m_record.Flags.SetDot1x(true);
         m_record.Flags.SetDot1xKind(kDot1xWep);
@@ -711,7 +704,7 @@ bool NetworkPropertyModel::OnKeyIndexSelChange() {
 // ---- OK ----
 
 bool NetworkPropertyModel::CipherIsTkip() const {
-    return m_view.encryption.SelectedText() == kTkip && !m_view.adHoc;
+    return m_view.encryption.SelectedText() == kNpEncryptionTkip && !m_view.adHoc;
 }
 
 bool NetworkPropertyModel::OnOK() {

@@ -1,4 +1,5 @@
-// The entries of the network-properties page's lists that the skinned pages select by text.
+// The entries of the network-properties page's lists: the editor fills its lists with them and
+// the skinned pages select by them.
 #pragma once
 
 // Authentication list 11079, in the order of the infrastructure list; an ad hoc profile's list
