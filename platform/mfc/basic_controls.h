@@ -1,4 +1,4 @@
-// Wrappers of the simple standard controls: CStatic, CButton, CEdit, CProgressCtrl.
+// Wrappers of the simple standard controls: CStatic, CButton, CEdit, CProgressCtrl, CScrollBar.
 #pragma once
 
 #include "platform/mfc/wnd.h"
@@ -15,6 +15,14 @@ public:
     HICON SetIcon(HICON hIcon) {
         return reinterpret_cast<HICON>(SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(hIcon)));
     }
+    // Owner-drawn: draws one item when the parent reflects WM_DRAWITEM.
+    virtual void DrawItem(LPDRAWITEMSTRUCT) {}
+
+protected:
+    BOOL DrawReflectedItem(LPDRAWITEMSTRUCT item) override {
+        DrawItem(item);
+        return TRUE;
+    }
 };
 
 class CButton : public CWnd {
@@ -30,6 +38,14 @@ public:
     HBITMAP SetBitmap(HBITMAP hBitmap) {
         return reinterpret_cast<HBITMAP>(
             SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hBitmap)));
+    }
+    // Owner-drawn: draws one item when the parent reflects WM_DRAWITEM.
+    virtual void DrawItem(LPDRAWITEMSTRUCT) {}
+
+protected:
+    BOOL DrawReflectedItem(LPDRAWITEMSTRUCT item) override {
+        DrawItem(item);
+        return TRUE;
     }
 };
 
@@ -80,4 +96,10 @@ public:
     int GetPos() const { return static_cast<int>(SendMessage(PBM_GETPOS)); }
     int SetStep(int nStep) { return static_cast<int>(SendMessage(PBM_SETSTEP, static_cast<WPARAM>(nStep))); }
     int StepIt() { return static_cast<int>(SendMessage(PBM_STEPIT)); }
+};
+
+class CScrollBar : public CWnd {
+public:
+    int GetScrollPos() const { return ::GetScrollPos(m_hWnd, SB_CTL); }
+    int SetScrollPos(int nPos, BOOL bRedraw = TRUE) { return ::SetScrollPos(m_hWnd, SB_CTL, nPos, bRedraw); }
 };

@@ -21,7 +21,8 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 
 BOOL CCmdTarget::DispatchMapMessage(UINT message, UINT code, UINT id, WPARAM wParam, LPARAM lParam,
                                     LRESULT* result) {
-    bool byId = message == WM_COMMAND || message == WM_NOTIFY || message == WM_REFLECT_NOTIFY;
+    bool byId = message == WM_COMMAND || message == WM_NOTIFY || message == WM_REFLECT_NOTIFY ||
+                message == WM_REFLECT_COMMAND;
     for (const AFX_MSGMAP* map = GetMessageMap(); map;
          map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry) {
@@ -29,7 +30,8 @@ BOOL CCmdTarget::DispatchMapMessage(UINT message, UINT code, UINT id, WPARAM wPa
                 continue;
             if (byId && (entry->nCode != code || id < entry->nID || id > entry->nLastID))
                 continue;
-            return entry->pfn(this, message, id, wParam, lParam, result);
+            if (entry->pfn(this, message, id, wParam, lParam, result))
+                return TRUE;
         }
     }
     return FALSE;

@@ -44,4 +44,12 @@ public:
     }
     void LimitText(int nMaxChars) { SendMessage(CB_LIMITTEXT, static_cast<WPARAM>(nMaxChars)); }
     void ShowDropDown(BOOL bShowIt = TRUE) { SendMessage(CB_SHOWDROPDOWN, bShowIt); }
+    // Owner-drawn: draws one item when the parent reflects WM_DRAWITEM.
+    virtual void DrawItem(LPDRAWITEMSTRUCT) {}
+
+protected:
+    BOOL DrawReflectedItem(LPDRAWITEMSTRUCT item) override {
+        DrawItem(item);
+        return TRUE;
+    }
 };

@@ -71,4 +71,12 @@ public:
     BOOL RedrawItems(int nFirst, int nLast) {
         return static_cast<BOOL>(SendMessage(LVM_REDRAWITEMS, static_cast<WPARAM>(nFirst), nLast));
     }
+    // Owner-drawn: draws one item when the parent reflects WM_DRAWITEM.
+    virtual void DrawItem(LPDRAWITEMSTRUCT) {}
+
+protected:
+    BOOL DrawReflectedItem(LPDRAWITEMSTRUCT item) override {
+        DrawItem(item);
+        return TRUE;
+    }
 };

@@ -16,10 +16,12 @@ class CCmdTarget;
 
 // The notification code of menu and accelerator commands.
 constexpr int CN_COMMAND = 0;
-// A WM_NOTIFY offered back to the control that sent it (its ON_NOTIFY_REFLECT entries) before
+// A message a control sent its parent (WM_NOTIFY, WM_COMMAND, WM_CTLCOLOR*, WM_DRAWITEM),
+// offered back to that control under WM_REFLECT_BASE + message (its *_REFLECT entries) before
 // the parent's own map sees it.
 constexpr UINT WM_REFLECT_BASE = 0xBC00;
 constexpr UINT WM_REFLECT_NOTIFY = WM_REFLECT_BASE + WM_NOTIFY;
+constexpr UINT WM_REFLECT_COMMAND = WM_REFLECT_BASE + WM_COMMAND;
 
 struct AFX_MSGMAP_ENTRY {
     using Thunk = BOOL (*)(CCmdTarget* target, UINT message, UINT id, WPARAM wParam, LPARAM lParam,
@@ -28,7 +30,7 @@ struct AFX_MSGMAP_ENTRY {
     UINT nCode;    // notification code, for WM_COMMAND and WM_NOTIFY
     UINT nID;      // first control or command id, for WM_COMMAND and WM_NOTIFY
     UINT nLastID;  // last id of the range
-    Thunk pfn;     // nullptr ends the table
+    Thunk pfn;     // nullptr ends the table; FALSE from a thunk lets the search go on
 };
 
 struct AFX_MSGMAP {
@@ -73,6 +75,21 @@ protected:                                                                      
         return TRUE;                                                                                         \
     }
 
+// The thunk of an entry whose handler decides whether the message was handled: FALSE lets the
+// search go on to later entries and the base maps (and, for a reflection, to the parent).
+#define SV_MSG_THUNK_EX(...)                                                                                 \
+    [](CCmdTarget* svTarget, UINT svMessage, UINT svId, WPARAM wParam, LPARAM lParam,                        \
+       LRESULT* svResult) -> BOOL {                                                                          \
+        ThisClass* self = static_cast<ThisClass*>(svTarget);                                                 \
+        (void)self;                                                                                          \
+        (void)svMessage;                                                                                     \
+        (void)svId;                                                                                          \
+        (void)wParam;                                                                                        \
+        (void)lParam;                                                                                        \
+        (void)svResult;                                                                                      \
+        return __VA_ARGS__;                                                                                  \
+    }
+
 // Commands and control notifications (WM_COMMAND).
 #define ON_COMMAND(id, memberFxn) {WM_COMMAND, CN_COMMAND, (id), (id), SV_MSG_THUNK(self->memberFxn())},
 #define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                              \
@@ -91,6 +108,10 @@ protected:                                                                      
 #define ON_LBN_SELCHANGE(id, memberFxn) ON_CONTROL(LBN_SELCHANGE, id, memberFxn)
 #define ON_LBN_DBLCLK(id, memberFxn) ON_CONTROL(LBN_DBLCLK, id, memberFxn)
 #define ON_STN_CLICKED(id, memberFxn) ON_CONTROL(STN_CLICKED, id, memberFxn)
+// A notification of this control, reflected from its parent: void handler(). The parent's map
+// does not see it.
+#define ON_CONTROL_REFLECT(code, memberFxn)                                                                  \
+    {WM_REFLECT_COMMAND, static_cast<UINT>(code), 0, 0, SV_MSG_THUNK(self->memberFxn())},
 
 // Notifications (WM_NOTIFY): handler(NMHDR*, LRESULT*).
 #define ON_NOTIFY(code, id, memberFxn)                                                                       \
@@ -99,12 +120,20 @@ protected:                                                                      
 #define ON_NOTIFY_RANGE(code, id, idLast, memberFxn)                                                         \
     {WM_NOTIFY, static_cast<UINT>(code), (id), (idLast),                                                     \
      SV_MSG_THUNK(self->memberFxn(svId, reinterpret_cast<NMHDR*>(lParam), svResult))},
+// BOOL handler(UINT id, NMHDR*, LRESULT*): FALSE lets later entries and the base maps see it.
+#define ON_NOTIFY_EX_RANGE(code, id, idLast, memberFxn)                                                      \
+    {WM_NOTIFY, static_cast<UINT>(code), (id), (idLast),                                                     \
+     SV_MSG_THUNK_EX(self->memberFxn(svId, reinterpret_cast<NMHDR*>(lParam), svResult))},
 
 // A notification of this control, reflected from its parent: handler(NMHDR*, LRESULT*). The
 // parent's map does not see a notification the control handled.
 #define ON_NOTIFY_REFLECT(code, memberFxn)                                                                   \
     {WM_REFLECT_NOTIFY, static_cast<UINT>(code), 0, 0,                                                       \
      SV_MSG_THUNK(self->memberFxn(reinterpret_cast<NMHDR*>(lParam), svResult))},
+// BOOL handler(NMHDR*, LRESULT*): FALSE lets the parent's map see the notification too.
+#define ON_NOTIFY_REFLECT_EX(code, memberFxn)                                                                \
+    {WM_REFLECT_NOTIFY, static_cast<UINT>(code), 0, 0,                                                       \
+     SV_MSG_THUNK_EX(self->memberFxn(reinterpret_cast<NMHDR*>(lParam), svResult))},
 
 // Any window message: LRESULT handler(WPARAM, LPARAM).
 #define ON_MESSAGE(message, memberFxn)                                                                       \
@@ -155,6 +184,27 @@ protected:                                                                      
     SV_CTLCOLOR_ENTRY(WM_CTLCOLORSCROLLBAR)                                                                  \
     SV_CTLCOLOR_ENTRY(WM_CTLCOLORSTATIC)
 // clang-format on
+// The colours of this control, reflected from its parent: HBRUSH CtlColor(CDC*, UINT nCtlColor).
+// A null brush leaves the message to the parent.
+#define SV_CTLCOLOR_REFLECT_ENTRY(message)                                                                   \
+    {WM_REFLECT_BASE + (message), 0, 0, 0, SV_MSG_THUNK_EX([&] {                                             \
+         CDC svDc;                                                                                           \
+         svDc.Attach(reinterpret_cast<HDC>(wParam));                                                         \
+         HBRUSH svBrush = self->CtlColor(&svDc, (message)-WM_CTLCOLORMSGBOX);                                \
+         svDc.Detach();                                                                                      \
+         *svResult = reinterpret_cast<LRESULT>(svBrush);                                                     \
+         return svBrush ? TRUE : FALSE;                                                                      \
+     }())},
+// clang-format off
+#define ON_WM_CTLCOLOR_REFLECT()                                                                             \
+    SV_CTLCOLOR_REFLECT_ENTRY(WM_CTLCOLORMSGBOX)                                                             \
+    SV_CTLCOLOR_REFLECT_ENTRY(WM_CTLCOLOREDIT)                                                               \
+    SV_CTLCOLOR_REFLECT_ENTRY(WM_CTLCOLORLISTBOX)                                                            \
+    SV_CTLCOLOR_REFLECT_ENTRY(WM_CTLCOLORBTN)                                                                \
+    SV_CTLCOLOR_REFLECT_ENTRY(WM_CTLCOLORDLG)                                                                \
+    SV_CTLCOLOR_REFLECT_ENTRY(WM_CTLCOLORSCROLLBAR)                                                          \
+    SV_CTLCOLOR_REFLECT_ENTRY(WM_CTLCOLORSTATIC)
+// clang-format on
 #define SV_MOUSE_ENTRY(message, memberFxn)                                                                   \
     {(message), 0, 0, 0, SV_MSG_THUNK(self->memberFxn(static_cast<UINT>(wParam), CPoint(lParam)))},
 #define ON_WM_LBUTTONDOWN() SV_MOUSE_ENTRY(WM_LBUTTONDOWN, OnLButtonDown)
@@ -163,9 +213,37 @@ protected:                                                                      
 #define ON_WM_RBUTTONDOWN() SV_MOUSE_ENTRY(WM_RBUTTONDOWN, OnRButtonDown)
 #define ON_WM_RBUTTONUP() SV_MOUSE_ENTRY(WM_RBUTTONUP, OnRButtonUp)
 #define ON_WM_MOUSEMOVE() SV_MOUSE_ENTRY(WM_MOUSEMOVE, OnMouseMove)
-#define ON_WM_KEYDOWN()                                                                                      \
-    {WM_KEYDOWN, 0, 0, 0,                                                                                    \
-     SV_MSG_THUNK(self->OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)))},
+#define SV_KEY_ENTRY(message, memberFxn)                                                                     \
+    {(message), 0, 0, 0,                                                                                     \
+     SV_MSG_THUNK(self->memberFxn(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)))},
+#define ON_WM_KEYDOWN() SV_KEY_ENTRY(WM_KEYDOWN, OnKeyDown)
+#define ON_WM_KEYUP() SV_KEY_ENTRY(WM_KEYUP, OnKeyUp)
+#define ON_WM_CHAR() SV_KEY_ENTRY(WM_CHAR, OnChar)
+#define ON_WM_SETFOCUS()                                                                                     \
+    {WM_SETFOCUS, 0, 0, 0, SV_MSG_THUNK(self->OnSetFocus(CWnd::FromHandle(reinterpret_cast<HWND>(wParam))))},
+#define ON_WM_KILLFOCUS()                                                                                    \
+    {WM_KILLFOCUS, 0, 0, 0,                                                                                  \
+     SV_MSG_THUNK(self->OnKillFocus(CWnd::FromHandle(reinterpret_cast<HWND>(wParam))))},
+#define ON_WM_GETDLGCODE() {WM_GETDLGCODE, 0, 0, 0, SV_MSG_THUNK(*svResult = self->OnGetDlgCode())},
+#define ON_WM_MOUSELEAVE() {WM_MOUSELEAVE, 0, 0, 0, SV_MSG_THUNK(self->OnMouseLeave())},
+// The point in screen coordinates, as the message carries it.
+#define ON_WM_NCHITTEST()                                                                                    \
+    {WM_NCHITTEST, 0, 0, 0, SV_MSG_THUNK(*svResult = self->OnNcHitTest(CPoint(lParam)))},
+#define ON_WM_SETCURSOR()                                                                                    \
+    {WM_SETCURSOR, 0, 0, 0,                                                                                  \
+     SV_MSG_THUNK(*svResult = self->OnSetCursor(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)),            \
+                                                LOWORD(lParam), HIWORD(lParam)))},
+#define ON_WM_MOUSEWHEEL()                                                                                   \
+    {WM_MOUSEWHEEL, 0, 0, 0,                                                                                 \
+     SV_MSG_THUNK(*svResult = self->OnMouseWheel(GET_KEYSTATE_WPARAM(wParam),                                \
+                                                 GET_WHEEL_DELTA_WPARAM(wParam), CPoint(lParam)))},
+#define SV_SCROLL_ENTRY(message, memberFxn)                                                                  \
+    {(message), 0, 0, 0,                                                                                     \
+     SV_MSG_THUNK(                                                                                           \
+         self->memberFxn(LOWORD(wParam), HIWORD(wParam),                                                     \
+                         static_cast<CScrollBar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)))))},
+#define ON_WM_HSCROLL() SV_SCROLL_ENTRY(WM_HSCROLL, OnHScroll)
+#define ON_WM_VSCROLL() SV_SCROLL_ENTRY(WM_VSCROLL, OnVScroll)
 #define ON_WM_SYSCOMMAND()                                                                                   \
     {WM_SYSCOMMAND, 0, 0, 0, SV_MSG_THUNK(self->OnSysCommand(static_cast<UINT>(wParam), lParam))},
 #define ON_WM_DRAWITEM()                                                                                     \

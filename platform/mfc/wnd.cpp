@@ -68,6 +68,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
         return FALSE;
     m_hWnd = hWnd;
     TempMap().erase(hWnd);
+    PreSubclassWindow();
     return TRUE;
 }
 
@@ -140,7 +141,10 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
         return FALSE;
     HWND hWnd = CreateAttached(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, cs.x, cs.y, cs.cx, cs.cy,
                                cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
-    return hWnd != nullptr;
+    if (!hWnd)
+        return FALSE;
+    PreSubclassWindow();
+    return TRUE;
 }
 
 BOOL CWnd::DestroyWindow() {
@@ -174,24 +178,51 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return result;
 }
 
+namespace {
+
+// The control that sent the parent this message, for reflection; null for messages no control
+// sent.
+HWND SendingControl(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_NOTIFY:
+        return lParam ? reinterpret_cast<NMHDR*>(lParam)->hwndFrom : nullptr;
+    case WM_COMMAND:
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+        return reinterpret_cast<HWND>(lParam);
+    case WM_DRAWITEM: {
+        auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+        return wParam && item && item->CtlType != ODT_MENU ? item->hwndItem : nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == WM_NOTIFY && !lParam)
+        return FALSE;
+    // Only the control's own parent reflects, so a message passed further up is not handled
+    // twice.
+    HWND from = SendingControl(message, wParam, lParam);
+    CWnd* sender = from && ::GetParent(from) == m_hWnd ? FromHandlePermanent(from) : nullptr;
+    if (sender && sender->OnChildNotify(message, wParam, lParam, pResult))
+        return TRUE;
     if (message == WM_COMMAND) {
         if (!OnCommand(wParam, lParam))
             return FALSE;
         *pResult = 0;
         return TRUE;
     }
-    if (message == WM_NOTIFY) {
-        if (!lParam)
-            return FALSE;
-        // Only the control's own parent reflects, so a notification passed further up is not
-        // handled twice.
-        HWND from = reinterpret_cast<NMHDR*>(lParam)->hwndFrom;
-        CWnd* sender = ::GetParent(from) == m_hWnd ? FromHandlePermanent(from) : nullptr;
-        if (sender && sender->OnChildNotify(message, wParam, lParam, pResult))
-            return TRUE;
+    if (message == WM_NOTIFY)
         return OnNotify(wParam, lParam, pResult);
-    }
     return DispatchMapMessage(message, 0, 0, wParam, lParam, pResult);
 }
 
@@ -215,10 +246,21 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    if (message != WM_NOTIFY)
-        return FALSE;
-    auto* header = reinterpret_cast<NMHDR*>(lParam);
-    return DispatchMapMessage(WM_REFLECT_NOTIFY, header->code, 0, wParam, lParam, pResult);
+    if (message == WM_NOTIFY) {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        return DispatchMapMessage(WM_REFLECT_NOTIFY, header->code, 0, wParam, lParam, pResult);
+    }
+    if (message == WM_COMMAND) {
+        if (!DispatchMapMessage(WM_REFLECT_COMMAND, HIWORD(wParam), 0, wParam, lParam, pResult))
+            return FALSE;
+        *pResult = 0;
+        return TRUE;
+    }
+    if (message == WM_DRAWITEM && DrawReflectedItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam))) {
+        *pResult = TRUE;
+        return TRUE;
+    }
+    return DispatchMapMessage(WM_REFLECT_BASE + message, 0, 0, wParam, lParam, pResult);
 }
 
 BOOL CWnd::PreTranslateMessage(MSG* pMsg) {
@@ -331,6 +373,39 @@ void CWnd::OnMouseMove(UINT, CPoint) {
     Default();
 }
 void CWnd::OnKeyDown(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnKeyUp(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnChar(UINT, UINT, UINT) {
+    Default();
+}
+void CWnd::OnSetFocus(CWnd*) {
+    Default();
+}
+void CWnd::OnKillFocus(CWnd*) {
+    Default();
+}
+UINT CWnd::OnGetDlgCode() {
+    return static_cast<UINT>(Default());
+}
+void CWnd::OnMouseLeave() {
+    Default();
+}
+LRESULT CWnd::OnNcHitTest(CPoint) {
+    return Default();
+}
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) {
+    return static_cast<BOOL>(Default());
+}
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint) {
+    return static_cast<BOOL>(Default());
+}
+void CWnd::OnHScroll(UINT, UINT, CScrollBar*) {
+    Default();
+}
+void CWnd::OnVScroll(UINT, UINT, CScrollBar*) {
     Default();
 }
 void CWnd::OnSysCommand(UINT, LPARAM) {

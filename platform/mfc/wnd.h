@@ -2,10 +2,11 @@
 //
 // A message reaches a handler this way: ObjectWindowProc finds the CWnd of the window (a
 // window property) and calls HandleMessage, which calls the virtual WindowProc; WindowProc
-// calls OnWndMsg, which sends WM_COMMAND to OnCommand -> OnCmdMsg, WM_NOTIFY first back to the
-// sending control (OnChildNotify, its ON_NOTIFY_REFLECT entries) and then to OnNotify, and
-// every other message to the map; what no entry handles goes to DefWindowProc (the window's
-// previous procedure). Handlers reach that default through Default().
+// calls OnWndMsg, which offers a control's WM_NOTIFY, WM_COMMAND, WM_CTLCOLOR* and WM_DRAWITEM
+// first back to that control (OnChildNotify: its *_REFLECT entries, an owner-drawn control's
+// DrawItem), then sends WM_COMMAND to OnCommand -> OnCmdMsg, WM_NOTIFY to OnNotify and every
+// other message to the map; what no entry handles goes to DefWindowProc (the window's previous
+// procedure). Handlers reach that default through Default().
 #pragma once
 
 #include "platform/mfc/cmd_target.h"
@@ -13,6 +14,8 @@
 #include "platform/mfc/dc.h"
 #include "platform/mfc/geometry.h"
 #include "platform/win/window_object.h"
+
+class CScrollBar;
 
 class CWnd : public CCmdTarget, public sv::win::WindowObject {
     DECLARE_DYNCREATE(CWnd)
@@ -33,7 +36,8 @@ public:
     static CWnd* FromHandlePermanent(HWND hWnd);
     static void DeleteTempMap();
 
-    // Routes an existing window (a dialog control) through this object.
+    // Routes an existing window (a dialog control) through this object, then calls
+    // PreSubclassWindow.
     BOOL SubclassWindow(HWND hWnd);
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
     HWND UnsubclassWindow();
@@ -42,6 +46,9 @@ public:
     HWND Detach();
 
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    // Called once the object routes its window: after SubclassWindow, and after Create/CreateEx
+    // made it. Controls set their styles here.
+    virtual void PreSubclassWindow() {}
     virtual BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                         CWnd* pParentWnd, UINT nID, void* pContext = nullptr);
     virtual BOOL CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, int x,
@@ -144,6 +151,17 @@ public:
     afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg UINT OnGetDlgCode();
+    afx_msg void OnMouseLeave();
+    afx_msg LRESULT OnNcHitTest(CPoint point);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
 
@@ -154,6 +172,10 @@ public:
     BOOL ContinueModal() const { return m_continueModal; }
 
 protected:
+    // A WM_DRAWITEM the parent reflected back; owner-drawn controls draw the item and answer
+    // TRUE (CButton, CStatic, CComboBox and CListCtrl call their DrawItem).
+    virtual BOOL DrawReflectedItem(LPDRAWITEMSTRUCT) { return FALSE; }
+
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnFinalMessage() override;
 

@@ -12,26 +12,26 @@ sys.dont_write_bytecode = True  # keep the source tree clean when the build runs
 
 import scenes as s  # noqa: E402
 
-# Button captions (German, as the library's pictures carry them). Where one pair serves
+# Button captions, in English like the language file the program ships. Where one pair serves
 # several buttons, the caption fits each of its uses.
 WIDE, MEDIUM, NARROW = (107, 21), (80, 21), (66, 21)
 BUTTONS = {
-    1005: (WIDE, "Trenddiagramm"),
-    1009: (MEDIUM, "Verbinden"),      # site survey connect; apply-and-connect of the profile list
-    1011: (NARROW, "Suchen"),         # scan and rescan
-    1014: (NARROW, "Löschen"),
-    1016: (NARROW, "Ändern"),
-    1018: (NARROW, "Hinzufügen"),
-    1020: (NARROW, "Anwenden"),
+    1005: (WIDE, "Trend Chart"),
+    1009: (MEDIUM, "Connect"),        # site survey connect; apply-and-connect of the profile list
+    1011: (NARROW, "Scan"),           # scan and rescan
+    1014: (NARROW, "Delete"),
+    1016: (NARROW, "Modify"),
+    1018: (NARROW, "Add"),
+    1020: (NARROW, "Apply"),
     1023: (MEDIUM, "OK"),             # save, adapter save and the Start of the WPS dialogs
-    1026: (NARROW, "Auswählen"),
-    1028: (NARROW, "Bearbeiten"),
-    1030: (NARROW, "Weiter"),
-    1033: (NARROW, "Zurück"),
-    1035: (NARROW, "Abbrechen"),      # exit and cancel
-    1038: (WIDE, "Später aktivieren"),
-    1040: (WIDE, "Jetzt aktivieren"),
-    1042: (MEDIUM, "Verbinden"),
+    1026: (NARROW, "Select"),
+    1028: (NARROW, "Edit"),
+    1030: (NARROW, "Next"),
+    1033: (NARROW, "Back"),
+    1035: (NARROW, "Exit"),           # exit and cancel
+    1038: (WIDE, "Activate Later"),
+    1040: (WIDE, "Activate Now"),
+    1042: (MEDIUM, "Connect"),
 }
 
 # Plain value areas (x, y, w, h) of the 585 x 307 page pictures.
