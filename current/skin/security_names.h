@@ -6,8 +6,10 @@
 #include <functional>
 #include <string>
 
-// Indexes of the names; the groups are contiguous.
-enum SecurityNameIndex {
+// Indexes of the names; the groups are contiguous. Scoped, because the profile record's flag
+// values use the same short names (kAuthOpen, kCipherWep ...).
+namespace SecurityName {
+enum Index : int {
     kAuthOpen = 0,
     kAuthShared = 1,
     kAuthWep = 2,
@@ -31,8 +33,10 @@ enum SecurityNameIndex {
     kEapPeap = 20,
     kInnerTls = 21,
     kInnerMsChap2 = 22,
-    kSecurityNameCount = 23
 };
+} // namespace SecurityName
+
+constexpr int kSecurityNameCount = 23;
 
 // Skin language slots of the names that follow the chosen language.
 constexpr int kSlotOpen = 103;

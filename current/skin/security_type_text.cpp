@@ -1,5 +1,7 @@
 #include "current/skin/security_type_text.h"
 
+using namespace SecurityName;
+
 namespace {
 struct AuthToType {
     int auth;
@@ -14,13 +16,22 @@ constexpr AuthToType kAuthToType[] = {
 };
 } // namespace
 
-int SecurityTypeIndex(const SecurityNames& names, const std::string& auth, const std::string& cipher) {
-    if (auth == names[kAuthOpen])
-        return cipher == names[kCipherWep] ? kTypeWep : kTypeDisabled;
+int SecurityTypeIndexOf(int authIndex, int cipherIndex) {
+    if (authIndex == kAuthOpen)
+        return cipherIndex == kCipherWep ? kTypeWep : kTypeDisabled;
     for (const AuthToType& entry : kAuthToType)
-        if (auth == names[entry.auth])
+        if (authIndex == entry.auth)
             return entry.type;
     return kTypeDisabled;
+}
+
+int SecurityTypeIndex(const SecurityNames& names, const std::string& auth, const std::string& cipher) {
+    // The first equal name counts, Open first, as in the table's order.
+    int authIndex = -1;
+    for (int i = kAuthOpen; i <= kAuth8021x && authIndex < 0; ++i)
+        if (auth == names[i])
+            authIndex = i;
+    return SecurityTypeIndexOf(authIndex, cipher == names[kCipherWep] ? kCipherWep : -1);
 }
 
 const std::string& SecurityTypeText(const SecurityNames& names, const std::string& auth,

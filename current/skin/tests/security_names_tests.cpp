@@ -3,6 +3,8 @@
 #include "current/skin/security_names.h"
 #include "current/skin/security_type_text.h"
 
+using namespace SecurityName;
+
 namespace {
 
 std::string FakeSlot(int slot) {
@@ -69,6 +71,30 @@ TEST(SecurityTypeTextTest, RowsOfSurveyAndProfiles) {
     }
     EXPECT_EQ("WEP", SecurityTypeText(names, "WEP", "None"));
     EXPECT_EQ("Disable-T", SecurityTypeText(names, "Open-T", "None"));
+}
+
+TEST(SecurityTypeTextTest, ByNameIndexes) {
+    struct Case {
+        int auth;
+        int cipher;
+        int type;
+    };
+    static const Case kCases[] = {
+        {kAuthOpen, kCipherNone, kTypeDisabled},
+        {kAuthOpen, kCipherWep, kTypeWep},
+        {kAuthOpen, -1, kTypeDisabled},
+        {kAuthShared, kCipherNone, kTypeWep},
+        {kAuthWep, kCipherNone, kTypeWep},
+        {kAuthWpa, kCipherTkip, kTypeWpa},
+        {kAuthWpaPsk, kCipherAes, kTypeWpaPsk},
+        {kAuthWpa2, kCipherAes, kTypeWpa2},
+        {kAuthWpa2Psk, kCipherTkip, kTypeWpa2Psk},
+        {kAuth8021x, kCipherWep, kType8021x},
+        {-1, kCipherWep, kTypeDisabled},
+        {kCipherWep, kCipherWep, kTypeDisabled},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(c.type, SecurityTypeIndexOf(c.auth, c.cipher)) << c.auth << "/" << c.cipher;
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace SecurityName;
+
 namespace {
 
 LOGFONTA FontOf(HFONT font) {
