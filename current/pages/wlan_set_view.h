@@ -18,6 +18,8 @@
 class CWLanSetView : public CPropertyView {
     DECLARE_DYNCREATE(CWLanSetView)
 public:
+    CWLanSetView();
+    ~CWLanSetView() override;
     void OnInitialUpdate() override;
 
     CWLanGeneralPage m_generalPage;
@@ -33,3 +35,6 @@ public:
     CWLanAPGeneralPage m_vwifiPage;
     CNetworkProperty m_networkProperty;
 };
+
+// The one station view while it exists, or null.
+extern CWLanSetView* g_pStationSetView;

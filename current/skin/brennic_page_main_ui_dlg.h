@@ -3,10 +3,14 @@
 // classic frame. The members the shell reads are here with their meaning.
 #pragma once
 
+#include "current/pages/profile_row.h"
 #include "platform/mfc/dialog.h"
+
+#include <vector>
 
 class CBrennicPageAdapterDlg;
 class CBrennicPageLinkInfoDlg;
+class CBrennicPageProfileDlg;
 
 class CBrennicPageMainUIDlg : public CDialog {
 public:
@@ -19,6 +23,7 @@ public:
     CDialog* m_pAboutDlg = nullptr;
     CBrennicPageAdapterDlg* m_pAdapterPage = nullptr;
     CBrennicPageLinkInfoDlg* m_pLinkInfoPage = nullptr;
+    CBrennicPageProfileDlg* m_pProfilePage = nullptr;
 
 protected:
     afx_msg void OnMore();
@@ -40,6 +45,14 @@ public:
 class CBrennicPageLinkInfoDlg {
 public:
     CDialog* m_pDataRateDlg = nullptr;
+};
+
+// The skinned Profile page: the rows the station profile page writes for it. Its list is not
+// built yet, so there is nothing to redraw.
+class CBrennicPageProfileDlg {
+public:
+    std::vector<ProfileRow> m_profileRows;
+    void RedrawProfileList() {}
 };
 
 extern CBrennicPageMainUIDlg* g_pMainUIDlg;

@@ -7,11 +7,58 @@ namespace {
 int Channel(GradColor color, int shift) {
     return static_cast<int>((color >> shift) & 0xFF);
 }
+
+// The rectangle of offsets p to q along the direction.
+GradientBand BandAt(GradientDirection direction, int left, int top, int right, int bottom, int p, int q,
+                    GradColor color) {
+    switch (direction) {
+    case kGradientRightToLeft:
+        return {right - q, top, right - p, bottom, color};
+    case kGradientTopToBottom:
+        return {left, top + p, right, top + q, color};
+    case kGradientBottomToTop:
+        return {left, bottom - q, right, bottom - p, color};
+    case kGradientLeftToRight:
+    default:
+        return {left + p, top, left + q, bottom, color};
+    }
+}
 } // namespace
 
 void CGradient::SetColors(const std::vector<GradColor>& stops) {
     stops_ = stops;
     shares_.assign(stops.size() - 1, 100.0 / static_cast<double>(stops.size() - 1));
+}
+
+std::vector<GradientBand> CGradient::Bands(const GradientDevice& device, int left, int top, int right,
+                                           int bottom, int start, int end, int shift) const {
+    std::vector<GradientBand> bands;
+    const bool vertical = direction_ == kGradientTopToBottom || direction_ == kGradientBottomToTop;
+    const int length = vertical ? bottom - top : right - left;
+    if (end == -1)
+        end = length;
+    constexpr int kMinGradientBits = 8;
+    if (!device.palette && device.bitsPerPixel < kMinGradientBits) {
+        // Too few colours for bands: one flat fill of the first stop.
+        if (!stops_.empty())
+            bands.push_back(BandAt(direction_, left, top, right, bottom, start, end, stops_[0]));
+        return bands;
+    }
+    const int spread = static_cast<int>(scale_ * static_cast<float>(length));
+    std::vector<CGradElement> runs;
+    GetShiftedRuns(runs, shift, spread, start, end, device.palette ? kPaletteSteps : kUnlimitedSteps);
+    int position = start;
+    for (const CGradElement& run : runs) {
+        bands.push_back(
+            BandAt(direction_, left, top, right, bottom, position, position + run.width, run.color));
+        position += run.width;
+    }
+    return bands;
+}
+
+void CGradient::GetShiftedRuns(std::vector<CGradElement>& runs, int shift, int length, int start, int end,
+                               unsigned budget) const {
+    GetRuns(runs, length, start, end, budget);
 }
 
 void CGradient::GetRuns(std::vector<CGradElement>& runs, int length, int start, int end,

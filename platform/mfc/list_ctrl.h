@@ -54,6 +54,9 @@ public:
     int GetNextItem(int nItem, int nFlags) const {
         return static_cast<int>(SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(nItem), nFlags));
     }
+    int SetHotItem(int index) {
+        return static_cast<int>(SendMessage(LVM_SETHOTITEM, static_cast<WPARAM>(index)));
+    }
     int GetSelectionMark() const { return static_cast<int>(SendMessage(LVM_GETSELECTIONMARK)); }
     int SetSelectionMark(int iIndex) {
         return static_cast<int>(SendMessage(LVM_SETSELECTIONMARK, 0, iIndex));

@@ -99,6 +99,19 @@ def overlay(g):
     g.fill(1, 10, 7, 2, WHITE)
 
 
+def ad_hoc(g):
+    """Two computers linked directly, without an access point."""
+    g.box(0, 2, 7, 6, SCREEN, DARK)
+    g.box(9, 8, 7, 6, SCREEN, DARK)
+    g.line(6, 8, 10, 8, WAVE, 2)
+
+
+def default_mark(g):
+    """Drawn over the default profile: a green tick in one corner."""
+    g.line(1, 11, 4, 14, GREEN, 2)
+    g.line(4, 14, 9, 8, GREEN, 2)
+
+
 def access_point(g):
     """A mast on two legs broadcasting from its top."""
     g.line(8, 7, 3, 15, DARK)
@@ -141,7 +154,9 @@ ICONS = {
     134: root,
     135: adapter,
     137: overlay,
+    138: ad_hoc,
     139: access_point,
+    140: default_mark,
     141: started,
     185: status,
     208: mesh,

@@ -110,6 +110,7 @@ std::atomic<int> g_tickCounter;
 std::atomic<int> g_initRetryBudget;
 
 Flag g_linked;
+Flag g_linkDirty;
 Flag g_linkStateBusy;
 Flag g_surveyRunning;
 Flag g_wpsSessionActive;
@@ -130,6 +131,17 @@ Flag g_trayWantedBeforeSuspend;
 Flag g_sessionIsActiveConsole;
 std::atomic<int> g_startSessionId;
 Flag g_trayIconShown;
+
+Flag g_profileWriterBusy;
+std::atomic<CWinThread*> g_profileWriterThread;
+std::atomic<int> g_profileSaveCountdown;
+Flag g_profileListBusy;
+SiteSurveyEntry g_selectedSurveyEntry;
+
+// >>> network-properties editor: least form until the editor itself is built
+CNetworkProperty* g_propertyEditor = nullptr;
+bool g_editorHideAsterisk = false;
+// <<< network-properties editor
 
 void ResetProcessState() {
     g_installFolder = "SOLVANE SVL640X Wireless LAN Driver and Utility";
@@ -246,6 +258,13 @@ void ResetProcessState() {
     g_sessionIsActiveConsole = 0;
     g_startSessionId = -1;
     g_trayIconShown = 0;
+
+    g_linkDirty = 0;
+    g_profileWriterBusy = 0;
+    g_profileWriterThread = nullptr;
+    g_profileSaveCountdown = 99;
+    g_profileListBusy = 0;
+    std::memset(&g_selectedSurveyEntry, 0, sizeof g_selectedSurveyEntry);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/profile_record.h"
+#include "svllib/svl_records.h"
 #include "current/engine/core/operating_mode.h"
 #include "current/engine/core/os_version_code.h"
 
@@ -158,6 +159,8 @@ extern std::atomic<int> g_initRetryBudget; // 60
 
 // ---- Link state (the tray update keeps these every poll tick) ----
 extern Flag g_linked;
+// Set whenever a page asks for a new link; the link status answers "not linked to it" meanwhile.
+extern Flag g_linkDirty;
 extern Flag g_linkStateBusy;
 extern Flag g_surveyRunning;
 extern Flag g_wpsSessionActive;
@@ -179,3 +182,19 @@ extern Flag g_trayWantedBeforeSuspend;
 extern Flag g_sessionIsActiveConsole;
 extern std::atomic<int> g_startSessionId; // -1 when unknown
 extern Flag g_trayIconShown;
+
+// ---- Station profile page ----
+class CWinThread;
+extern Flag g_profileWriterBusy;                       // a save of the profile table runs
+extern std::atomic<CWinThread*> g_profileWriterThread; // the last writer thread started
+// The delayed save's countdown: 99 idle, 30..1 counting down (one a timer tick), 0 saving.
+extern std::atomic<int> g_profileSaveCountdown;
+extern Flag g_profileListBusy; // the profile list is being rebuilt
+// The survey entry last double-clicked; its security picks the stored profiles made for it.
+extern SiteSurveyEntry g_selectedSurveyEntry;
+
+// >>> network-properties editor: least form until the editor itself is built
+class CNetworkProperty;
+extern CNetworkProperty* g_propertyEditor; // the open modal editor, or null
+extern bool g_editorHideAsterisk;          // the editor hides its "Asterisked Network Key" box
+// <<< network-properties editor

@@ -15,6 +15,9 @@ constexpr UINT WM_RELINK_DEFAULT = 1801;           // link the default profile a
 constexpr UINT WM_UNCHECK_TRAY_ICON = 1690;        // the tray icon went: clear the command bar's box
 constexpr UINT WM_SHOW_CLASSIC_FRAME = WM_APP + 1; // the skinned window's "More"
 
+// To the station profile page: the writer thread has stored the table.
+constexpr UINT WM_PROFILE_SAVED = WM_APP + 2;
+
 // To the adapter view: the tray icon's callback. OrvMedia's first WLAN event has the same number.
 constexpr UINT WM_TRAY_NOTIFY = WM_USER + 1;
 

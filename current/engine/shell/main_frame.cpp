@@ -10,7 +10,7 @@
 #include "current/engine/runtime/shell_driver.h"
 #include "current/engine/runtime/utility_registry.h"
 #include "current/engine/shell/no_adapter_view.h"
-#include "current/engine/shell/pumping_wait.h"
+#include "current/engine/runtime/pumping_wait.h"
 #include "current/engine/shell/res/shell_resource.h"
 #include "current/engine/shell/svwlan_view.h"
 #include "current/pages/property_view.h"

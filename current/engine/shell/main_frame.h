@@ -8,7 +8,7 @@
 #include "current/engine/runtime/program_messages.h"
 #include "current/engine/shell/adapter_view_host.h"
 #include "current/engine/shell/multi_view_splitter.h"
-#include "current/engine/shell/pumping_wait.h"
+#include "current/engine/runtime/pumping_wait.h"
 #include "platform/mfc/dialog_bar.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/menu.h"

@@ -44,7 +44,6 @@ END_MESSAGE_MAP()
 namespace {
 
 // Process-wide values that only this file uses.
-Flag g_linkDirty{0};
 Flag g_linkStateGone{0};
 Flag g_wepKeyMismatch{0};
 std::atomic<int> g_deviceCheckCountdown{0};

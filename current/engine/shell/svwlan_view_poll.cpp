@@ -5,7 +5,7 @@
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/shell_driver.h"
 #include "current/engine/runtime/utility_registry.h"
-#include "current/engine/shell/pumping_wait.h"
+#include "current/engine/runtime/pumping_wait.h"
 #include "current/engine/shell/svwlan_view.h"
 #include "current/pages/wlan_ap_set_view.h"
 #include "current/pages/wlan_set_view.h"

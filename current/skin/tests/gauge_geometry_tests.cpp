@@ -38,6 +38,44 @@ TEST(GaugeGeometryTest, GraphRowsByDecade) {
         EXPECT_EQ(c.row, GraphRow(c.value, c.height)) << c.value << " " << c.height;
 }
 
+TEST(GaugeGeometryTest, GraphPointsRunFromTheRightEdgeToTheLeft) {
+    struct Case {
+        int width, index, x;
+    };
+    static const Case kCases[] = {
+        {160, 0, 160}, {160, 1, 156}, {160, 2, 154}, {160, 78, 2},  {160, 79, 0}, {160, 80, 0},
+        {100, 0, 100}, {100, 1, 98},  {100, 2, 97},  {100, 20, 79}, {100, 75, 8}, {100, 78, 2},
+        {100, 79, 0},  {100, 80, 0},  {7, 0, 7},     {7, 79, 0},
+    };
+    for (const Case& c : kCases) {
+        const std::vector<GraphPoint> points = GraphPoints(c.width, 60);
+        ASSERT_EQ(static_cast<size_t>(kGraphPoints + 1), points.size());
+        EXPECT_EQ(c.x, points[c.index].x) << c.width << " " << c.index;
+        EXPECT_EQ(59, points[c.index].y) << c.width << " " << c.index;
+    }
+}
+
+TEST(GaugeGeometryTest, GraphTicksMoveTheNewestRowInFromTheRight) {
+    std::vector<GraphPoint> points = GraphPoints(160, 60);
+    int last = 0;
+    GraphTick(points, 29, last);
+    EXPECT_EQ(29, last);
+    EXPECT_EQ(29, points[kGraphPoints].y);
+    EXPECT_EQ(29, points[0].y);
+    EXPECT_EQ(29, points[1].y);
+    EXPECT_EQ(59, points[2].y);
+    GraphTick(points, 10, last);
+    EXPECT_EQ(10, points[0].y);
+    EXPECT_EQ(10, points[1].y);
+    EXPECT_EQ(29, points[2].y);
+    EXPECT_EQ(59, points[3].y);
+    // An unchanged value keeps the line level; after one full width it is flat.
+    for (int tick = 0; tick < kGraphPoints; ++tick)
+        GraphTick(points, 10, last);
+    for (int i = 0; i <= kGraphPoints; ++i)
+        EXPECT_EQ(10, points[i].y) << i;
+}
+
 TEST(GaugeGeometryTest, ButtonKeepsThePictureProportions) {
     EXPECT_EQ(25, ButtonHeightForPicture(80, 66, 21));
     EXPECT_EQ(21, ButtonHeightForPicture(66, 66, 21));

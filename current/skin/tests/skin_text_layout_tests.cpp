@@ -1,71 +1,108 @@
 #include <gtest/gtest.h>
 
-#include "current/skin/skin_charset.h"
 #include "current/skin/skin_text_layout.h"
 
 namespace {
 
-TEST(SkinTextLayoutTest, FontHeightsScaleFromNinetySixPixelsPerInch) {
+TEST(SkinTextLayoutTest, FontHeightsScaleWithTheScreen) {
     struct Case {
-        int height, dpi, scaled;
+        int height, pixelsPerInch, scaled;
     };
     static const Case kCases[] = {
-        {12, 96, 12},    {12, 120, 15}, {-11, 96, -11}, {-11, 120, -13}, // -13.75 toward zero
-        {-12, 144, -18}, {14, 72, 10},  {0, 120, 0},
+        {12, 96, 12},  {12, 120, 15}, {-11, 96, -11}, {-11, 120, -13}, // toward zero
+        {14, 144, 21}, {-12, 72, -9}, {0, 120, 0},    {13, 120, 16},
     };
     for (const Case& c : kCases)
-        EXPECT_EQ(c.scaled, ScaledFontHeight(c.height, c.dpi)) << c.height << " at " << c.dpi;
+        EXPECT_EQ(c.scaled, ScaledFontHeight(c.height, c.pixelsPerInch))
+            << c.height << " at " << c.pixelsPerInch;
 }
 
-TEST(SkinTextLayoutTest, PlusBreaksACaptionIntoLines) {
+TEST(SkinTextLayoutTest, CaptionAreaIsTheLowerFourNinths) {
+    struct Case {
+        int top, height, areaTop;
+    };
+    static const Case kCases[] = {{0, 45, 25}, {0, 44, 24}, {10, 9, 15}, {0, 1, 0}, {0, 0, 0}};
+    for (const Case& c : kCases)
+        EXPECT_EQ(c.areaTop, CaptionAreaTop(c.top, c.height)) << c.top << " " << c.height;
+}
+
+TEST(SkinTextLayoutTest, PlusSignsBreakCaptionLines) {
+    struct Case {
+        const char* text;
+        const char* caption;
+    };
+    static const Case kCases[] = {
+        {"Link+Info", "Link\nInfo"},
+        {"Profile", "Profile"},
+        {"Site+Survey+", "Site\nSurvey\n"},
+        {"+", "\n"},
+        {"", ""},
+        {"A++B", "A\n\nB"},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(c.caption, CaptionText(c.text)) << c.text;
+}
+
+TEST(SkinTextLayoutTest, OneLineNeedsRoomToSpare) {
     struct Case {
         const char* caption;
-        const char* text;
-    };
-    static const Case kCases[] = {
-        {"Site+Survey", "Site\nSurvey"},
-        {"Link Info", "Link Info"},
-        {"+a++", "\na\n\n"},
-        {"", ""},
-    };
-    for (const Case& c : kCases)
-        EXPECT_EQ(c.text, CaptionWithLineBreaks(c.caption)) << c.caption;
-}
-
-TEST(SkinTextLayoutTest, CaptionAreaAndFit) {
-    EXPECT_EQ(20, CaptionAreaTop(0, 36));
-    EXPECT_EQ(15, CaptionAreaTop(10, 20)); // 10 + 50 / 9
-    struct Case {
         int textWidth, textHeight, areaWidth, areaHeight;
-        bool fits;
+        bool oneLine;
     };
     static const Case kCases[] = {
-        {40, 13, 80, 20, true},  // one short line: 13 < 16
-        {40, 26, 80, 20, false}, // two lines
-        {80, 13, 80, 20, false}, // as wide as the area
-        {40, 16, 80, 20, false}, // exactly four fifths high
-        {40, 15, 80, 19, false}, // 19 * 4 / 5 = 15
+        {"Info", 40, 13, 80, 20, true},        // 13 < 16
+        {"Info", 40, 16, 80, 20, false},       // as tall as four fifths
+        {"Info", 80, 13, 80, 20, false},       // as wide as the area
+        {"Info", 79, 15, 80, 20, true},        //
+        {"Info", 40, 26, 80, 40, true},        // 26 < 32
+        {"Info", 40, 26, 80, 33, false},       // 33 * 4 / 5 = 26
+        {"Info", 10, 0, 80, 1, false},         // an area too low for any text
+        {"Link\nInfo", 30, 28, 80, 20, false}, // two lines, too tall anyway
+        {"Link\nInfo", 30, 28, 80, 60, false}, // two lines stay two lines in a tall area
+        {"\n", 0, 28, 80, 60, false},
     };
     for (const Case& c : kCases)
-        EXPECT_EQ(c.fits, CaptionFitsOneLine(c.textWidth, c.textHeight, c.areaWidth, c.areaHeight))
-            << c.textWidth << "x" << c.textHeight << " in " << c.areaWidth << "x" << c.areaHeight;
+        EXPECT_EQ(c.oneLine,
+                  CaptionFitsOnOneLine(c.caption, c.textWidth, c.textHeight, c.areaWidth, c.areaHeight))
+            << c.caption << " " << c.textWidth << "x" << c.textHeight << " in " << c.areaWidth << "x"
+            << c.areaHeight;
 }
 
-TEST(SkinCharsetTest, RussianTakesCyrillicElseTheTemplatesCharset) {
+TEST(SkinTextLayoutTest, HoverLookChangesOncePerEntry) {
+    enum Step { kEnter, kLeave, kReset };
     struct Case {
-        const char* marker;
-        bool russian;
+        Step step;
+        bool changed;
+        HoverLook toShow;
     };
-    static const Case kCases[] = {
-        {"Russian", true}, {"RUSSIAN", true}, {"russian", true},
-        {"", false},       {"Russia", false}, {"Russians", false},
+    static const Case kSteps[] = {
+        {kReset, false, HoverLook::kNormal}, {kEnter, true, HoverLook::kHover},
+        {kEnter, false, HoverLook::kHover},  {kEnter, false, HoverLook::kHover},
+        {kLeave, true, HoverLook::kNormal},  {kLeave, false, HoverLook::kNormal},
+        {kEnter, true, HoverLook::kHover},   {kReset, false, HoverLook::kNormal},
+        {kLeave, true, HoverLook::kNormal},
     };
-    for (const Case& c : kCases)
-        EXPECT_EQ(c.russian, SkinRunsInRussian(c.marker)) << c.marker;
-    EXPECT_EQ(204, SkinFontCharset(true, 0));
-    EXPECT_EQ(204, SkinFontCharset(true, 186));
-    EXPECT_EQ(0, SkinFontCharset(false, 0));
-    EXPECT_EQ(186, SkinFontCharset(false, 186));
+    HoverLookState state;
+    EXPECT_EQ(HoverLook::kNone, state.ToShow());
+    int i = 0;
+    for (const Case& c : kSteps) {
+        bool changed = false;
+        if (c.step == kEnter)
+            changed = state.Enter();
+        else if (c.step == kLeave)
+            changed = state.Leave();
+        else
+            state.Reset();
+        EXPECT_EQ(c.changed, changed) << "step " << i;
+        EXPECT_EQ(c.toShow, state.ToShow()) << "step " << i;
+        ++i;
+    }
+}
+
+TEST(SkinTextLayoutTest, OnlyTheHoverPictureFloats) {
+    EXPECT_EQ(1, HoverFloat(HoverLook::kHover));
+    EXPECT_EQ(0, HoverFloat(HoverLook::kNormal));
+    EXPECT_EQ(0, HoverFloat(HoverLook::kNone));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "current/engine/shell/pumping_wait.h"
+#include "current/engine/runtime/pumping_wait.h"
 
 #include "current/engine/runtime/program_messages.h"
 #include "platform/mfc/win_app.h"
@@ -11,16 +11,27 @@ namespace {
 int s_pumpingWaits = 0;
 bool s_closeDeferred = false;
 
-} // namespace
-
-void WaitPumping(DWORD maxMs) {
+bool PumpWhileHoldingClose(const std::function<bool()>& done, DWORD maxMs) {
     ++s_pumpingWaits;
-    sv::win::PumpUntil([] { return false; }, maxMs);
+    const bool result = sv::win::PumpUntil(done, maxMs);
     if (--s_pumpingWaits == 0 && s_closeDeferred) {
         s_closeDeferred = false;
         if (CWnd* main = AfxGetMainWnd())
             main->PostMessage(WM_UTILITY_CLOSE, 0, 0);
     }
+    return result;
+}
+
+} // namespace
+
+void WaitPumping(DWORD maxMs) {
+    PumpWhileHoldingClose([] { return false; }, maxMs);
+}
+
+bool WaitPumpingWhileSet(const std::atomic<uint8_t>& flag, DWORD maxMs) {
+    if (!flag)
+        return true;
+    return PumpWhileHoldingClose([&flag] { return !flag; }, maxMs);
 }
 
 bool HoldCloseUntilWaitsEnd() {

@@ -4,8 +4,14 @@
 
 #include <windows.h>
 
+#include <atomic>
+#include <cstdint>
+
 // Waits up to maxMs on the window thread, dispatching its messages meanwhile.
 void WaitPumping(DWORD maxMs);
+// Waits while `flag` is set, at most maxMs, dispatching the thread's messages meanwhile; false
+// when the flag was still set at the end.
+bool WaitPumpingWhileSet(const std::atomic<uint8_t>& flag, DWORD maxMs);
 // True when a pumping wait is in progress: the close is then held, and posted to the main
 // window again when the wait ends.
 bool HoldCloseUntilWaitsEnd();
