@@ -2,6 +2,7 @@
 
 #include "current/engine/runtime/program_messages.h"
 #include "current/skin/res/skin_resource.h"
+#include "current/skin/security_names.h"
 #include "current/skin/skin_language_table.h"
 #include "platform/mfc/win_app.h"
 
@@ -11,7 +12,9 @@ BEGIN_MESSAGE_MAP(CBrennicPageMainUIDlg, CDialog)
 ON_BN_CLICKED(IDC_MAIN_UI_MORE, OnMore)
 END_MESSAGE_MAP()
 
-CBrennicPageMainUIDlg::CBrennicPageMainUIDlg(CWnd* pOwner) : CDialog(IDD_MAIN_UI, pOwner), m_pOwner(pOwner) {}
+CBrennicPageMainUIDlg::CBrennicPageMainUIDlg(CWnd* pOwner) : CDialog(IDD_MAIN_UI, pOwner), m_pOwner(pOwner) {
+    LoadSkinSecurityNames();
+}
 
 CBrennicPageMainUIDlg::~CBrennicPageMainUIDlg() {
     if (g_pMainUIDlg == this)

@@ -59,3 +59,6 @@ private:
 // The one record of the process; the texts never change once loaded, so it lives as long as
 // the process and this pointer never changes.
 extern SecurityNames* const g_pSecurityNames;
+
+// Windows tree: loads g_pSecurityNames from the skin's language table, once for the process.
+void LoadSkinSecurityNames();

@@ -44,6 +44,9 @@ public:
     }
     void LimitText(int nMaxChars) { SendMessage(CB_LIMITTEXT, static_cast<WPARAM>(nMaxChars)); }
     void ShowDropDown(BOOL bShowIt = TRUE) { SendMessage(CB_SHOWDROPDOWN, bShowIt); }
+    // The minimum width of the drop-down list; it is never narrower than the combo box.
+    int SetDroppedWidth(UINT nWidth) { return static_cast<int>(SendMessage(CB_SETDROPPEDWIDTH, nWidth)); }
+    int GetDroppedWidth() const { return static_cast<int>(SendMessage(CB_GETDROPPEDWIDTH)); }
     // Owner-drawn: draws one item when the parent reflects WM_DRAWITEM.
     virtual void DrawItem(LPDRAWITEMSTRUCT) {}
 

@@ -15,6 +15,7 @@
 #include "current/engine/shell/res/shell_resource.h"
 #include "current/engine/shell/svwlan_doc.h"
 #include "current/engine/shell/svwlan_view.h"
+#include "current/skin/security_names.h"
 #include "current/skin/skin_language_table.h"
 #include "platform/mfc/command_line_info.h"
 #include "platform/mfc/ole_message_filter.h"
@@ -66,8 +67,10 @@ BOOL CSvWLanApp::InitInstance() {
     g_installFolder = LastFolderName(folder);
     // The profile store reaches the driver library from its first use on.
     SetProfileDriver(&SvlLibProfileDriver());
-    // Here, not in the table's static construction: the store's own globals are built after it.
+    // Here, not in the table's static construction: the store's own globals and the security
+    // names are built after it. The profile rows name their security before any skinned window.
     SetPlaceholderProfileDisplayName(g_SkinLanguageTable.Text(SkinLanguageTable::kPlaceholderProfileName));
+    LoadSkinSecurityNames();
     CreateDataFolder();
     RestoreInstallerFile("SETUP", "SETUP.EXE");
     RestoreInstallerFile("ISSetup", "ISSetup.dll");

@@ -1,0 +1,7 @@
+#include "skin_test_dialog.h"
+
+BEGIN_MESSAGE_MAP(CSkinTestDialog, CDialog)
+ON_BN_CLICKED(IDC_TEST_BUTTON, OnButton)
+ON_CBN_SELCHANGE(IDC_TEST_LIST, OnListSelChange)
+ON_CBN_DROPDOWN(IDC_TEST_COMBO, OnComboDropDown)
+END_MESSAGE_MAP()
