@@ -122,6 +122,9 @@ public:
     // described from the world's link request; none when not linked.
     std::optional<StandInConnection> Linked();
     uint32_t failNextConnect = 0;
+    // Counts connects and disconnects: the link watcher of an earlier connect stands down, so
+    // it never claims a link a later connect made.
+    uint64_t connectAttempt = 0;
     uint32_t scanDelayMs = 30;
     uint32_t eventDelayMs = 10;
     bool failNextScan = false;

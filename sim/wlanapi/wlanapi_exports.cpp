@@ -72,14 +72,17 @@ void FailAttempt(const StandInConnection& c, uint32_t reason) {
 }
 
 // Waits for the world to resolve the link, then reports it.
-void WatchLink(StandInConnection c, int pollsLeft) {
-    Service().After(kLinkPollMs, [c, pollsLeft] {
+void WatchLink(StandInConnection c, uint64_t attempt, int pollsLeft) {
+    Service().After(kLinkPollMs, [c, attempt, pollsLeft] {
         StandInService& s = Service();
         auto lock = s.Lock();
+        if (s.connectAttempt != attempt) {
+            return;
+        }
         s.world().Update();
         const LinkPhase phase = s.world().Phase();
         if (phase == LinkPhase::Connecting && pollsLeft > 0) {
-            WatchLink(c, pollsLeft - 1);
+            WatchLink(c, attempt, pollsLeft - 1);
             return;
         }
         if (phase == LinkPhase::Linked) {
@@ -532,6 +535,7 @@ DWORD WINAPI WlanConnect(HANDLE handle, const GUID* guid, const PWLAN_CONNECTION
                         (bssids != nullptr ? BssidListText(*bssids) : std::string()),
                     "0");
 
+    ++s.connectAttempt;
     if (s.connection || s.world().Phase() == LinkPhase::Connecting) {
         EndConnection(s);
         s.world().Disassociate();
@@ -553,7 +557,7 @@ DWORD WINAPI WlanConnect(HANDLE handle, const GUID* guid, const PWLAN_CONNECTION
         std::memcpy(request.bssid.data(), params->pDesiredBssidList->BSSIDs[0], 6);
     }
     s.world().Link(request);
-    WatchLink(c, kLinkPolls);
+    WatchLink(c, s.connectAttempt, kLinkPolls);
     return ERROR_SUCCESS;
 }
 
@@ -563,6 +567,7 @@ DWORD WINAPI WlanDisconnect(HANDLE handle, const GUID* guid, PVOID) {
     }
     StandInService& s = Service();
     auto lock = s.Lock();
+    ++s.connectAttempt;
     EndConnection(s);
     s.world().Disassociate();
     return ERROR_SUCCESS;
