@@ -60,8 +60,9 @@ protected:                                                                      
     return &messageMap;                                                                                      \
     }
 
-// The thunk of one entry: `self` is the target as the class that declared the map.
-#define SV_MSG_THUNK(...)                                                                                    \
+// The thunk of one entry: `self` is the target as the class that declared the map; the body
+// runs with the message's wParam and lParam and answers whether the entry handled it.
+#define SV_MSG_THUNK_BODY(...)                                                                               \
     [](CCmdTarget* svTarget, UINT svMessage, UINT svId, WPARAM wParam, LPARAM lParam,                        \
        LRESULT* svResult) -> BOOL {                                                                          \
         ThisClass* self = static_cast<ThisClass*>(svTarget);                                                 \
@@ -71,24 +72,13 @@ protected:                                                                      
         (void)wParam;                                                                                        \
         (void)lParam;                                                                                        \
         (void)svResult;                                                                                      \
-        __VA_ARGS__;                                                                                         \
-        return TRUE;                                                                                         \
+        __VA_ARGS__                                                                                          \
     }
-
-// The thunk of an entry whose handler decides whether the message was handled: FALSE lets the
-// search go on to later entries and the base maps (and, for a reflection, to the parent).
-#define SV_MSG_THUNK_EX(...)                                                                                 \
-    [](CCmdTarget* svTarget, UINT svMessage, UINT svId, WPARAM wParam, LPARAM lParam,                        \
-       LRESULT* svResult) -> BOOL {                                                                          \
-        ThisClass* self = static_cast<ThisClass*>(svTarget);                                                 \
-        (void)self;                                                                                          \
-        (void)svMessage;                                                                                     \
-        (void)svId;                                                                                          \
-        (void)wParam;                                                                                        \
-        (void)lParam;                                                                                        \
-        (void)svResult;                                                                                      \
-        return __VA_ARGS__;                                                                                  \
-    }
+// An entry that always handles its message.
+#define SV_MSG_THUNK(...) SV_MSG_THUNK_BODY(__VA_ARGS__; return TRUE;)
+// An entry whose handler decides whether the message was handled: FALSE lets the search go on
+// to later entries and the base maps (and, for a reflection, to the parent).
+#define SV_MSG_THUNK_EX(...) SV_MSG_THUNK_BODY(return __VA_ARGS__;)
 
 // Commands and control notifications (WM_COMMAND).
 #define ON_COMMAND(id, memberFxn) {WM_COMMAND, CN_COMMAND, (id), (id), SV_MSG_THUNK(self->memberFxn())},

@@ -15,6 +15,7 @@
 #include "current/engine/runtime/utility_registry.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/registry_key.h"
+#include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_exports.h"
 #include "svllib/svllib.h"
 
@@ -95,23 +96,17 @@ bool PumpUntil(const std::function<bool()>& done) {
 class LinkEngineTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        char temp[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, temp);
-        s_stateFolder = std::string(temp) + "link_engine-" + std::to_string(GetCurrentProcessId());
-        SetEnvironmentVariableA("SV_SIM_STATE", s_stateFolder.c_str());
-        SetEnvironmentVariableA("SV_SIM_LINK_DELAY_MS", "0");
-        SetEnvironmentVariableA("SV_SIM_CLIENT", "current");
+        s_stateFolder = sv::sim::UseOwnSimState("link_engine");
         s_rootPath = "Software\\SvTest\\link_engine-" + std::to_string(GetCurrentProcessId());
     }
     static void TearDownTestSuite() {
-        DeleteFileA((s_stateFolder + "\\state.log").c_str());
-        RemoveDirectoryA(s_stateFolder.c_str());
+        sv::sim::RemoveOwnSimState(s_stateFolder);
         RegistryKey::DeleteTree(HKEY_CURRENT_USER, s_rootPath);
         RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\SvTest");
     }
     void SetUp() override {
         ResetProcessState();
-        DeleteFileA((s_stateFolder + "\\state.log").c_str()); // a fresh machine: plugged in, nothing stored
+        sv::sim::ForgetSimState(s_stateFolder);
         SvSim_Reset();
         RegistryKey::DeleteTree(HKEY_CURRENT_USER, s_rootPath);
         m_root = RegistryKey::Create(HKEY_CURRENT_USER, s_rootPath, KEY_ALL_ACCESS);

@@ -4,6 +4,7 @@
 #include "current/engine/profiles/mode_profiles.h"
 #include "current/engine/profiles/svllib_profile_driver.h"
 #include "current/engine/runtime/globals.h"
+#include "sim/env/own_sim_state.h"
 #include "svllib/svllib.h"
 
 #include <windows.h>
@@ -18,18 +19,8 @@ namespace {
 
 class SvlLibProfileDriverTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        char temp[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, temp);
-        s_stateFolder = std::string(temp) + "profile_store_svllib-" + std::to_string(GetCurrentProcessId());
-        SetEnvironmentVariableA("SV_SIM_STATE", s_stateFolder.c_str());
-        SetEnvironmentVariableA("SV_SIM_LINK_DELAY_MS", "0");
-        SetEnvironmentVariableA("SV_SIM_CLIENT", "current");
-    }
-    static void TearDownTestSuite() {
-        DeleteFileA((s_stateFolder + "\\state.log").c_str());
-        RemoveDirectoryA(s_stateFolder.c_str());
-    }
+    static void SetUpTestSuite() { s_stateFolder = sv::sim::UseOwnSimState("profile_store_svllib"); }
+    static void TearDownTestSuite() { sv::sim::RemoveOwnSimState(s_stateFolder); }
     void SetUp() override { SetProfileDriver(&SvlLibProfileDriver()); }
     void TearDown() override { SetProfileDriver(nullptr); }
 

@@ -10,6 +10,7 @@
 #include "current/skin/brennic_page_main_ui_dlg.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/message_loop.h"
+#include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_exports.h"
 
 #include <cstring>
@@ -52,10 +53,7 @@ void RemoveFolderFiles(const std::string& folder) {
 std::string AdapterViewTest::s_stateFolder;
 
 void AdapterViewTest::SetUpTestSuite() {
-    s_stateFolder = TempFolder() + "adapter-view-" + ProcessTag();
-    SetEnvironmentVariableA("SV_SIM_STATE", s_stateFolder.c_str());
-    SetEnvironmentVariableA("SV_SIM_LINK_DELAY_MS", "0");
-    SetEnvironmentVariableA("SV_SIM_CLIENT", "current");
+    s_stateFolder = sv::sim::UseOwnSimState("adapter-view");
 }
 
 void AdapterViewTest::TearDownTestSuite() {
