@@ -516,10 +516,8 @@ std::string CNetworkProperty::Text(const char* section, const char* key, const c
 }
 
 void CNetworkProperty::ShowBox(const EditorBox& box) {
-    if (box.closeSameTitle) {
-        if (HWND earlier = FindWindowA(nullptr, box.title.c_str()))
-            ::PostMessageA(earlier, WM_CLOSE, 0, 0);
-    }
+    if (box.closeSameTitle)
+        sv::win::CloseWindowsTitled(box.title.c_str());
     CWnd* mainWindow = AfxGetMainWnd();
     HWND owner = box.ownedByDialog ? m_hWnd : mainWindow ? mainWindow->m_hWnd : nullptr;
     sv::win::ShowMessageBox(owner, box.text.c_str(), box.title.c_str(), MB_ICONERROR);

@@ -46,28 +46,10 @@ HWND MainWindow() {
     return main ? main->GetSafeHwnd() : nullptr;
 }
 
-struct CloseByTitle {
-    const char* title;
-};
-
-BOOL CALLBACK PostCloseIfTitled(HWND window, LPARAM param) {
-    char title[256] = {};
-    GetWindowTextA(window, title, sizeof title);
-    if (std::strcmp(title, reinterpret_cast<CloseByTitle*>(param)->title) == 0)
-        PostMessageA(window, WM_CLOSE, 0, 0);
-    return TRUE;
-}
-
 } // namespace
 
 void SetProfilePauseFunction(ProfilePauseFunction pause) {
     s_pause = pause;
-}
-
-int ShowProfileBox(HWND owner, const char* text, const char* caption, UINT flags) {
-    CloseByTitle close{caption};
-    EnumWindows(PostCloseIfTitled, reinterpret_cast<LPARAM>(&close));
-    return sv::win::ShowMessageBox(owner, text, caption, flags);
 }
 
 UINT WriteProfileThread(LPVOID param) {
@@ -143,37 +125,39 @@ void ProfileLinkerGlue::StopLinkWorker() {
 
 void ProfileAnswersGlue::NoSelection() {
     const std::string caption = BoxCaption();
-    ShowProfileBox(m_page.GetSafeHwnd(), BoxText("Msg5_Value", "No profile is selected!").c_str(),
-                   caption.c_str(), MB_ICONERROR);
+    sv::win::ShowOnlyMessageBox(m_page.GetSafeHwnd(),
+                                BoxText("Msg5_Value", "No profile is selected!").c_str(), caption.c_str(),
+                                MB_ICONERROR);
 }
 
 void ProfileAnswersGlue::TableFull() {
     const std::string caption = BoxCaption();
-    ShowProfileBox(m_page.GetSafeHwnd(), BoxText("Msg7_Value", "Profile full !!").c_str(), caption.c_str(),
-                   MB_ICONERROR);
+    sv::win::ShowOnlyMessageBox(m_page.GetSafeHwnd(), BoxText("Msg7_Value", "Profile full !!").c_str(),
+                                caption.c_str(), MB_ICONERROR);
 }
 
 void ProfileAnswersGlue::TableFullFixed() {
-    ShowProfileBox(m_page.GetSafeHwnd(), "Profile full !!", "Profile", MB_ICONERROR);
+    sv::win::ShowOnlyMessageBox(m_page.GetSafeHwnd(), "Profile full !!", "Profile", MB_ICONERROR);
 }
 
 void ProfileAnswersGlue::EmptyName() {
     const std::string caption = BoxCaption();
-    ShowProfileBox(MainWindow(), BoxText("Msg20_Value", "Empty profile name !!").c_str(), caption.c_str(),
-                   MB_ICONERROR);
+    sv::win::ShowOnlyMessageBox(MainWindow(), BoxText("Msg20_Value", "Empty profile name !!").c_str(),
+                                caption.c_str(), MB_ICONERROR);
 }
 
 void ProfileAnswersGlue::NameExists() {
     const std::string caption = BoxCaption();
-    ShowProfileBox(MainWindow(), BoxText("Msg6_Value1", "Profile exist !!").c_str(), caption.c_str(),
-                   MB_ICONERROR);
+    sv::win::ShowOnlyMessageBox(MainWindow(), BoxText("Msg6_Value1", "Profile exist !!").c_str(),
+                                caption.c_str(), MB_ICONERROR);
 }
 
 bool ProfileAnswersGlue::AskOverwrite() {
     const std::string caption = BoxCaption();
     const std::string text = BoxText("Msg6_Value1", "Profile exist !!") + " \n" +
                              BoxText("Msg6_Value2", "Do you want to overwrite it ?");
-    return ShowProfileBox(MainWindow(), text.c_str(), caption.c_str(), MB_ICONQUESTION | MB_YESNO) == IDYES;
+    return sv::win::ShowOnlyMessageBox(MainWindow(), text.c_str(), caption.c_str(),
+                                       MB_ICONQUESTION | MB_YESNO) == IDYES;
 }
 
 bool ProfileAnswersGlue::AskProfileName(char (&name)[kProfileNameMaxChars + 1]) {

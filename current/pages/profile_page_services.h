@@ -22,10 +22,6 @@ void SetProfilePauseFunction(ProfilePauseFunction pause);
 // page (WM_PROFILE_SAVED). Its argument is a ProfileWriteJob.
 UINT WriteProfileThread(LPVOID job);
 
-// A box of the profile page: any top-level window already titled with the caption is closed
-// first, so one box of a kind is open at a time.
-int ShowProfileBox(HWND owner, const char* text, const char* caption, UINT flags);
-
 class ProfileStoreGlue : public ProfileTableStore {
 public:
     explicit ProfileStoreGlue(CWnd& page) : m_page(page) {}

@@ -7,9 +7,13 @@
 #include "current/engine/core/link_status_text.h"
 #include "current/skin/gauge_geometry.h"
 
-TransmitSpeed TransmitSpeedOf(int driverRate, const std::string& mbpsUnit) {
+int HalfMbpsUnits(int driverRate) {
     constexpr int kHalfMbps = 5000; // in the driver's units of 100 bit/s
-    const int halves = driverRate > 0 ? driverRate / kHalfMbps : 0;
+    return driverRate > 0 ? driverRate / kHalfMbps : 0;
+}
+
+TransmitSpeed TransmitSpeedOf(int driverRate, const std::string& mbpsUnit) {
+    const int halves = HalfMbpsUnits(driverRate);
     char text[64];
     std::snprintf(text, sizeof text, "%d%s ", halves / 2, halves % 2 ? ".5" : "");
     return {text + mbpsUnit, halves / 2};

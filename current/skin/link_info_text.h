@@ -27,6 +27,9 @@ struct TransmitSpeed {
 };
 TransmitSpeed TransmitSpeedOf(int driverRate, const std::string& mbpsUnit);
 
+// The driver's rate in half-Mbps units (integer division); a negative rate counts as 0.
+int HalfMbpsUnits(int driverRate);
+
 // "B" up to 11 Mbps, "G" up to 54, "SG" above.
 const char* NetworkModeText(int mbps);
 

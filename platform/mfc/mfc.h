@@ -23,6 +23,7 @@
 #include "platform/mfc/property_page.h"
 #include "platform/mfc/scroll_view.h"
 #include "platform/mfc/single_doc_template.h"
+#include "platform/mfc/slider_ctrl.h"
 #include "platform/mfc/splitter_wnd.h"
 #include "platform/mfc/sync.h"
 #include "platform/mfc/tab_ctrl.h"

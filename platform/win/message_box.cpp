@@ -1,5 +1,7 @@
 #include "platform/win/message_box.h"
 
+#include <cstring>
+
 namespace sv::win {
 
 namespace {
@@ -15,6 +17,28 @@ MessageBoxHook& Hook() {
 }
 
 } // namespace
+
+namespace {
+
+BOOL CALLBACK PostCloseIfTitled(HWND window, LPARAM title) {
+    char text[256] = {};
+    GetWindowTextA(window, text, sizeof text);
+    if (std::strcmp(text, reinterpret_cast<const char*>(title)) == 0)
+        PostMessageA(window, WM_CLOSE, 0, 0);
+    return TRUE;
+}
+
+} // namespace
+
+void CloseWindowsTitled(const char* title) {
+    if (title)
+        EnumWindows(PostCloseIfTitled, reinterpret_cast<LPARAM>(title));
+}
+
+int ShowOnlyMessageBox(HWND owner, const char* text, const char* caption, UINT flags) {
+    CloseWindowsTitled(caption);
+    return ShowMessageBox(owner, text, caption, flags);
+}
 
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT flags) {
     MessageBoxHook hook;

@@ -26,6 +26,14 @@ using MessageBoxHook = std::function<int(const MessageBoxRequest&)>;
 // button id (IDOK, IDYES ...). Safe from any thread.
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT flags);
 
+// Posts WM_CLOSE to every top-level window titled exactly `title`, so that an earlier box or
+// dialog of the same kind goes away before a new one opens.
+void CloseWindowsTitled(const char* title);
+
+// A box of which only one is open at a time: windows titled with the caption are closed
+// first, then the box is shown.
+int ShowOnlyMessageBox(HWND owner, const char* text, const char* caption, UINT flags);
+
 // Sets the hook for this module (an empty hook restores the real box); returns the old one.
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 

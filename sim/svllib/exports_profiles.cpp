@@ -183,7 +183,11 @@ int SV_ACM_SoftAP_GetGUID(char* guid) {
     return Run("SV_ACM_SoftAP_GetGUID", Out(guid), [&](SimContext&, World& w) {
         if (!guid || !w.Selected() || w.Selected()->softApGuid.empty())
             return 0;
-        CopyOut(guid, kSvGuidTextSize, w.Selected()->softApGuid);
+        // The driver answers the GUID without its braces.
+        std::string bare = w.Selected()->softApGuid;
+        if (bare.size() >= 2 && bare.front() == '{' && bare.back() == '}')
+            bare = bare.substr(1, bare.size() - 2);
+        CopyOut(guid, kSvGuidTextSize, bare);
         return 1;
     });
 }

@@ -36,6 +36,11 @@ extern "C" {
 
 int SV_SiteSurveyEx(SvSurveyEntry* table, unsigned char* done, int reserved) {
     return Run("SV_SiteSurveyEx", Args(Out(table), Out(done), Int(reserved)), [&](SimContext& sim, World& w) {
+        if (w.TakePendingSurvey()) {
+            if (done)
+                *done = 0;
+            return 0;
+        }
         int count = Survey(sim, w, table, kSvSurveyTableEntries, "");
         if (done)
             *done = 1;

@@ -45,6 +45,8 @@ std::string World::Control(const std::string& command) {
             return "no adapter " + w[1];
     } else if (verb == "hw-radio" && w.size() == 2 && (w[1] == "on" || w[1] == "off")) {
         shared_.SetInt("radio.hardware_off", w[1] == "off" ? 1 : 0);
+    } else if (verb == "survey-pending" && w.size() == 2 && Number(w[1], 0, 1000, number)) {
+        shared_.SetInt("survey.pending", number);
     } else if (verb == "wps-button" && w.size() == 1) {
         SetHardwareButton(true);
     } else if (verb == "range" && w.size() == 3 && (w[2] == "in" || w[2] == "out")) {

@@ -1,5 +1,6 @@
 #include "sim/world/scenario.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -82,6 +83,23 @@ bool ParseModes(const std::string& text, unsigned& out) {
             return false;
     }
     return out != 0;
+}
+
+// Rate bytes in hexadecimal, separated by blanks or commas ("82 84 0B 16"); at most 100.
+bool ParseRates(const std::string& text, std::vector<uint8_t>& out) {
+    constexpr size_t kMaxRates = 100;
+    std::string spaced = text;
+    std::replace(spaced.begin(), spaced.end(), ',', ' ');
+    std::istringstream words(spaced);
+    std::string word;
+    out.clear();
+    while (words >> word) {
+        std::vector<uint8_t> one;
+        if (word.size() != 2 || !ParseHex(word, one) || one.size() != 1 || out.size() == kMaxRates)
+            return false;
+        out.push_back(one[0]);
+    }
+    return true;
 }
 
 bool ParseSecurity(const std::string& text, NetworkSecurity& out) {
@@ -317,8 +335,12 @@ private:
                 return false;
             return true;
         }
-        if (key == "security")
-            return ParseSecurity(value, n.security);
+        if (key == "security") {
+            n.alsoWpaPsk = Lower(value) == "wpa-psk+wpa2-psk";
+            return ParseSecurity(n.alsoWpaPsk ? "wpa2-psk" : value, n.security);
+        }
+        if (key == "rates")
+            return ParseRates(value, n.rates);
         if (key == "cipher")
             return ParseCipher(value, n.cipher);
         if (key.size() == 8 && key.compare(0, 7, "wep_key") == 0 && key[7] >= '1' && key[7] <= '4') {

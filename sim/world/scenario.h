@@ -70,7 +70,9 @@ struct NetworkSpec {
     int signal = 70;
     bool infrastructure = true;
     NetworkSecurity security = NetworkSecurity::Open;
-    unsigned cipher = 0; // kCipher* bits
+    bool alsoWpaPsk = false;    // "wpa-psk+wpa2-psk": a WPA2-PSK network that takes WPA-PSK too
+    std::vector<uint8_t> rates; // survey rate bytes as announced; empty: the rates of the mode
+    unsigned cipher = 0;        // kCipher* bits
     std::array<std::vector<uint8_t>, 4> wepKeys;
     int defaultKey = 0; // 0-3
     std::string passphrase;

@@ -56,7 +56,8 @@ std::array<uint8_t, 32> StationPsk(const NetworkSpec& network, const LinkSecurit
 } // namespace
 
 LinkFailure CheckSecurity(const NetworkSpec& network, const LinkSecurity& security) {
-    if (security.kind != network.security) {
+    const bool wpaOnMixed = network.alsoWpaPsk && security.kind == NetworkSecurity::WpaPsk;
+    if (security.kind != network.security && !wpaOnMixed) {
         // A WEP station meeting a WEP network with 802.1X, or the reverse, is still WEP on air.
         return LinkFailure::SecurityMismatch;
     }

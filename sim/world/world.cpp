@@ -39,6 +39,19 @@ SvBand BandOf(unsigned mode) {
     return kSvBandB;
 }
 
+// The rates a network of the modes announces when its scenario names none; returns the count.
+size_t FillModeRates(unsigned mode, uint8_t* rates) {
+    size_t count = 0;
+    if (mode & (kModeB | kModeG | kModeN24))
+        for (uint8_t r : kRatesB)
+            rates[count++] = r;
+    if (mode & (kModeG | kModeA | kModeN24 | kModeN5))
+        for (uint8_t r : kRatesOfdm)
+            rates[count++] =
+                (mode & (kModeA | kModeN5)) && (r == 0x0C || r == 0x18 || r == 0x30) ? r | 0x80 : r;
+    return count;
+}
+
 unsigned KeyMgmtBits(NetworkSecurity security) {
     switch (security) {
     case NetworkSecurity::WpaPsk:
@@ -233,19 +246,12 @@ void World::FillSurveyEntry(const NetworkSpec& n, int signal, SiteSurveyEntry& e
     e.Signal = static_cast<uint8_t>(signal);
     e.Channel = static_cast<uint8_t>(n.channel);
     e.Privacy = n.security != NetworkSecurity::Open ? 1 : 0;
-    size_t count = 0;
-    if (n.mode & (kModeB | kModeG | kModeN24))
-        for (uint8_t r : kRatesB)
-            e.Rates[count++] = r;
-    if (n.mode & (kModeG | kModeA | kModeN24 | kModeN5))
-        for (uint8_t r : kRatesOfdm)
-            e.Rates[count++] =
-                (n.mode & (kModeA | kModeN5)) && (r == 0x0C || r == 0x18 || r == 0x30) ? r | 0x80 : r;
-    e.RateCount = static_cast<uint8_t>(count);
+    e.RateCount = static_cast<uint8_t>(n.rates.empty() ? FillModeRates(n.mode, e.Rates) : n.rates.size());
+    std::copy(n.rates.begin(), n.rates.end(), e.Rates);
     unsigned cipher = n.cipher;
     if (n.security == NetworkSecurity::Wep || n.security == NetworkSecurity::WepDot1x)
         cipher = n.wepKeys[n.defaultKey].size() == 5 ? kSvCipherWep40 : kSvCipherWep104;
-    e.KeyMgmtBits = KeyMgmtBits(n.security);
+    e.KeyMgmtBits = KeyMgmtBits(n.security) | (n.alsoWpaPsk ? kSvKeyMgmtWpaPsk : 0);
     e.SecurityInfo = e.KeyMgmtBits ? kSvSecurityWpaPresent : 0;
     e.CipherBits = cipher;
     e.SecondCipher = cipher;
@@ -689,6 +695,14 @@ std::string World::NewDevicePin() {
     devicePin_ = WpsPinFromSeed(static_cast<unsigned>(Selected() ? Selected()->mac[5] : 0) * 100003u +
                                 ++pinSerial_ * 7919u);
     return devicePin_;
+}
+
+bool World::TakePendingSurvey() {
+    const long pending = shared_.GetInt("survey.pending", 0);
+    if (pending <= 0)
+        return false;
+    shared_.SetInt("survey.pending", pending - 1);
+    return true;
 }
 
 bool World::HardwareButtonPressed() const {

@@ -202,6 +202,9 @@ public:
     bool WpsActive() const { return wpsActive_; }
     const std::string& DevicePin() const { return devicePin_; }
     std::string NewDevicePin();
+    // Surveys still scanning: while the count is above 0 a survey answers "not done" with no
+    // networks and takes one off the count.
+    bool TakePendingSurvey();
     bool HardwareButtonPressed() const;
     void SetHardwareButton(bool pressed);
 

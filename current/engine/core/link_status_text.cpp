@@ -114,3 +114,29 @@ bool ComposeLinkStatus(LinkStatusDriver& driver, const LinkStatusTexts& texts, L
     }
     return connected;
 }
+
+LinkStatusTexts ReadLinkStatusTexts(const LinkStatusTextReader& read) {
+    LinkStatusTexts t;
+    const struct {
+        const char* key;
+        std::string* text;
+    } kKeys[] = {
+        {"RadioSwitchingisOff", &t.radioSwitchingOff},
+        {"RadioisOff", &t.radioOff},
+        {"WEPKeyMisMatched", &t.wepKeyMismatched},
+        {"CheckingStatus", &t.checkingStatus},
+        {"Associated", &t.associated},
+        {"AdHocMode", &t.adHocMode},
+        {"AdHocNoLink", &t.adHocNoLink},
+        {"NotAssociated", &t.notAssociated},
+        {"IBSS", &t.ibss},
+        {"Infrastructure", &t.infrastructure},
+        {"WEP", &t.wep},
+        {"TKIP", &t.tkip},
+        {"AES", &t.aes},
+        {"None", &t.none},
+    };
+    for (const auto& k : kKeys)
+        *k.text = read(k.key, *k.text);
+    return t;
+}

@@ -40,6 +40,11 @@ struct LinkStatusTexts {
     std::string none = "None";
 };
 
+// The fourteen texts as the language file gives them: read(key, fallback) answers the value of
+// a key of the section, or the fallback.
+using LinkStatusTextReader = std::function<std::string(const char* key, const std::string& fallback)>;
+LinkStatusTexts ReadLinkStatusTexts(const LinkStatusTextReader& read);
+
 // The process-wide flags the routine reads (first four) and writes (the rest).
 struct LinkStatusFlags {
     bool adapterReady = false;

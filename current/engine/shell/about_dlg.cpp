@@ -5,6 +5,7 @@
 #include "current/engine/runtime/program_icon.h"
 #include "current/engine/shell/res/shell_resource.h"
 #include "platform/mfc/data_exchange.h"
+#include "platform/win/message_box.h"
 
 #include <cstdio>
 #include <string>
@@ -35,8 +36,7 @@ std::string AboutVersionLine(const char* title, unsigned a, unsigned b, unsigned
 }
 
 void RunAboutBox(CWnd* parent) {
-    if (HWND open = FindWindowA(nullptr, AboutTitle().c_str()))
-        PostMessageA(open, WM_CLOSE, 0, 0);
+    sv::win::CloseWindowsTitled(AboutTitle().c_str());
     CAboutDlg about;
     (void)parent;
     about.DoModal();

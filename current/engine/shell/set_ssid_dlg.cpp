@@ -31,10 +31,8 @@ void CSetSSIDdig::OnOK() {
     if (text.size() < static_cast<size_t>(kSetSsidMinLength))
         return;
     if (HasDoubleByteText(text.c_str())) {
-        if (HWND open = FindWindowA(nullptr, kInputSsidTitle))
-            ::PostMessageA(open, WM_CLOSE, 0, 0);
-        sv::win::ShowMessageBox(nullptr, "SSID does not suit the input Chinese !\n", kInputSsidTitle,
-                                MB_ICONERROR);
+        sv::win::ShowOnlyMessageBox(nullptr, "SSID does not suit the input Chinese !\n", kInputSsidTitle,
+                                    MB_ICONERROR);
         return;
     }
     ApplyModeProfileSsid(text.substr(0, kSetSsidMaxLength).c_str());

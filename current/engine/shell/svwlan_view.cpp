@@ -5,6 +5,7 @@
 #include "current/engine/runtime/debug_log.h"
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/idle_events.h"
+#include "current/engine/runtime/link_status_texts.h"
 #include "current/engine/runtime/ini_file_reader.h"
 #include "current/engine/runtime/program_folder.h"
 #include "current/engine/runtime/shell_driver.h"
@@ -69,8 +70,8 @@ bool GetLinkStatusText(char* statusText, char* typeText, char* ssidText, unsigne
     flags.adapterUnplugged = g_adapterUnplugged;
     flags.linkDirty = g_linkDirty;
     flags.deviceCheckCountdown = g_deviceCheckCountdown;
-    bool linked = ComposeLinkStatus(CurrentShellDriver(), LinkStatusTexts{}, flags, statusText, typeText,
-                                    ssidText, bssid, [&flags] {
+    bool linked = ComposeLinkStatus(CurrentShellDriver(), SharedLinkStatusTexts(), flags, statusText,
+                                    typeText, ssidText, bssid, [&flags] {
                                         g_adapterUnplugged = 1;
                                         if (auto* frame = AsAdapterViewHost(AfxGetMainWnd()))
                                             frame->OnAdapterRemoved();

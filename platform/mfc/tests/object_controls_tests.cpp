@@ -155,6 +155,18 @@ TEST_F(ControlsTest, ComboProgressButtonEditImageListMenu) {
     EXPECT_EQ(low, 0);
     EXPECT_EQ(high, 200);
 
+    CSliderCtrl slider;
+    ASSERT_TRUE(slider.Create(WS_CHILD, CRect(0, 0, 100, 20), &parent, 15));
+    slider.SetRange(1, 100);
+    slider.SetTicFreq(1);
+    slider.SetPos(250);
+    EXPECT_EQ(slider.GetPos(), 100);
+    slider.SetPos(42);
+    EXPECT_EQ(slider.GetPos(), 42);
+    slider.GetRange(low, high);
+    EXPECT_EQ(low, 1);
+    EXPECT_EQ(high, 100);
+
     CButton check;
     ASSERT_TRUE(check.Create("check", WS_CHILD | BS_AUTOCHECKBOX, CRect(0, 0, 50, 10), &parent, 13));
     check.SetCheck(BST_CHECKED);

@@ -58,3 +58,56 @@ TEST(MessageBoxInterceptor, ObserverSeesEachBox) {
     ShowMessageBox(nullptr, "b", "T", MB_OK);
     EXPECT_EQ(seen, "ab");
 }
+
+namespace {
+
+int g_closes = 0;
+LRESULT CALLBACK CountCloses(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CLOSE) {
+        ++g_closes;
+        DestroyWindow(window);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+HWND TitledWindow(const char* title) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = CountCloses;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "SvOnlyBoxTest";
+    RegisterClassA(&wc);
+    return CreateWindowA("SvOnlyBoxTest", title, WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance,
+                         nullptr);
+}
+
+void PumpPosted() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&msg);
+}
+
+} // namespace
+
+TEST(ShowOnlyMessageBox, ClosesEveryWindowWithTheCaptionFirst) {
+    g_closes = 0;
+    HWND first = TitledWindow("Wireless configuration");
+    HWND second = TitledWindow("Wireless configuration");
+    HWND other = TitledWindow("Wireless configuration 2");
+    ASSERT_TRUE(first && second && other);
+    MessageBoxInterceptor boxes(IDCANCEL);
+    EXPECT_EQ(ShowOnlyMessageBox(nullptr, "No wireless network is selected!", "Wireless configuration",
+                                 MB_ICONERROR),
+              IDCANCEL);
+    PumpPosted();
+    EXPECT_EQ(g_closes, 2);
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_FALSE(IsWindow(second));
+    EXPECT_TRUE(IsWindow(other));
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Wireless configuration");
+    CloseWindowsTitled(nullptr);
+    PumpPosted();
+    EXPECT_EQ(g_closes, 2);
+    DestroyWindow(other);
+}

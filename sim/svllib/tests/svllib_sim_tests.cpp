@@ -212,6 +212,25 @@ TEST_F(SvlLib, SurveyWritesEntriesOfTheClientsSize) {
     SetEnvironmentVariableA("SV_SIM_CLIENT", "current");
 }
 
+TEST_F(SvlLib, PendingSurveyAnswersNotDoneWithoutNetworks) {
+    Open();
+    std::vector<unsigned char> table(324 * 100, 0xCC);
+    ASSERT_TRUE(Dll().Control("survey-pending 1"));
+    unsigned char done = 1;
+    EXPECT_EQ(0, SIM_FN(Dll(), SV_SiteSurveyEx)(reinterpret_cast<SvSurveyEntry*>(table.data()), &done, 0));
+    EXPECT_EQ(0, done);
+    EXPECT_EQ(7, SIM_FN(Dll(), SV_SiteSurveyEx)(reinterpret_cast<SvSurveyEntry*>(table.data()), &done, 0));
+    EXPECT_EQ(1, done);
+}
+
+TEST_F(SvlLib, SoftApGuidComesWithoutBraces) {
+    Open();
+    char guid[kSvGuidTextSize];
+    std::memset(guid, 'x', sizeof guid);
+    ASSERT_EQ(1, SIM_FN(Dll(), SV_ACM_SoftAP_GetGUID)(guid));
+    EXPECT_STREQ("7C2A3D4E-5F60-4B7C-9D8E-0F1A2B3C4D5E", guid);
+}
+
 TEST_F(SvlLib, ControlChannelUnplugsAndPressesTheButton) {
     Open();
     int state = 0, type = 0;

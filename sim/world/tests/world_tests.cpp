@@ -235,3 +235,49 @@ TEST(World, ChannelListFollowsPlanAndModes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(World, ScenarioRatesAndMixedPskReachTheSurveyEntry) {
+    ScenarioResult r =
+        ParseScenario("[network.mixed]\nssid = Mixed\nsecurity = wpa-psk+wpa2-psk\ncipher = tkip+aes\n"
+                      "passphrase = mixed-secret-1\nrates = 82,84 0B 16\n"
+                      "[network.plain]\nssid = Plain\nmode = b\n",
+                      "t.ini");
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(2u, r.scenario.networks.size());
+    SiteSurveyEntry e;
+    World::FillSurveyEntry(r.scenario.networks[0], 50, e);
+    EXPECT_EQ(kSvKeyMgmtWpaPsk | kSvKeyMgmtWpa2Psk, e.KeyMgmtBits);
+    EXPECT_EQ(kSvCipherTkip | kSvCipherAes, e.CipherBits);
+    ASSERT_EQ(4, e.RateCount);
+    const uint8_t kRates[] = {0x82, 0x84, 0x0B, 0x16};
+    EXPECT_EQ(0, std::memcmp(kRates, e.Rates, 4));
+    World::FillSurveyEntry(r.scenario.networks[1], 50, e);
+    EXPECT_EQ(4, e.RateCount); // the 802.11b rates of the mode
+    EXPECT_EQ(0x82, e.Rates[0]);
+
+    const NetworkSpec& mixed = r.scenario.networks[0];
+    for (NetworkSecurity kind : {NetworkSecurity::WpaPsk, NetworkSecurity::Wpa2Psk})
+        EXPECT_EQ(LinkFailure::None, CheckSecurity(mixed, PskSecurity(kind, kNetCipherAes, "mixed-secret-1")))
+            << static_cast<int>(kind);
+    for (const char* bad : {"82,xyz", "182", "8"}) {
+        ScenarioResult b =
+            ParseScenario(std::string("[network.n]\nssid = n\nrates = ") + bad + "\n", "t.ini");
+        EXPECT_FALSE(b.ok) << bad;
+    }
+}
+
+TEST(World, PendingSurveysAreCountedDown) {
+    WorldFixture f;
+    f.Open();
+    EXPECT_FALSE(f.world->TakePendingSurvey());
+    ASSERT_EQ("", f.world->Control("survey-pending 2"));
+    EXPECT_TRUE(f.world->TakePendingSurvey());
+    EXPECT_TRUE(f.world->TakePendingSurvey());
+    EXPECT_FALSE(f.world->TakePendingSurvey());
+    EXPECT_NE("", f.world->Control("survey-pending -1"));
+    EXPECT_NE("", f.world->Control("survey-pending"));
+}
+
+} // namespace

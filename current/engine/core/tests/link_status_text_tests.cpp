@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -125,6 +126,25 @@ TEST(LinkStatusTextTest, DoubledAmpersandsAreCutWhole) {
     std::string all(32, '&');
     DoubleAmpersands(all.c_str(), full, sizeof full);
     EXPECT_EQ(std::string(full), std::string(64, '&'));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReadLinkStatusTexts, EachKeyOfTheSectionWithItsEnglishDefault) {
+    std::vector<std::string> keys;
+    const LinkStatusTexts t = ReadLinkStatusTexts([&keys](const char* key, const std::string& fallback) {
+        keys.emplace_back(key);
+        return std::string(key) == "Associated" ? std::string("Verbunden") : fallback;
+    });
+    EXPECT_EQ(keys.size(), 14u);
+    EXPECT_EQ(t.associated, "Verbunden");
+    EXPECT_EQ(t.radioSwitchingOff, "Radio Switching is Off");
+    EXPECT_EQ(t.adHocNoLink, "Ad Hoc(No Link)");
+    EXPECT_EQ(t.none, "None");
+    EXPECT_EQ(keys.front(), "RadioSwitchingisOff");
+    EXPECT_EQ(keys.back(), "None");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "current/engine/shell/ics_setup.h"
 #include "current/engine/shell/res/shell_resource.h"
 #include "current/engine/shell/set_ics_dlg.h"
+#include "current/pages/wlan_general_page.h"
 #include "current/pages/wlan_soft_page.h"
 #include "current/skin/brennic_page_main_ui_dlg.h"
 #include "platform/win/message_box.h"
@@ -460,6 +461,42 @@ TEST_F(TrayTest, TheViewReadsItsCommandTextsFromTheStringsFile) {
         "Quit"};
     for (int index = 0; index < kTrayMenuTextCount; ++index)
         EXPECT_EQ(g_trayMenuText[index], expected[index]) << index;
+}
+
+// The General tab loads the link texts of the strings file; the tray's status routine uses them.
+TEST_F(TrayTest, LinkStatusTextsComeFromTheStringsFileOnceTheGeneralTabIsMade) {
+    ASSERT_NE(OpenView(), nullptr);
+    LinkTo(OpenProfile("CafeFree"));
+    char status[kLinkStatusTextSize] = {};
+    char type[kLinkTypeTextSize] = {};
+    char ssid[kLinkSsidTextSize] = {};
+    unsigned char bssid[6] = {};
+    EXPECT_TRUE(GetLinkStatusText(status, type, ssid, bssid));
+    EXPECT_STREQ(status, "Associated");
+    EXPECT_STREQ(type, "Infrastructure");
+    EXPECT_STREQ(ssid, "CafeFree");
+
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    g_stringIniPath = std::string(temp) + "link-texts-" + std::to_string(GetCurrentProcessId()) + ".ini";
+    {
+        std::ofstream strings(g_stringIniPath);
+        strings << "[WLanGeneralPage]\nAssociated=Verbunden\n";
+    }
+    { CWLanGeneralPage page; }
+    DeleteFileA(g_stringIniPath.c_str());
+    EXPECT_TRUE(GetLinkStatusText(status, type, ssid, bssid));
+    EXPECT_STREQ(status, "Verbunden");
+
+    g_hwRadioOff = 1;
+    EXPECT_FALSE(GetLinkStatusText(status, type, ssid, bssid));
+    EXPECT_STREQ(status, "Radio Switching is Off");
+    g_hwRadioOff = 0;
+    {
+        CWLanGeneralPage english; // the strings file is gone: the defaults again
+    }
+    EXPECT_TRUE(GetLinkStatusText(status, type, ssid, bssid));
+    EXPECT_STREQ(status, "Associated");
 }
 
 TEST_F(TrayTest, SettingSsidRefusesShortAndDoubleByteNamesAndLinksAValidOne) {

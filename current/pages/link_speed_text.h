@@ -1,0 +1,11 @@
+// The link speed as the General and Status tabs show it: "54.5 Mbps", or "Tx:.. Mbps Rx:.. Mbps"
+// on the chips that report a separate receive rate.
+#pragma once
+
+#include <string>
+
+// The chips that report the receive rate of their 802.11n link apart from the transmit rate.
+bool ChipReportsRxRate(int chipCode);
+
+// txRate and rxRate in the driver's units of 100 bit/s; rxRate is read only in the Tx/Rx form.
+std::string LinkSpeedText(int txRate, int rxRate, bool txRxForm);
