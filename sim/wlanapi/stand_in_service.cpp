@@ -273,6 +273,11 @@ std::optional<StandInConnection> StandInService::Linked() {
     if (connection && connection->linkedSinceMs == w.LinkedSinceMs() && connection->ssid == request.ssid) {
         return connection;
     }
+    if (pending && pending->ssid == request.ssid) {
+        StandInConnection c = *pending;
+        c.linkedSinceMs = w.LinkedSinceMs();
+        return c;
+    }
     StandInConnection c;
     c.mode = wlan_connection_mode_discovery_unsecure;
     c.ssid = request.ssid;

@@ -125,6 +125,9 @@ public:
     // Counts connects and disconnects: the link watcher of an earlier connect stands down, so
     // it never claims a link a later connect made.
     uint64_t connectAttempt = 0;
+    // The connect whose link its watcher has not reported yet: a link the world already made
+    // for it is described as this connection, not as a discovery.
+    std::optional<StandInConnection> pending;
     uint32_t scanDelayMs = 30;
     uint32_t eventDelayMs = 10;
     bool failNextScan = false;

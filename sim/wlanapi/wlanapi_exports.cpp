@@ -85,6 +85,7 @@ void WatchLink(StandInConnection c, uint64_t attempt, int pollsLeft) {
             WatchLink(c, attempt, pollsLeft - 1);
             return;
         }
+        s.pending.reset();
         if (phase == LinkPhase::Linked) {
             s.connection = c;
             s.connection->linkedSinceMs = s.world().LinkedSinceMs();
@@ -536,6 +537,7 @@ DWORD WINAPI WlanConnect(HANDLE handle, const GUID* guid, const PWLAN_CONNECTION
                     "0");
 
     ++s.connectAttempt;
+    s.pending.reset();
     if (s.connection || s.world().Phase() == LinkPhase::Connecting) {
         EndConnection(s);
         s.world().Disassociate();
@@ -556,6 +558,7 @@ DWORD WINAPI WlanConnect(HANDLE handle, const GUID* guid, const PWLAN_CONNECTION
     if (params->pDesiredBssidList != nullptr && params->pDesiredBssidList->uNumOfEntries > 0) {
         std::memcpy(request.bssid.data(), params->pDesiredBssidList->BSSIDs[0], 6);
     }
+    s.pending = c;
     s.world().Link(request);
     WatchLink(c, s.connectAttempt, kLinkPolls);
     return ERROR_SUCCESS;
@@ -568,6 +571,7 @@ DWORD WINAPI WlanDisconnect(HANDLE handle, const GUID* guid, PVOID) {
     StandInService& s = Service();
     auto lock = s.Lock();
     ++s.connectAttempt;
+    s.pending.reset();
     EndConnection(s);
     s.world().Disassociate();
     return ERROR_SUCCESS;

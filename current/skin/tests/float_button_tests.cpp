@@ -3,6 +3,7 @@
 #include "current/skin/float_button_geometry.h"
 #include "platform/win/gdi.h"
 
+#include "pointer_free_pump.h"
 #include "skin_test_dialog.h"
 
 #include <gtest/gtest.h>
@@ -104,30 +105,30 @@ TEST_F(FloatButtonTest, HandCursorOnlyWhenAsked) {
 
 TEST_F(FloatButtonTest, HoverRepaintsOncePerEntry) {
     Button().SetBitmaps(IDB_TEST_HOVER, IDB_TEST_NORMAL, nullptr, 0);
-    PumpMessages();
+    PumpWithoutPointerInput();
     Button().draws = 0;
 
     MoveOverButton();
     EXPECT_TRUE(Button().IsHovering());
     EXPECT_TRUE(HasUpdateRegion());
-    PumpMessages();
+    PumpWithoutPointerInput();
     EXPECT_EQ(1, Button().draws);
 
     MoveOverButton();
     MoveOverButton();
     EXPECT_FALSE(HasUpdateRegion()) << "moves within the button repaint nothing";
-    PumpMessages();
+    PumpWithoutPointerInput();
     EXPECT_EQ(1, Button().draws);
     EXPECT_TRUE(Button().IsHovering());
 
     Button().SendMessage(WM_MOUSELEAVE);
     EXPECT_FALSE(Button().IsHovering());
     EXPECT_TRUE(HasUpdateRegion());
-    PumpMessages();
+    PumpWithoutPointerInput();
     EXPECT_EQ(2, Button().draws);
 
     MoveOverButton();
-    PumpMessages();
+    PumpWithoutPointerInput();
     EXPECT_EQ(3, Button().draws) << "a new entry repaints again";
 }
 

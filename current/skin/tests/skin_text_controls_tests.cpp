@@ -2,6 +2,7 @@
 // child page inside a host window, driven with messages and pumped; paints are counted by the
 // windows themselves.
 #include "current/skin/bitmap_radio_button.h"
+#include "current/skin/tests/pointer_free_pump.h"
 #include "current/skin/finger_static.h"
 #include "current/skin/float_static.h"
 #include "current/skin/radio_button.h"
@@ -165,9 +166,10 @@ protected:
         sv::win::PumpPendingMessages();
     }
 
-    // Dispatches what is pending, paints included.
+    // Dispatches what is pending, paints included. Pointer input from outside the test is
+    // dropped: the tests drive the pointer with the messages they send.
     void Pump() {
-        sv::win::PumpPendingMessages();
+        PumpWithoutPointerInput();
         ::RedrawWindow(host, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
     // Paints everything, then forgets the counts.

@@ -202,7 +202,11 @@ TEST_F(LinkEngineTest, PlaceholderProfileLinksTheFirstNetworkWhoseSecurityMatche
     WriteProfileTable(&placeholder, 1);
 
     UILinkDefaultProfile();
-    EXPECT_TRUE(PumpUntil([] { return LinkedSsid() == "Office-TKIP"; })) << "linked: " << LinkedSsid();
+    // The link comes up before the link thread keeps the chosen network in the current profile.
+    EXPECT_TRUE(PumpUntil([] {
+        return LinkedSsid() == "Office-TKIP" && std::string(CurrentProfile().Ssid) == "Office-TKIP";
+    })) << "linked: "
+        << LinkedSsid();
     ProfileRecord current = CurrentProfile();
     EXPECT_STREQ("Default", current.ProfileName);
     EXPECT_STREQ("Office-TKIP", current.Ssid);
