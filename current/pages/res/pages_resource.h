@@ -82,3 +82,11 @@
 #define IDC_PROFILE_NAME_EDIT 11055
 #define IDD_CHOOSE_MATCH_PROFILE 143
 #define IDC_MATCH_PROFILE_LIST 11002
+
+// The Status tab (template 136); its manufacturer and row-mask strings are the program's
+// (shell_resource.h), in the string block they share with the program's other strings.
+#define IDC_STATUS_LIST 11035
+
+// The Statistics tab (template 137).
+#define IDC_STATISTICS_LIST 11032
+#define IDC_STATISTICS_RESET 11033
