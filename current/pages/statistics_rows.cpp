@@ -1,6 +1,10 @@
 #include "current/pages/statistics_rows.h"
 
-const StatisticsCounterSpec StatisticsCounterNames[kStatisticsCounters] = {
+#include "current/skin/link_info_text.h"
+
+static_assert(kStatisticsCounterCount == kStatisticsCounters, "one counter array");
+
+const StatisticsCounterSpec StatisticsCounterNames[kStatisticsCounterCount] = {
     {"TxOK", "Tx OK"},
     {"TxError", "Tx Error"},
     {"TxRetry", "Tx Retry"},
@@ -18,7 +22,7 @@ const StatisticsCounterSpec StatisticsCounterNames[kStatisticsCounters] = {
 const int kStatisticsShownCounters[kStatisticsShownRows] = {0, 1, 5, 6, 7, 11};
 
 std::array<std::string, kStatisticsShownRows>
-StatisticsRowValues(StatisticsCounters& baseline, const StatisticsCounters& counters, bool force) {
+StatisticsRowValues(StatisticsCounterValues& baseline, const StatisticsCounterValues& counters, bool force) {
     if (force)
         baseline.fill(0);
     RestartBaselineIfDropped(baseline, counters);

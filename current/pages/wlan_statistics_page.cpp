@@ -20,7 +20,7 @@ std::string PageString(const char* key, const char* defaultText) {
 }
 
 // The driver's twelve counters; a failed read leaves them as they were.
-void ReadCounters(StatisticsCounters& counters) {
+void ReadCounters(StatisticsCounterValues& counters) {
     SV_GetStatistics(counters.data());
 }
 
@@ -70,7 +70,7 @@ void CWLanStatisticsPage::UpdatePage(BOOL force) {
     if (g_refreshPaused || g_adapterUnplugged || g_surveyRunning || m_busy || !m_hWnd)
         return;
     m_busy = true;
-    StatisticsCounters counters{};
+    StatisticsCounterValues counters{};
     ReadCounters(counters);
     const auto values = StatisticsRowValues(m_baseline, counters, force != FALSE);
     for (int row = 0; row < kStatisticsShownRows; ++row)

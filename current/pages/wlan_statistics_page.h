@@ -26,6 +26,6 @@ protected:
 
 private:
     CListCtrl m_list;
-    StatisticsCounters m_baseline{};
+    StatisticsCounterValues m_baseline{};
     bool m_busy = false;
 };

@@ -139,6 +139,7 @@ void CWLanStatusPage::UpdatePage(BOOL force) {
     context.linkStateBusy = g_linkStateBusy != 0;
     context.hwRadioOff = g_hwRadioOff != 0;
     context.swRadioOff = g_swRadioOff != 0;
+    // Asked of the driver: the program keeps no mismatch flag the pages could read.
     context.wepKeyMismatch = SV_GetStatusWEPKeyMisMatch() != 0;
     context.chipCode = g_chipCode;
     if (g_pStationSetView) {

@@ -5,8 +5,8 @@
 
 namespace {
 
-StatisticsCounters WithTxOk(uint32_t txOk) {
-    StatisticsCounters counters{};
+StatisticsCounterValues WithTxOk(uint32_t txOk) {
+    StatisticsCounterValues counters{};
     counters[0] = txOk;
     return counters;
 }
@@ -21,24 +21,24 @@ TEST(StatisticsRows, ShownCountersAreTheSixOfTheTable) {
 }
 
 TEST(StatisticsRows, ResetThenCountThenDriverRestart) {
-    StatisticsCounters baseline{};
+    StatisticsCounterValues baseline{};
     EXPECT_EQ("100", StatisticsRowValues(baseline, WithTxOk(100), false)[0]);
     baseline = WithTxOk(100); // Reset
     EXPECT_EQ("0", StatisticsRowValues(baseline, WithTxOk(100), false)[0]);
     EXPECT_EQ("30", StatisticsRowValues(baseline, WithTxOk(130), false)[0]);
-    StatisticsCounters dropped = WithTxOk(5);
+    StatisticsCounterValues dropped = WithTxOk(5);
     dropped[11] = 40;
     for (const std::string& value : StatisticsRowValues(baseline, dropped, false))
         EXPECT_EQ("0", value);
     EXPECT_EQ(dropped, baseline); // all twelve copied
-    StatisticsCounters later = dropped;
+    StatisticsCounterValues later = dropped;
     later[0] = 8;
     EXPECT_EQ("3", StatisticsRowValues(baseline, later, false)[0]);
 }
 
 TEST(StatisticsRows, ForcedRefreshShowsRawCountersAndKeepsZeroBaseline) {
-    StatisticsCounters baseline = WithTxOk(50);
-    StatisticsCounters counters = WithTxOk(70);
+    StatisticsCounterValues baseline = WithTxOk(50);
+    StatisticsCounterValues counters = WithTxOk(70);
     counters[5] = 9;
     const auto forced = StatisticsRowValues(baseline, counters, true);
     EXPECT_EQ("70", forced[0]);

@@ -125,7 +125,10 @@ TEST_F(StatusPagesTest, PausedRefreshWritesNothing) {
     LinkHomeNet();
     g_refreshPaused = 1;
     Status().UpdatePage(TRUE);
-    EXPECT_EQ("", StatusValue(1));
+    EXPECT_EQ("", StatusValue(11)); // as the activation before the link left it
+    g_refreshPaused = 0;
+    Status().UpdatePage(TRUE);
+    EXPECT_EQ("HomeNet-AES", StatusValue(11));
 }
 
 TEST_F(StatusPagesTest, CountersAgainstResetAndANewLink) {
