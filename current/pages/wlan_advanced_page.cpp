@@ -287,7 +287,7 @@ BOOL CWLanAdvancedPage::OnInitDialog() {
 BOOL CWLanAdvancedPage::OnSetActive() {
     CPropertyViewPage::OnSetActive();
     LoadStep();
-    UpdatePage(TRUE);
+    Refresh(TRUE);
     return TRUE;
 }
 
@@ -303,6 +303,10 @@ void CWLanAdvancedPage::LoadStep() {
 
 void CWLanAdvancedPage::UpdatePage(BOOL force) {
     m_refreshes.Note(force);
+    Refresh(force);
+}
+
+void CWLanAdvancedPage::Refresh(BOOL force) {
     if (g_linkInProgress || g_refreshPaused || !g_adapterReady || g_linkStateBusy || !m_hWnd)
         return;
     if (!force && g_advancedPagesLoaded)

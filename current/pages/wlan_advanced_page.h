@@ -63,6 +63,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The refresh itself; UpdatePage counts the dispatcher's calls in m_refreshes first.
+    void Refresh(BOOL force);
     void ReadControls();
     void WriteControls();
     void LoadStep();

@@ -57,7 +57,7 @@ BOOL CWLanStatisticsPage::OnInitDialog() {
 BOOL CWLanStatisticsPage::OnSetActive() {
     CPropertyViewPage::OnSetActive();
     if (!g_surveyRunning)
-        UpdatePage(FALSE);
+        Refresh(FALSE);
     return TRUE;
 }
 
@@ -67,6 +67,10 @@ void CWLanStatisticsPage::OnReset() {
 
 void CWLanStatisticsPage::UpdatePage(BOOL force) {
     m_refreshes.Note(force);
+    Refresh(force);
+}
+
+void CWLanStatisticsPage::Refresh(BOOL force) {
     if (g_refreshPaused || g_adapterUnplugged || g_surveyRunning || m_busy || !m_hWnd)
         return;
     m_busy = true;

@@ -25,6 +25,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The refresh itself; UpdatePage counts the dispatcher's calls in m_refreshes first.
+    void Refresh(BOOL force);
     CListCtrl m_list;
     StatisticsCounterValues m_baseline{};
     bool m_busy = false;

@@ -78,9 +78,6 @@ public:
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CWLanStatusPage, CPropertyViewPage)
-END_MESSAGE_MAP()
-
 CWLanStatusPage::CWLanStatusPage() : CPropertyViewPage(IDD_WLAN_STATUS_PAGE) {
     for (int i = 0; i < kStatusTextCount; ++i)
         m_texts[i] = PageString(kStatusTextSpecs[i].key, kStatusTextSpecs[i].defaultText);
@@ -124,12 +121,16 @@ BOOL CWLanStatusPage::OnInitDialog() {
 BOOL CWLanStatusPage::OnSetActive() {
     CPropertyViewPage::OnSetActive();
     if (m_initialised)
-        UpdatePage(TRUE);
+        Refresh(TRUE);
     return TRUE;
 }
 
 void CWLanStatusPage::UpdatePage(BOOL force) {
     m_refreshes.Note(force);
+    Refresh(force);
+}
+
+void CWLanStatusPage::Refresh(BOOL) {
     if (g_linkInProgress || g_refreshPaused || g_adapterUnplugged || m_busy || !m_hWnd)
         return;
     m_busy = true;

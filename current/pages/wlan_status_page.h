@@ -25,9 +25,10 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    DECLARE_MESSAGE_MAP()
 
 private:
+    // The refresh itself; UpdatePage counts the dispatcher's calls in m_refreshes first.
+    void Refresh(BOOL force);
     CListCtrl m_list;
     StatusTexts m_texts;
     std::array<int, kStatusRowCount> m_rowIndex{};
