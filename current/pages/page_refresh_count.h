@@ -1,5 +1,5 @@
-// How often a page's refresh was asked for, and how often forced; the pages whose own refresh
-// is not built yet keep it so the refresh dispatcher's calls can be seen.
+// How often the refresh dispatcher asked a page to refresh, and how often forced; the pages
+// keep it so the dispatcher's calls can be seen (their own activation refreshes do not count).
 #pragma once
 
 #include <windows.h>

@@ -74,13 +74,17 @@ uint32_t FindAdapterInterface(uint32_t count, const std::function<bool(uint32_t 
     return index;
 }
 
-TotalsTexts UpdateTotals(StatisticsCounters& baseline, const StatisticsCounters& counters) {
+void RestartBaselineIfDropped(StatisticsCounters& baseline, const StatisticsCounters& counters) {
     for (int i = 0; i < kStatisticsCounters; ++i) {
         if (counters[i] < baseline[i]) {
             baseline = counters;
-            break;
+            return;
         }
     }
+}
+
+TotalsTexts UpdateTotals(StatisticsCounters& baseline, const StatisticsCounters& counters) {
+    RestartBaselineIfDropped(baseline, counters);
     return {std::to_string(counters[kCounterTransmitted] - baseline[kCounterTransmitted]),
             std::to_string(counters[kCounterReceived] - baseline[kCounterReceived])};
 }

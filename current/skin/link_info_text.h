@@ -77,6 +77,9 @@ struct TotalsTexts {
     std::string transmitted;
     std::string received;
 };
+// When any counter dropped below its baseline value (the driver restarted), the baseline becomes
+// a copy of all twelve counters.
+void RestartBaselineIfDropped(StatisticsCounters& baseline, const StatisticsCounters& counters);
 TotalsTexts UpdateTotals(StatisticsCounters& baseline, const StatisticsCounters& counters);
 
 // The level (0..10) of a signal or link-quality bar for a percent; a negative percent gives 0.

@@ -12,6 +12,7 @@
 #include "platform/mfc/dialog.h"
 #include "platform/mfc/dialog_bar.h"
 #include "platform/mfc/document.h"
+#include "platform/mfc/file_dialog.h"
 #include "platform/mfc/form_view.h"
 #include "platform/mfc/frame_wnd.h"
 #include "platform/mfc/geometry.h"

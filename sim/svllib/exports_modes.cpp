@@ -24,6 +24,9 @@ bool ReadList(unsigned char (*entries)[N], int count, std::vector<std::array<uin
 }
 
 // A setting in a range: set when valid and the adapter is open.
+constexpr int kFragmentationLow = 256;
+constexpr int kThresholdHigh = 2432;
+
 int SetInRange(World& w, int value, int low, int high, int& setting) {
     if (value < low || value > high)
         return 0;
@@ -280,7 +283,7 @@ int SV_GetFragmentationThreshold(void) {
 
 int SV_SetFragmentationThreshold(int threshold) {
     return Run("SV_SetFragmentationThreshold", Int(threshold), [&](SimContext&, World& w) {
-        return SetInRange(w, threshold, 256, 2346, w.Settings().fragmentation);
+        return SetInRange(w, threshold, kFragmentationLow, kThresholdHigh, w.Settings().fragmentation);
     });
 }
 
@@ -289,13 +292,15 @@ int SV_GetRTSThreshold(void) {
 }
 
 int SV_SetRTSThreshold(int threshold) {
-    return Run("SV_SetRTSThreshold", Int(threshold),
-               [&](SimContext&, World& w) { return SetInRange(w, threshold, 0, 2347, w.Settings().rts); });
+    return Run("SV_SetRTSThreshold", Int(threshold), [&](SimContext&, World& w) {
+        return SetInRange(w, threshold, 0, kThresholdHigh, w.Settings().rts);
+    });
 }
 
 int SV_SetChannelPlan(int plan) {
-    return Run("SV_SetChannelPlan", Int(plan),
-               [&](SimContext&, World& w) { return SetInRange(w, plan, 0, 6, w.Settings().channelPlan); });
+    return Run("SV_SetChannelPlan", Int(plan), [&](SimContext&, World& w) {
+        return World::KnownChannelPlan(plan) ? SetInRange(w, plan, plan, plan, w.Settings().channelPlan) : 0;
+    });
 }
 
 int SV_GetIsXlink(void) {

@@ -19,13 +19,24 @@ const uint8_t kChannels24[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 const uint8_t kChannels5[] = {36,  40,  44,  48,  52,  56,  60,  64,  100, 104, 108, 112,
                               116, 120, 124, 128, 132, 136, 140, 149, 153, 157, 161, 165};
 
-// Channel plans: the highest 2.4 GHz channel allowed, and whether 5 GHz is allowed.
+// Channel plans: the plan number, the highest 2.4 GHz channel allowed, and whether 5 GHz is
+// allowed. 15 is the driver's own default plan.
 struct ChannelPlan {
+    int plan;
     int last24;
     bool band5;
 };
-const ChannelPlan kPlans[] = {{11, true}, {11, true},  {13, true}, {13, false},
-                              {13, true}, {14, false}, {14, true}};
+const ChannelPlan kPlans[] = {{0, 11, true}, {1, 11, true},  {2, 13, true}, {3, 13, false},
+                              {4, 13, true}, {5, 14, false}, {6, 14, true}, {7, 13, true},
+                              {8, 14, true}, {9, 13, true},  {15, 13, true}};
+
+const ChannelPlan* FindPlan(int plan) {
+    for (const ChannelPlan& p : kPlans) {
+        if (p.plan == plan)
+            return &p;
+    }
+    return nullptr;
+}
 
 SvBand BandOf(unsigned mode) {
     if (mode & kModeN5)
@@ -259,10 +270,14 @@ void World::FillSurveyEntry(const NetworkSpec& n, int signal, SiteSurveyEntry& e
     e.Wps = n.wps != WpsMode::None ? 1 : 0;
 }
 
+bool World::KnownChannelPlan(int plan) {
+    return FindPlan(plan) != nullptr;
+}
+
 std::vector<uint8_t> World::ChannelList() const {
     std::vector<uint8_t> out;
-    int plan = settings_.channelPlan;
-    const ChannelPlan& p = kPlans[(plan >= 0 && plan < static_cast<int>(std::size(kPlans))) ? plan : 0];
+    const ChannelPlan* known = FindPlan(settings_.channelPlan);
+    const ChannelPlan& p = known ? *known : kPlans[0];
     unsigned modes = Selected() ? Selected()->modes & settings_.enabledModes : 0;
     if (modes & (kModeB | kModeG | kModeN24))
         for (uint8_t c : kChannels24)

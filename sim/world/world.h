@@ -40,8 +40,8 @@ struct AdapterSettings {
     int wirelessMode = 0;
     int adhocWirelessMode = 0;
     int turbo = 0;
-    int fragmentation = 2346;
-    int rts = 2347;
+    int fragmentation = 2346; // the driver takes 256..2432
+    int rts = 2347;           // the driver takes 0..2432
     int channelPlan = 0;
     bool xlink = false;
     uint8_t qos = 1;
@@ -128,6 +128,8 @@ public:
     std::vector<size_t> Visible() const;
     static void FillSurveyEntry(const NetworkSpec& network, int signal, SiteSurveyEntry& entry);
     std::vector<uint8_t> ChannelList() const;
+    // Plans 0..9 and the driver's default plan 15.
+    static bool KnownChannelPlan(int plan);
 
     // ---- association ----
     void Link(const LinkRequest& request);

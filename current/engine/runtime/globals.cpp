@@ -96,6 +96,8 @@ Flag g_adapterWasMissing;
 Flag g_refreshPaused;
 Flag g_refreshWhileHidden;
 Flag g_hwRadioOff;
+Flag g_advancedPagesLoaded;
+Flag g_wmmShown;
 Flag g_swRadioOff;
 Flag g_forceRelink;
 Flag g_wdsApMode;
@@ -220,6 +222,8 @@ void ResetProcessState() {
     g_refreshPaused = 0;
     g_refreshWhileHidden = 0;
     g_hwRadioOff = 0;
+    g_advancedPagesLoaded = 0;
+    g_wmmShown = 1;
     g_swRadioOff = 0;
     g_forceRelink = 1;
     g_wdsApMode = 0;

@@ -150,6 +150,11 @@ extern Flag g_refreshPaused;
 extern Flag g_refreshWhileHidden;
 extern Flag g_hwRadioOff;
 extern Flag g_swRadioOff;
+// The advanced settings were loaded and applied since the adapter start (cleared by the start).
+extern Flag g_advancedPagesLoaded;
+// The WMM feature switch; the advanced page turns it on again and off while the driver does not
+// answer the WMM query.
+extern Flag g_wmmShown;
 extern Flag g_forceRelink;
 extern Flag g_wdsApMode;
 extern Flag g_meshActive;

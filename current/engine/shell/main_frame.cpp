@@ -61,7 +61,7 @@ namespace {
 Flag g_frameClosing{0};
 // Feature switches no other file reads.
 Flag g_apModeEnabled{0}, g_wdsApModeEnabled{0}, g_wlanModeTo90{0}, g_meshModeEnabled{0}, g_zeroConfigShown{1},
-    g_wmmShown{1}, g_txPowerShown{0};
+    g_txPowerShown{0};
 
 constexpr int kFrameWidth = 700;
 constexpr int kFrameHeight = 640;

@@ -49,8 +49,7 @@ namespace {
 Flag g_linkStateGone{0};
 Flag g_wepKeyMismatch{0};
 std::atomic<int> g_deviceCheckCountdown{0};
-Flag g_secondChip{0};          // the chip shares the second driver branch
-Flag g_advancedPagesLoaded{0}; // the advanced settings were read from the adapter
+Flag g_secondChip{0}; // the chip shares the second driver branch
 
 } // namespace
 

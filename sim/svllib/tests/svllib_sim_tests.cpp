@@ -103,6 +103,27 @@ TEST_F(SvlLib, FailedCallsLeaveOutParametersUntouched) {
     EXPECT_EQ(0, SIM_FN(Dll(), SV_GetPowerSaveMode)());
 }
 
+TEST_F(SvlLib, ChannelPlansAndThresholdsTheAdvancedPageSends) {
+    Open();
+    struct Case {
+        int plan;
+        int result;
+    };
+    const Case plans[] = {{8, 1}, {9, 1}, {15, 1}, {10, 0}, {-1, 0}};
+    for (const Case& c : plans) {
+        EXPECT_EQ(c.result, SIM_FN(Dll(), SV_SetChannelPlan)(c.plan)) << c.plan;
+    }
+    int plan = -1, channel = -1;
+    SIM_FN(Dll(), SV_GetStatusChannelInfo)(&plan, &channel);
+    EXPECT_EQ(15, plan);
+    EXPECT_EQ(1, SIM_FN(Dll(), SV_SetFragmentationThreshold)(2432));
+    EXPECT_EQ(0, SIM_FN(Dll(), SV_SetFragmentationThreshold)(2434));
+    EXPECT_EQ(2432, SIM_FN(Dll(), SV_GetFragmentationThreshold)());
+    EXPECT_EQ(1, SIM_FN(Dll(), SV_SetRTSThreshold)(2432));
+    EXPECT_EQ(0, SIM_FN(Dll(), SV_SetRTSThreshold)(2433));
+    EXPECT_EQ(2432, SIM_FN(Dll(), SV_GetRTSThreshold)());
+}
+
 TEST_F(SvlLib, DriverRoadLinksWithTheRightKeyAndRedactsIt) {
     Open();
     int state = -5, type = -5;

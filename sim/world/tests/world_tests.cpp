@@ -234,6 +234,26 @@ TEST(World, ChannelListFollowsPlanAndModes) {
     EXPECT_EQ(14u, f.world->ChannelList().size());
 }
 
+TEST(World, ChannelPlansAreZeroToNineAndTheDefaultPlan) {
+    struct Case {
+        int plan;
+        bool known;
+        size_t channels;
+    };
+    const Case cases[] = {{0, true, 11u + 24u}, {3, true, 13u},       {7, true, 13u + 24u},
+                          {8, true, 14u + 24u}, {9, true, 13u + 24u}, {15, true, 13u + 24u},
+                          {10, false, 0u},      {-1, false, 0u}};
+    WorldFixture f;
+    f.Open();
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.known, World::KnownChannelPlan(c.plan)) << c.plan;
+        if (!c.known)
+            continue;
+        f.world->Settings().channelPlan = c.plan;
+        EXPECT_EQ(c.channels, f.world->ChannelList().size()) << c.plan;
+    }
+}
+
 } // namespace
 
 namespace {

@@ -7,6 +7,8 @@
 #define IDD_NO_ADAPTER 132
 
 // String resources.
+#define IDS_STATUS_MANUFACTURER 129 // the Status tab's manufacturer when the settings name none
+#define IDS_STATUS_ROW_MASK 130     // the Status tab's shown rows, "%8X"
 #define IDS_AP_MODE_DEFAULT 137
 // The network-properties editor's defaults of its WPA2 and WPA-PSK switches.
 #define IDS_WPA2_ENABLE_DEFAULT 138
