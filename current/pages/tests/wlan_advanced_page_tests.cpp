@@ -12,6 +12,7 @@
 #include "platform/win/registry_key.h"
 #include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_exports.h"
+#include "sim/svllib/sim_journal_text.h"
 #include "svllib/svllib.h"
 
 #include <windows.h>
@@ -42,19 +43,10 @@ bool ChooseTestLogPath(std::string& path) {
 }
 
 std::string Journal() {
-    int length = SvSim_Journal(nullptr, 0);
-    std::string text(size_t(length) + 1, '\0');
-    SvSim_Journal(&text[0], length + 1);
-    text.resize(size_t(length));
-    return text;
+    return sv::sim::JournalText();
 }
 
-int Occurrences(const std::string& text, const std::string& what) {
-    int count = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++count;
-    return count;
-}
+using sv::sim::CountOf;
 
 // The journal's setter lines ("SV_Set...", "SV_Enable...", the link calls).
 std::vector<std::string> Setters(const std::string& journal) {
@@ -184,7 +176,7 @@ TEST_F(AdvancedPageTest, DefaultPlanIsAppliedAsFifteenAndTheDriversPlanIsShown) 
     Page().m_channelPlan.SetCurSel(kDefaultPlanIndex);
     Page().OnApplySettings();
     const std::string journal = Journal();
-    EXPECT_EQ(1, Occurrences(journal, "SV_SetChannelPlan(15) = 1")) << journal;
+    EXPECT_EQ(1, CountOf(journal, "SV_SetChannelPlan(15) = 1")) << journal;
     EXPECT_EQ("15", Stored("set_ChannelPlan"));
     EXPECT_EQ(kDefaultPlanIndex, Page().m_channelPlan.GetCurSel());
     int plan = -1, channel = -1;
@@ -204,10 +196,10 @@ TEST_F(AdvancedPageTest, RegionChoiceWarnsAndAppliesNothingBeforeApply) {
                        reinterpret_cast<LPARAM>(Page().m_region.m_hWnd));
     ASSERT_EQ(1u, boxes.Count());
     EXPECT_EQ("Region Domain Selection", boxes.Boxes()[0].caption);
-    EXPECT_EQ(0, Occurrences(Journal(), "SV_Set")) << Journal();
+    EXPECT_EQ(0, CountOf(Journal(), "SV_Set")) << Journal();
     EXPECT_EQ(2, Page().m_channelPlan.GetCurSel());
     Page().OnApplySettings();
-    EXPECT_EQ(1, Occurrences(Journal(), "SV_SetChannelPlan(2) = 1")) << Journal();
+    EXPECT_EQ(1, CountOf(Journal(), "SV_SetChannelPlan(2) = 1")) << Journal();
     EXPECT_EQ("ETSI Standard", Stored("set_Country"));
 }
 
@@ -221,9 +213,9 @@ TEST_F(AdvancedPageTest, FirstRefreshAfterAnAdapterStartAppliesTheStoredValuesOn
     Page().UpdatePage(FALSE);
     Page().UpdatePage(FALSE);
     const std::string journal = Journal();
-    EXPECT_EQ(1, Occurrences(journal, "SV_SetPreambleMode(2) = 1")) << journal;
-    EXPECT_EQ(1, Occurrences(journal, "SV_SetChannelPlan(4) = 1")) << journal;
-    EXPECT_GE(Occurrences(journal, "SV_SetRTSThreshold(500) = 1"), 1) << journal;
+    EXPECT_EQ(1, CountOf(journal, "SV_SetPreambleMode(2) = 1")) << journal;
+    EXPECT_EQ(1, CountOf(journal, "SV_SetChannelPlan(4) = 1")) << journal;
+    EXPECT_GE(CountOf(journal, "SV_SetRTSThreshold(500) = 1"), 1) << journal;
     EXPECT_EQ(500, SV_GetRTSThreshold());
     EXPECT_EQ(1, int(g_advancedPagesLoaded));
 }
@@ -241,7 +233,7 @@ TEST_F(AdvancedPageTest, WakeUpSendsTheTypedAddress) {
         Page().m_macBytes[i].SetWindowText(bytes[i]);
     SvSim_ClearJournal();
     Page().OnWakeUp();
-    EXPECT_EQ(1, Occurrences(Journal(), "SV_SendMagicPacket(")) << Journal();
+    EXPECT_EQ(1, CountOf(Journal(), "SV_SendMagicPacket(")) << Journal();
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "platform/win/registry_key.h"
 #include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_exports.h"
+#include "sim/svllib/sim_journal_text.h"
 #include "svllib/svllib.h"
 
 #include <windows.h>
@@ -48,11 +49,7 @@ bool InstantWait(HANDLE stop, unsigned) {
 }
 
 std::string Journal() {
-    int length = SvSim_Journal(nullptr, 0);
-    std::string text(size_t(length) + 1, '\0');
-    SvSim_Journal(&text[0], length + 1);
-    text.resize(size_t(length));
-    return text;
+    return sv::sim::JournalText();
 }
 
 bool Has(const std::string& text, const std::string& what) {

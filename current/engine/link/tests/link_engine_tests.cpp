@@ -17,6 +17,7 @@
 #include "platform/win/registry_key.h"
 #include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_exports.h"
+#include "sim/svllib/sim_journal_text.h"
 #include "svllib/svllib.h"
 
 #include <windows.h>
@@ -66,20 +67,10 @@ bool TestWait(HANDLE stop, unsigned ms) {
 }
 
 std::string Journal() {
-    int length = SvSim_Journal(nullptr, 0);
-    std::string text(size_t(length) + 1, '\0');
-    SvSim_Journal(&text[0], length + 1);
-    text.resize(size_t(length));
-    return text;
+    return sv::sim::JournalText();
 }
 
-int CountOf(const std::string& text, const std::string& what) {
-    int count = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
-        ++count;
-    }
-    return count;
-}
+using sv::sim::CountOf;
 
 std::string LinkedSsid() {
     int state = 0, type = 0;

@@ -17,6 +17,7 @@
 #include "platform/win/message_loop.h"
 #include "platform/win/window_text.h"
 #include "sim/svllib/sim_exports.h"
+#include "sim/svllib/sim_journal_text.h"
 #include "svllib/svllib.h"
 
 #include <atomic>
@@ -50,12 +51,7 @@ bool VirtualWait(HANDLE stop, unsigned ms) {
     return false;
 }
 
-int CountOf(const std::string& text, const std::string& what) {
-    int count = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++count;
-    return count;
-}
+using sv::sim::CountOf;
 
 // A step run inside a modal loop: a window-less timer fires once and calls it.
 std::function<void()> s_modalStep;

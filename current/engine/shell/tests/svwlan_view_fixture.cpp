@@ -12,6 +12,7 @@
 #include "platform/win/message_loop.h"
 #include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_exports.h"
+#include "sim/svllib/sim_journal_text.h"
 
 #include <cstring>
 #include <fstream>
@@ -174,11 +175,7 @@ std::string AdapterViewTest::OwnRegistryText(const char* name) const {
 }
 
 std::string AdapterViewTest::Journal() {
-    int length = SvSim_Journal(nullptr, 0);
-    std::string text(size_t(length) + 1, '\0');
-    SvSim_Journal(&text[0], length + 1);
-    text.resize(size_t(length));
-    return text;
+    return sv::sim::JournalText();
 }
 
 std::vector<std::string> AdapterViewTest::JournalCalls() {
