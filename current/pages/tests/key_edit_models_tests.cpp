@@ -70,18 +70,18 @@ TEST(MacAddrEdit, TypingFollowsTheMask) {
         int caret;
     };
     static const Case kCases[] = {
-        {"", 0, 0, "001122aabbcc", "00:11:22:AA:BB:CC", 17},
+        {"", 0, 0, "021122aabbcc", "02:11:22:AA:BB:CC", 17},
         // A colon where a digit belongs is dropped; where the mask has one it is written.
         {"0", 1, 1, ":", "0", 1},
         {"00", 2, 2, ":", "00:", 3},
-        {"00:11:22:AA:BB:CC", 17, 17, "1", "00:11:22:AA:BB:CC", 17},
-        {"00:11:22", 3, 3, "9", "00:91:22", 4},
-        {"00:11:22", 2, 2, "9", "00:91:22", 4},
+        {"02:11:22:AA:BB:CC", 17, 17, "1", "02:11:22:AA:BB:CC", 17},
+        {"02:11:22", 3, 3, "9", "02:91:22", 4},
+        {"02:11:22", 2, 2, "9", "02:91:22", 4},
         {"00:11", 1, 1, "x", "00:11", 1},
         // Backspace at the end cuts the text; inside it zeroes the digit before the caret.
-        {"00:11:22", 8, 8, "\b", "00:11:2", 7},
-        {"00:11:22", 4, 4, "\b", "00:01:22", 3},
-        {"00:11:22", 1, 5, "\b", "00:00:22", 1},
+        {"02:11:22", 8, 8, "\b", "02:11:2", 7},
+        {"02:11:22", 4, 4, "\b", "02:01:22", 3},
+        {"02:11:22", 1, 5, "\b", "00:00:22", 1},
     };
     for (const Case& c : kCases) {
         EditContent after = TypeMac({c.start, c.selStart, c.selEnd}, c.keys);
@@ -101,14 +101,14 @@ TEST(MacAddrEdit, CutAndPaste) {
     };
     static const Case kCases[] = {
         // Cut: a selection in the middle becomes zeros and separators; at the end it is cut off.
-        {false, "00:11:22:AA:BB:CC", 3, 8, "", "00:00:00:AA:BB:CC"},
-        {false, "00:11:22:AA:BB:CC", 9, 17, "", "00:11:22:"},
-        {false, "00:11:22", 4, 4, "", "00:11:22"},
+        {false, "02:11:22:AA:BB:CC", 3, 8, "", "02:00:00:AA:BB:CC"},
+        {false, "02:11:22:AA:BB:CC", 9, 17, "", "02:11:22:"},
+        {false, "02:11:22", 4, 4, "", "02:11:22"},
         // Paste: non-digits become zeros, separators come from the mask.
         {true, "", 0, 0, "zz", "00"},
         {true, "", 0, 0, "02:11:22:33:44:55", "02:11:22:33:44:55"},
-        {true, "00:11:22:AA:BB:CC", 3, 5, "ef", "00:EF:22:AA:BB:CC"},
-        {true, "00:11:22:AA:BB:CC", 17, 17, "12", "00:11:22:AA:BB:CC"},
+        {true, "02:11:22:AA:BB:CC", 3, 5, "ef", "02:EF:22:AA:BB:CC"},
+        {true, "02:11:22:AA:BB:CC", 17, 17, "12", "02:11:22:AA:BB:CC"},
         {true, "00:11", 5, 5, "x12", "00:11:12"},
     };
     for (const Case& c : kCases) {
@@ -119,7 +119,7 @@ TEST(MacAddrEdit, CutAndPaste) {
 }
 
 TEST(MacAddrEdit, CutKeepsTheSelection) {
-    EditContent after = MacEditCut({"00:11:22:AA:BB:CC", 3, 8});
+    EditContent after = MacEditCut({"02:11:22:AA:BB:CC", 3, 8});
     EXPECT_EQ(after.selStart, 3);
     EXPECT_EQ(after.selEnd, 8);
 }

@@ -20,6 +20,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/registry_key.h"
+#include "current/engine/profiles/tests/own_profile_root.h"
 #include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_exports.h"
 #include "sim/svllib/sim_journal_text.h"
@@ -107,24 +108,17 @@ void AnswerNextDialog(const char* title, std::function<void(HWND)> answer) {
 
 class ProfilePageTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_stateFolder = sv::sim::UseOwnSimState("profile_page");
-        s_rootPath = "Software\\SvTest\\profile_page-" + std::to_string(GetCurrentProcessId());
-    }
+    static void SetUpTestSuite() { s_stateFolder = sv::sim::UseOwnSimState("profile_page"); }
     static void TearDownTestSuite() {
         sv::sim::RemoveOwnSimState(s_stateFolder);
-        RegistryKey::DeleteTree(HKEY_CURRENT_USER, s_rootPath);
-        RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\SvTest");
+        s_profileRoot.Remove();
     }
 
     void SetUp() override {
         ResetProcessState();
         sv::sim::ForgetSimState(s_stateFolder);
         SvSim_Reset();
-        RegistryKey::DeleteTree(HKEY_CURRENT_USER, s_rootPath);
-        m_root = RegistryKey::Create(HKEY_CURRENT_USER, s_rootPath, KEY_ALL_ACCESS);
-        ASSERT_TRUE(m_root.IsOpen());
-        SetProfileStoreRoot(m_root.Get());
+        ASSERT_TRUE(s_profileRoot.Reset());
         SetProfileDriver(&SvlLibProfileDriver());
         AdapterList* list = new AdapterList;
         ASSERT_EQ(1, SV_GetAdapterList(list, 0));
@@ -170,7 +164,7 @@ protected:
         SetProfilePauseFunction(nullptr);
         SetProfileDriver(nullptr);
         SetProfileStoreRoot(HKEY_LOCAL_MACHINE);
-        m_root.Close();
+        s_profileRoot.Close();
     }
 
     CWLanProfilePage& Page() { return m_view->m_profilePage; }
@@ -195,14 +189,13 @@ protected:
 
     void Tick() { Page().OnTimer(kProfileSaveTimerId); }
 
-    RegistryKey m_root;
     CWnd m_host;
     CWLanSetView* m_view = nullptr;
     static std::string s_stateFolder;
-    static std::string s_rootPath;
+    static OwnProfileRoot s_profileRoot;
 };
 std::string ProfilePageTest::s_stateFolder;
-std::string ProfilePageTest::s_rootPath;
+OwnProfileRoot ProfilePageTest::s_profileRoot("profile_page");
 
 TEST_F(ProfilePageTest, ListShowsNameSsidImageAndTheDefaultMark) {
     CListCtrl& list = Page().List();

@@ -15,6 +15,7 @@
 #include "current/engine/runtime/utility_registry.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/registry_key.h"
+#include "current/engine/profiles/tests/own_profile_root.h"
 #include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_exports.h"
 #include "sim/svllib/sim_journal_text.h"
@@ -86,23 +87,16 @@ bool PumpUntil(const std::function<bool()>& done) {
 
 class LinkEngineTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        s_stateFolder = sv::sim::UseOwnSimState("link_engine");
-        s_rootPath = "Software\\SvTest\\link_engine-" + std::to_string(GetCurrentProcessId());
-    }
+    static void SetUpTestSuite() { s_stateFolder = sv::sim::UseOwnSimState("link_engine"); }
     static void TearDownTestSuite() {
         sv::sim::RemoveOwnSimState(s_stateFolder);
-        RegistryKey::DeleteTree(HKEY_CURRENT_USER, s_rootPath);
-        RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\SvTest");
+        s_profileRoot.Remove();
     }
     void SetUp() override {
         ResetProcessState();
         sv::sim::ForgetSimState(s_stateFolder);
         SvSim_Reset();
-        RegistryKey::DeleteTree(HKEY_CURRENT_USER, s_rootPath);
-        m_root = RegistryKey::Create(HKEY_CURRENT_USER, s_rootPath, KEY_ALL_ACCESS);
-        ASSERT_TRUE(m_root.IsOpen());
-        SetProfileStoreRoot(m_root.Get());
+        ASSERT_TRUE(s_profileRoot.Reset());
         AdapterList* list = new AdapterList;
         ASSERT_EQ(1, SV_GetAdapterList(list, 0));
         delete list;
@@ -125,15 +119,14 @@ protected:
         SetLinkWaitFunction(nullptr);
         SetDefaultProfilePicker(nullptr);
         SetProfileStoreRoot(HKEY_LOCAL_MACHINE);
-        m_root.Close();
+        s_profileRoot.Close();
     }
 
-    RegistryKey m_root;
     static std::string s_stateFolder;
-    static std::string s_rootPath;
+    static OwnProfileRoot s_profileRoot;
 };
 std::string LinkEngineTest::s_stateFolder;
-std::string LinkEngineTest::s_rootPath;
+OwnProfileRoot LinkEngineTest::s_profileRoot("link_engine");
 
 TEST_F(LinkEngineTest, StoredDefaultProfileIsLinkedAndTheAdapterReportsIt) {
     ProfileRecord table[2] = {

@@ -334,9 +334,9 @@ TEST(MacAddrEditWindow, TypingPasteAndCut) {
     ASSERT_NE(edit, nullptr);
     CMACAddrEdit mac;
     ASSERT_TRUE(mac.SubclassWindow(edit));
-    for (char c : std::string("001122aabbcc"))
+    for (char c : std::string("021122aabbcc"))
         mac.SendMessage(WM_CHAR, static_cast<unsigned char>(c), 1);
-    EXPECT_EQ(sv::win::GetWindowTextString(edit), "00:11:22:AA:BB:CC");
+    EXPECT_EQ(sv::win::GetWindowTextString(edit), "02:11:22:AA:BB:CC");
 
     ASSERT_TRUE(PutClipboardText("zz")) << "the clipboard works under this display driver";
     mac.SetWindowText("");
@@ -344,12 +344,12 @@ TEST(MacAddrEditWindow, TypingPasteAndCut) {
     mac.SendMessage(WM_PASTE);
     EXPECT_EQ(sv::win::GetWindowTextString(edit), "00");
 
-    mac.SetWindowText("00:11:22:AA:BB:CC");
+    mac.SetWindowText("02:11:22:AA:BB:CC");
     mac.SetSel(3, 8);
     mac.SendMessage(WM_KEYDOWN, VK_CONTROL, 1);
     mac.SendMessage(WM_KEYDOWN, 'X', 1);
     mac.SendMessage(WM_KEYUP, VK_CONTROL, 1);
-    EXPECT_EQ(sv::win::GetWindowTextString(edit), "00:00:00:AA:BB:CC");
+    EXPECT_EQ(sv::win::GetWindowTextString(edit), "02:00:00:AA:BB:CC");
     EXPECT_FALSE(mac.m_ctrlHeld);
     EXPECT_EQ(ClipboardText(), "zz") << "cut leaves the clipboard alone";
     mac.DestroyWindow();
