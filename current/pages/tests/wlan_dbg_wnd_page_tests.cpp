@@ -7,6 +7,7 @@
 #include "current/pages/link_speed_text.h"
 #include "current/pages/wlan_set_view.h"
 #include "platform/win/message_loop.h"
+#include "current/pages/tests/page_sim_world.h"
 #include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_journal_text.h"
 #include "svllib/svllib.h"
@@ -66,7 +67,7 @@ protected:
         sv::sim::ForgetSimState(s_stateFolder);
         SvSim_Reset();
         s_waits.clear();
-        OpenAdapter(0);
+        sv::sim::OpenSimAdapter(0);
         CreateView();
     }
 
@@ -76,15 +77,6 @@ protected:
     }
 
     static std::string ProgramFolderFile() { return GetProgramFolder() + kDebugCommandFileName; }
-
-    static void OpenAdapter(int index) {
-        AdapterList* list = new AdapterList;
-        ASSERT_EQ(1, SV_GetAdapterList(list, 0));
-        delete list;
-        ASSERT_EQ(1, SV_SetDefaultAdapterIndex(index));
-        ASSERT_EQ(1, SV_Initialize(0));
-        g_adapterReady = 1;
-    }
 
     void CreateView() {
         ASSERT_TRUE(m_host.CreateEx(0, nullptr, "debug page host", WS_OVERLAPPEDWINDOW, 0, 0, 700, 500,
@@ -100,17 +92,6 @@ protected:
         if (m_host.m_hWnd)
             m_host.DestroyWindow();
         sv::win::PumpPendingMessages();
-    }
-
-    static void LinkHomeNet() {
-        SV_Disassociate();
-        SV_SetNetworkType(1);
-        SV_SetAuthenticaionMode(4);
-        SV_SetEncryptionStatus(6);
-        int length = 21;
-        ASSERT_EQ(1, SV_ADD_PSK_CONX("correct horse battery", &length));
-        ASSERT_EQ(1, SV_SetSSID("HomeNet-AES"));
-        ASSERT_EQ(1, SV_GetStatusMediaStatus());
     }
 
     void Refresh(int times, BOOL force = FALSE) {
@@ -238,9 +219,9 @@ TEST_F(DbgWndPageTest, ConnectedShowsTheMaskedChainsAndRates) {
     const Case kCases[] = {{0, 2}, {1, 4}};
     for (const Case& c : kCases) {
         DestroyView();
-        OpenAdapter(c.adapter);
+        sv::sim::OpenSimAdapter(c.adapter);
         CreateView();
-        LinkHomeNet();
+        sv::sim::LinkHomeNet();
         Page().UpdatePage(FALSE);
 
         uint32_t signal[6] = {};
@@ -272,7 +253,7 @@ TEST_F(DbgWndPageTest, ConnectedShowsTheMaskedChainsAndRates) {
 }
 
 TEST_F(DbgWndPageTest, NotConnectedEmptiesAndForcedRefreshZeroesFirst) {
-    LinkHomeNet();
+    sv::sim::LinkHomeNet();
     Page().UpdatePage(FALSE);
     const std::string overall = Text(IDC_DBG_OVERALL_SIGNAL);
     ASSERT_NE("", overall);
