@@ -8,6 +8,7 @@
 #include "current/pages/wlan_set_view.h"
 #include "platform/win/message_loop.h"
 #include "current/pages/tests/page_sim_world.h"
+#include "current/pages/tests/station_view_host.h"
 #include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_journal_text.h"
 #include "svllib/svllib.h"
@@ -79,11 +80,8 @@ protected:
     static std::string ProgramFolderFile() { return GetProgramFolder() + kDebugCommandFileName; }
 
     void CreateView() {
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "debug page host", WS_OVERLAPPEDWINDOW, 0, 0, 700, 500,
-                                    nullptr, nullptr));
-        m_view = new CWLanSetView;
-        RECT rect{0, 0, 650, 450};
-        ASSERT_TRUE(m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, &m_host, 1));
+        m_view = CreateStationViewHost(m_host, "debug page host");
+        ASSERT_NE(nullptr, m_view);
         ASSERT_TRUE(m_view->AddPage(&m_view->m_debugPage, "6410 Debug Window"));
         ASSERT_TRUE(m_view->SetActivePage(0));
     }

@@ -7,6 +7,7 @@
 #include "current/pages/wlan_set_view.h"
 #include "platform/win/message_loop.h"
 #include "current/pages/tests/page_sim_world.h"
+#include "current/pages/tests/station_view_host.h"
 #include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_exports.h"
 #include "svllib/svllib.h"
@@ -31,11 +32,8 @@ protected:
         SvSim_Reset();
         sv::sim::OpenSimAdapter(0);
 
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "status pages host", WS_OVERLAPPEDWINDOW, 0, 0, 700, 500,
-                                    nullptr, nullptr));
-        m_view = new CWLanSetView;
-        RECT rect{0, 0, 650, 450};
-        ASSERT_TRUE(m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, &m_host, 1));
+        m_view = CreateStationViewHost(m_host, "status pages host");
+        ASSERT_NE(nullptr, m_view);
         ASSERT_TRUE(m_view->AddPage(&m_view->m_statusPage, "Status"));
         ASSERT_TRUE(m_view->AddPage(&m_view->m_statisticsPage, "Statistics"));
         ASSERT_TRUE(m_view->SetActivePage(1));
