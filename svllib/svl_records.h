@@ -335,6 +335,43 @@ static_assert(offsetof(DeviceInfoRecord, DeviceNicGuid) == 2184);
 static_assert(offsetof(DeviceInfoRecord, Reserved2) == 2234);
 static_assert(sizeof(DeviceInfoRecord) == 2236);
 
+// ---- SvlLib driver debug channel ---------------------------------------------------
+
+constexpr int kDebugArgumentSlots = 15;
+constexpr int kDebugArgumentSlotSize = 16;
+constexpr int kDebugReplyDataSize = 240;
+
+// SV_DebugCmdSend: one command for the driver's debug channel; the library is given
+// Length + 8 bytes of it.
+struct DebugCommandBlock {
+    uint32_t Kind;
+    uint32_t Length; // ArgumentCount * 16 + 8
+    uint32_t Code;
+    uint32_t ArgumentCount;
+    char Arguments[kDebugArgumentSlots][kDebugArgumentSlotSize]; // zero-terminated texts
+};
+static_assert(offsetof(DebugCommandBlock, Kind) == 0);
+static_assert(offsetof(DebugCommandBlock, Length) == 4);
+static_assert(offsetof(DebugCommandBlock, Code) == 8);
+static_assert(offsetof(DebugCommandBlock, ArgumentCount) == 12);
+static_assert(offsetof(DebugCommandBlock, Arguments) == 16);
+static_assert(sizeof(DebugCommandBlock) == 256);
+
+constexpr uint32_t kDebugReplyMore = 2; // any status but 0 and 1: more parts follow
+
+// SV_DebuggCmdReturn: one part of a command's reply text.
+struct DebugReplyBlock {
+    uint32_t Reserved;
+    uint32_t Status; // 0 or 1: the last part
+    uint32_t Reserved2;
+    uint32_t PartLength; // bytes of Data used; not trusted beyond the field
+    char Data[kDebugReplyDataSize];
+};
+static_assert(offsetof(DebugReplyBlock, Status) == 4);
+static_assert(offsetof(DebugReplyBlock, PartLength) == 12);
+static_assert(offsetof(DebugReplyBlock, Data) == 16);
+static_assert(sizeof(DebugReplyBlock) == 256);
+
 // ---- SvlICS -------------------------------------------------------------------------
 
 constexpr int kIcsTableEntries = 10;

@@ -75,6 +75,10 @@ public:
         return static_cast<BOOL>(SendMessage(EM_SETREADONLY, bReadOnly));
     }
     void SetPasswordChar(char ch) { SendMessage(EM_SETPASSWORDCHAR, static_cast<unsigned char>(ch)); }
+    int GetLineCount() const { return static_cast<int>(SendMessage(EM_GETLINECOUNT)); }
+    void LineScroll(int nLines, int nChars = 0) {
+        SendMessage(EM_LINESCROLL, static_cast<WPARAM>(nChars), nLines);
+    }
 };
 
 class CProgressCtrl : public CWnd {

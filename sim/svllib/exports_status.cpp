@@ -108,9 +108,15 @@ int SV_GetStatusSignalInfoMIMO(uint32_t* signal, uint32_t* quality) {
     return Run("SV_GetStatusSignalInfoMIMO", Args(Out(signal), Out(quality)), [&](SimContext&, World& w) {
         if (!signal || !quality || !w.Ready())
             return 0;
-        uint32_t s = static_cast<uint32_t>(w.LinkSignal());
-        uint32_t chainB = s > 4 ? s - 4 : 0;
-        const uint32_t values[6] = {0x3, s, chainB, 0, 0, s};
+        // Each further chain hears the link a little weaker; chains outside the mask read 0.
+        const uint32_t s = static_cast<uint32_t>(w.LinkSignal());
+        const uint32_t mask = w.Selected() ? w.Selected()->mimoChains : 0x3;
+        uint32_t chains[4] = {};
+        for (uint32_t chain = 0; chain < 4; ++chain)
+            if (mask & (1u << chain))
+                chains[chain] = s > 4 * chain ? s - 4 * chain : 0;
+        const uint32_t chainB = chains[1];
+        const uint32_t values[6] = {mask, chains[0], chains[1], chains[2], chains[3], s};
         std::memcpy(signal, values, sizeof values);
         quality[0] = static_cast<uint32_t>(Quality(static_cast<int>(s)));
         quality[1] = static_cast<uint32_t>(Quality(static_cast<int>(chainB)));

@@ -30,6 +30,25 @@ int Survey(SimContext& sim, World& w, void* table, int capacity, const std::stri
     return count;
 }
 
+// The header of a debug command: kind, length, code and argument count.
+constexpr int kDebugBlockHeader = static_cast<int>(offsetof(DebugCommandBlock, Arguments));
+
+// A debug command as the journal shows it: its header and the non-empty argument slots within
+// the bytes the caller gave.
+std::string DebugBlockText(int length, const void* block) {
+    if (!block || length < kDebugBlockHeader || length > kSvDebugBlockSize)
+        return Out(block);
+    DebugCommandBlock command{};
+    std::memcpy(&command, block, static_cast<size_t>(length));
+    std::string text = "{kind " + Int(command.Kind) + ", length " + Int(command.Length) + ", code " +
+                       Int(command.Code) + ", count " + Int(command.ArgumentCount);
+    const int slots = (length - kDebugBlockHeader) / kDebugArgumentSlotSize;
+    for (int i = 0; i < slots; ++i)
+        if (command.Arguments[i][0])
+            text += ", " + Text(command.Arguments[i], kDebugArgumentSlotSize);
+    return text + "}";
+}
+
 } // namespace
 
 extern "C" {
@@ -190,32 +209,50 @@ int SV_Set_HW_PBCStatus(void) {
 }
 
 int SV_DebugCmdSend(int length, void* block) {
-    return Run("SV_DebugCmdSend", Args(Int(length), Out(block)), [&](SimContext& sim, World& w) {
-        if (!block || length <= 0 || length > kSvDebugBlockSize || !w.Ready())
-            return 0;
-        std::memset(sim.debugBlock, 0, sizeof sim.debugBlock);
-        std::memcpy(sim.debugBlock, block, static_cast<size_t>(length));
-        sim.debugReady = true;
-        return 1;
-    });
+    return Run("SV_DebugCmdSend", Args(Int(length), DebugBlockText(length, block)),
+               [&](SimContext& sim, World& w) {
+                   sim.ClearDebugReply();
+                   if (!block || length < kDebugBlockHeader || length > kSvDebugBlockSize || !w.Ready())
+                       return 0;
+                   DebugCommandBlock command{};
+                   std::memcpy(&command, block, static_cast<size_t>(length));
+                   const DebugReplySpec* script = w.DebugReplyFor(command.Code);
+                   if (script && script->refuse)
+                       return 0;
+                   const std::string reply = script ? script->reply : std::string();
+                   for (size_t at = 0; at < reply.size(); at += kDebugReplyDataSize)
+                       sim.debugParts.push_back(reply.substr(at, kDebugReplyDataSize));
+                   if (sim.debugParts.empty())
+                       sim.debugParts.emplace_back();
+                   sim.debugNotReady = script ? script->notReady : 0;
+                   sim.debugPartLength = script ? script->partLength : 0;
+                   return 1;
+               });
 }
 
 int SV_DebugCmdCheck(int* ready) {
     return Run("SV_DebugCmdCheck", Out(ready), [&](SimContext& sim, World&) {
         if (!ready)
             return 0;
-        *ready = sim.debugReady ? 1 : 0;
+        const bool waiting = sim.debugNotReady > 0;
+        if (waiting)
+            --sim.debugNotReady;
+        *ready = !waiting && sim.debugNextPart < sim.debugParts.size() ? 1 : 0;
         return 1;
     });
 }
 
-// The simulated driver answers every debug command by echoing it.
+// The scripted reply, one part a call: status 2 while more follow, 0 with the last.
 int SV_DebuggCmdReturn(void* reply) {
     return Run("SV_DebuggCmdReturn", Out(reply), [&](SimContext& sim, World&) {
-        if (!reply || !sim.debugReady)
+        if (!reply || sim.debugNotReady > 0 || sim.debugNextPart >= sim.debugParts.size())
             return 0;
-        std::memcpy(reply, sim.debugBlock, sizeof sim.debugBlock);
-        sim.debugReady = false;
+        const std::string& data = sim.debugParts[sim.debugNextPart++];
+        DebugReplyBlock part{};
+        part.Status = sim.debugNextPart < sim.debugParts.size() ? kDebugReplyMore : 0;
+        part.PartLength = sim.debugPartLength ? sim.debugPartLength : static_cast<uint32_t>(data.size());
+        std::memcpy(part.Data, data.data(), data.size());
+        std::memcpy(reply, &part, sizeof part);
         return 1;
     });
 }

@@ -18,7 +18,7 @@ void Adopt(SimContext& sim, World& world) {
     sim.classic = SimClassicClient();
     sim.journalFile = SimEnv("SV_SIM_JOURNAL").value_or("");
     sim.journal.Clear();
-    sim.debugReady = false;
+    sim.ClearDebugReply();
     sim.watchedGuid.clear();
     sim.zeroConfigOwns = world.WorldConfig().xpConfig;
 }
@@ -28,6 +28,13 @@ void Adopt(SimContext& sim, World& world) {
 SimLock::SimLock() : sim_(Sim()) {
     if (sim_.generation != SimWorld_Generation())
         Adopt(sim_, hold_.world());
+}
+
+void SimContext::ClearDebugReply() {
+    debugParts.clear();
+    debugNextPart = 0;
+    debugNotReady = 0;
+    debugPartLength = 0;
 }
 
 void SimContext::Record(const char* function, const std::string& arguments, const std::string& result) {

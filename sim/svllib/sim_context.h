@@ -16,9 +16,13 @@ struct SimContext {
     std::string journalFile;
     bool classic = false;
 
-    // Driver debug command channel.
-    unsigned char debugBlock[256] = {};
-    bool debugReady = false;
+    // Driver debug command channel: the reply parts of the last command sent, and how many
+    // readiness checks still answer "not ready".
+    std::vector<std::string> debugParts;
+    size_t debugNextPart = 0;
+    int debugNotReady = 0;
+    uint32_t debugPartLength = 0; // non-zero: claimed by every part
+    void ClearDebugReply();
 
     // Windows Zero Configuration owns the adapter.
     bool zeroConfigOwns = false;

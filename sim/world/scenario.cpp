@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,8 @@ namespace {
 
 constexpr size_t kMaxScenarioBytes = 1 << 20;
 constexpr size_t kMaxSections = 200;
+// A scripted debug reply: more than the debug page ever reads of one reply.
+constexpr size_t kMaxDebugReplyBytes = 16 * 1024;
 
 std::string Trim(const std::string& text) {
     size_t begin = 0, end = text.size();
@@ -160,7 +163,43 @@ bool TextFits(const std::string& value, size_t limit) {
     return value.size() <= limit;
 }
 
-enum class SectionKind { None, World, Adapter, Network, Station, Ics };
+// A whole unsigned number, base from its prefix (0x hexadecimal).
+bool ParseUnsigned(const std::string& value, uint32_t& out) {
+    if (value.empty() || value[0] == '-')
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long number = std::strtoul(value.c_str(), &end, 0);
+    if (*end != '\0' || errno == ERANGE || number > 0xFFFFFFFFul)
+        return false;
+    out = static_cast<uint32_t>(number);
+    return true;
+}
+
+// Text with the escapes \n, \r and \\; any other backslash is an error.
+bool ParseEscapedText(const std::string& value, std::string& out) {
+    std::string text;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\') {
+            text += value[i];
+            continue;
+        }
+        if (++i == value.size())
+            return false;
+        if (value[i] == 'n')
+            text += '\n';
+        else if (value[i] == 'r')
+            text += '\r';
+        else if (value[i] == '\\')
+            text += '\\';
+        else
+            return false;
+    }
+    out = text;
+    return true;
+}
+
+enum class SectionKind { None, World, Adapter, Network, Station, Ics, Debug };
 
 class Parser {
 public:
@@ -215,6 +254,9 @@ private:
         } else if (kind == "ics") {
             kind_ = SectionKind::Ics;
             scenario_.icsConnections.emplace_back();
+        } else if (kind == "debug") {
+            kind_ = SectionKind::Debug;
+            scenario_.debugReplies.emplace_back();
         } else {
             return "unknown section [" + name + "]";
         }
@@ -245,6 +287,9 @@ private:
             break;
         case SectionKind::Ics:
             ok = IcsKey(scenario_.icsConnections.back(), key, value);
+            break;
+        case SectionKind::Debug:
+            ok = DebugKey(scenario_.debugReplies.back(), key, value);
             break;
         }
         return ok ? std::string() : "bad value for '" + key + "': '" + value + "'";
@@ -310,6 +355,8 @@ private:
             return ParseMac(value, a.softApMac);
         if (key == "ap_supported")
             return ParseBool(value, a.apSupported);
+        if (key == "mimo_chains")
+            return ParseUnsigned(value, a.mimoChains) && a.mimoChains <= 0xF;
         return false;
     }
 
@@ -412,6 +459,20 @@ private:
             c.status = static_cast<uint32_t>(number);
             return ok;
         }
+        return false;
+    }
+
+    bool DebugKey(DebugReplySpec& d, const std::string& key, const std::string& value) {
+        if (key == "code")
+            return ParseUnsigned(value, d.code);
+        if (key == "reply")
+            return ParseEscapedText(value, d.reply) && TextFits(d.reply, kMaxDebugReplyBytes);
+        if (key == "not_ready")
+            return ParseInt(value, 0, 1000, d.notReady);
+        if (key == "refuse")
+            return ParseBool(value, d.refuse);
+        if (key == "part_length")
+            return ParseUnsigned(value, d.partLength);
         return false;
     }
 

@@ -6,7 +6,8 @@
 //                      wps_device_pin, softap_supported
 //   [adapter.NAME]     description, guid, driver_name, driver_path, mac, disabled,
 //                      unplugged, modes (b,g,a,n24,n5), chip, driver_version,
-//                      softap_guid, softap_mac, ap_supported
+//                      softap_guid, softap_mac, ap_supported, mimo_chains (chain mask, 0x3:
+//                      chains A and B)
 //   [network.NAME]     ssid, bssid, channel, mode (b,g,a,n24,n5), signal, type (infra,
 //                      adhoc), security (open, wep, wpa-psk, wpa2-psk, wpa, wpa2,
 //                      wep-8021x), cipher (none, wep, tkip, aes, tkip+aes), wep_key1..4
@@ -14,6 +15,10 @@
 //                      hidden, wps (none, idle, pbc, pin), wps_pin, subnet, in_range
 //   [station.NAME]     mac, aid
 //   [ics.NAME]         name, device, characteristics, status
+//   [debug.NAME]       the debug channel's answer to one command code: code, reply (\n, \r
+//                      and \\ escapes; sent in parts of 240 bytes), not_ready (readiness
+//                      checks answered "not ready" first), refuse (the send fails),
+//                      part_length (every part claims this length, as a faulty driver would)
 //
 // Section order is kept: adapters, networks and stations are numbered as they appear.
 #pragma once
@@ -59,6 +64,7 @@ struct AdapterSpec {
     std::string softApGuid;
     MacAddress softApMac{};
     bool apSupported = true;
+    uint32_t mimoChains = 0x3; // SV_GetStatusSignalInfoMIMO's chain mask
 };
 
 struct NetworkSpec {
@@ -97,6 +103,16 @@ struct IcsSpec {
     uint32_t status = 2;
 };
 
+// A scripted answer of the driver's debug channel to one command code; codes without one get
+// an empty reply.
+struct DebugReplySpec {
+    uint32_t code = 0;
+    std::string reply;
+    int notReady = 0;
+    bool refuse = false;
+    uint32_t partLength = 0; // non-zero: claimed by every part instead of its own length
+};
+
 struct WorldSettings {
     int linkUpDelayMs = 1500;
     int wpsPolls = 4;
@@ -112,6 +128,7 @@ struct Scenario {
     std::vector<NetworkSpec> networks;
     std::vector<StationSpec> stations;
     std::vector<IcsSpec> icsConnections;
+    std::vector<DebugReplySpec> debugReplies;
 };
 
 struct ScenarioResult {

@@ -187,6 +187,13 @@ public:
     // ---- settings ----
     AdapterSettings& Settings() { return settings_; }
     const WorldSettings& WorldConfig() const { return scenario_.world; }
+    // The scenario's answer of the debug channel to a command code; null when it has none.
+    const DebugReplySpec* DebugReplyFor(uint32_t code) const {
+        for (const DebugReplySpec& reply : scenario_.debugReplies)
+            if (reply.code == code)
+                return &reply;
+        return nullptr;
+    }
 
     // ---- addresses ----
     IpConfig Ip() const;

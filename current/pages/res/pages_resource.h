@@ -135,3 +135,26 @@
 #define IDC_ADV_WMM_GROUP 1270
 #define IDC_ADV_QOS 1271
 #define IDC_ADV_APSD 1272
+
+// The debug tab (template 200): the watch list, the hidden console and command edits, the
+// chains' signal and quality bars with their texts, the 802.11n rates and the retry count.
+#define IDC_DBG_WATCH_LIST 1285
+#define IDC_DBG_CONSOLE 1286
+#define IDC_DBG_COMMAND 11096
+#define IDC_DBG_SIGNAL_A_BAR 1288
+#define IDC_DBG_SIGNAL_B_BAR 1289
+#define IDC_DBG_SIGNAL_C_BAR 1290
+#define IDC_DBG_SIGNAL_D_BAR 1291
+#define IDC_DBG_QUALITY_B_BAR 1292
+#define IDC_DBG_QUALITY_A_BAR 1293
+#define IDC_DBG_SIGNAL_A_TEXT 1294
+#define IDC_DBG_SIGNAL_B_TEXT 1295
+#define IDC_DBG_SIGNAL_C_TEXT 1296
+#define IDC_DBG_SIGNAL_D_TEXT 1297
+#define IDC_DBG_QUALITY_A_TEXT 1298
+#define IDC_DBG_QUALITY_B_TEXT 1299
+#define IDC_DBG_OVERALL_SIGNAL 1337
+#define IDC_DBG_TX_RATE 11028
+#define IDC_DBG_RX_RATE 1340
+#define IDC_DBG_INITIAL_TX_RATE 11135
+#define IDC_DBG_RETRY_COUNT 11137

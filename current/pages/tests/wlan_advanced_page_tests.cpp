@@ -6,6 +6,7 @@
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/utility_registry.h"
 #include "current/pages/channel_plans.h"
+#include "current/pages/tests/station_view_host.h"
 #include "current/pages/wlan_set_view.h"
 #include "platform/win/message_box.h"
 #include "platform/win/message_loop.h"
@@ -118,11 +119,8 @@ protected:
     }
 
     void OpenPage() {
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "advanced page host", WS_OVERLAPPEDWINDOW, 0, 0, 900, 600,
-                                    nullptr, nullptr));
-        m_view = new CWLanSetView;
-        RECT rect{0, 0, 850, 550};
-        ASSERT_TRUE(m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, &m_host, 1));
+        m_view = CreateStationViewHost(m_host, "advanced page host", 900, 600);
+        ASSERT_NE(nullptr, m_view);
         ASSERT_TRUE(m_view->AddPage(&Page(), "Advanced"));
         ASSERT_TRUE(m_view->SetActivePage(0));
     }

@@ -6,6 +6,8 @@
 #include "current/engine/runtime/globals.h"
 #include "current/pages/wlan_set_view.h"
 #include "platform/win/message_loop.h"
+#include "current/pages/tests/page_sim_world.h"
+#include "current/pages/tests/station_view_host.h"
 #include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_exports.h"
 #include "svllib/svllib.h"
@@ -28,18 +30,10 @@ protected:
         ResetProcessState();
         sv::sim::ForgetSimState(s_stateFolder);
         SvSim_Reset();
-        AdapterList* list = new AdapterList;
-        ASSERT_EQ(1, SV_GetAdapterList(list, 0));
-        delete list;
-        ASSERT_EQ(1, SV_SetDefaultAdapterIndex(0));
-        ASSERT_EQ(1, SV_Initialize(0));
-        g_adapterReady = 1;
+        sv::sim::OpenSimAdapter(0);
 
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "status pages host", WS_OVERLAPPEDWINDOW, 0, 0, 700, 500,
-                                    nullptr, nullptr));
-        m_view = new CWLanSetView;
-        RECT rect{0, 0, 650, 450};
-        ASSERT_TRUE(m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, &m_host, 1));
+        m_view = CreateStationViewHost(m_host, "status pages host");
+        ASSERT_NE(nullptr, m_view);
         ASSERT_TRUE(m_view->AddPage(&m_view->m_statusPage, "Status"));
         ASSERT_TRUE(m_view->AddPage(&m_view->m_statisticsPage, "Statistics"));
         ASSERT_TRUE(m_view->SetActivePage(1));
@@ -50,17 +44,6 @@ protected:
         if (m_host.m_hWnd)
             m_host.DestroyWindow();
         sv::win::PumpPendingMessages();
-    }
-
-    static void LinkHomeNet() {
-        SV_Disassociate();
-        SV_SetNetworkType(1);
-        SV_SetAuthenticaionMode(4);
-        SV_SetEncryptionStatus(6);
-        int length = 21;
-        ASSERT_EQ(1, SV_ADD_PSK_CONX("correct horse battery", &length));
-        ASSERT_EQ(1, SV_SetSSID("HomeNet-AES"));
-        ASSERT_EQ(1, SV_GetStatusMediaStatus());
     }
 
     std::string StatusValue(int row) { return Status().List().GetItemText(row, 2).GetString(); }
@@ -93,7 +76,7 @@ TEST_F(StatusPagesTest, RowsShowNamesEqualsAndTheManufacturer) {
 }
 
 TEST_F(StatusPagesTest, FiveGigahertzLinkShowsDriverVersionAndFrequency) {
-    LinkHomeNet();
+    sv::sim::LinkHomeNet();
     Status().UpdatePage(FALSE);
     EXPECT_EQ("3.0.2.1", StatusValue(1));
     EXPECT_EQ("36 (5180 MHz)", StatusValue(8));
@@ -105,7 +88,7 @@ TEST_F(StatusPagesTest, FiveGigahertzLinkShowsDriverVersionAndFrequency) {
 }
 
 TEST_F(StatusPagesTest, HardwareRadioSwitchShowsRadioSwitchingIsOff) {
-    LinkHomeNet();
+    sv::sim::LinkHomeNet();
     ASSERT_EQ(1, SvSim_Control("hw-radio off"));
     g_hwRadioOff = 1; // what the view's poll keeps from the driver
     Status().UpdatePage(FALSE);
@@ -113,7 +96,7 @@ TEST_F(StatusPagesTest, HardwareRadioSwitchShowsRadioSwitchingIsOff) {
 }
 
 TEST_F(StatusPagesTest, PausedRefreshWritesNothing) {
-    LinkHomeNet();
+    sv::sim::LinkHomeNet();
     g_refreshPaused = 1;
     Status().UpdatePage(TRUE);
     EXPECT_EQ("", StatusValue(11)); // as the activation before the link left it
@@ -132,7 +115,7 @@ TEST_F(StatusPagesTest, CountersAgainstResetAndANewLink) {
     Statistics().GetDlgItemText(IDC_STATISTICS_RESET, reset);
     EXPECT_STREQ("Reset", reset.GetString());
 
-    LinkHomeNet();
+    sv::sim::LinkHomeNet();
     ASSERT_EQ(1, SvSim_Control("advance 1000"));
     Statistics().UpdatePage(FALSE);
     // The simulated clock also runs with real time: a loaded machine may add a count or two.
@@ -147,7 +130,7 @@ TEST_F(StatusPagesTest, CountersAgainstResetAndANewLink) {
     EXPECT_EQ(std::vector<std::string>(kStatisticsShownRows, "0"), Counters());
 
     ASSERT_EQ(1, SvSim_Control("hw-radio on"));
-    LinkHomeNet(); // a new link counts from zero again: below the baseline
+    sv::sim::LinkHomeNet(); // a new link counts from zero again: below the baseline
     Statistics().UpdatePage(FALSE);
     EXPECT_EQ(std::vector<std::string>(kStatisticsShownRows, "0"), Counters());
     ASSERT_EQ(1, SvSim_Control("advance 1000"));

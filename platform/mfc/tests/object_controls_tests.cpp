@@ -177,6 +177,16 @@ TEST_F(ControlsTest, ComboProgressButtonEditImageListMenu) {
     edit.SetLimitText(32);
     EXPECT_EQ(edit.GetLimitText(), 32u);
     EXPECT_EQ(parent.GetDlgItem(14), &edit);
+    EXPECT_EQ(parent.SendDlgItemMessage(14, EM_GETLIMITTEXT), 32);
+
+    CEdit lines;
+    ASSERT_TRUE(lines.Create(WS_CHILD | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL, CRect(0, 0, 80, 30),
+                             &parent, 16));
+    EXPECT_EQ(lines.GetLineCount(), 1);
+    lines.SetWindowText("one\r\ntwo\r\nthree\r\nfour\r\nfive");
+    EXPECT_EQ(lines.GetLineCount(), 5);
+    lines.LineScroll(3);
+    EXPECT_EQ(lines.SendMessage(EM_GETFIRSTVISIBLELINE), 3);
 
     CImageList images;
     ASSERT_TRUE(images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 2, 2));

@@ -328,6 +328,37 @@ TEST_F(SvlLib, StatisticsGrowWhileLinked) {
     EXPECT_GT(bytes[2], 0u);
 }
 
+TEST_F(SvlLib, UnscriptedDebugCommandGetsOneEmptyLastPart) {
+    Open();
+    DebugCommandBlock block{};
+    block.Code = 42;
+    block.ArgumentCount = 1;
+    block.Length = 24;
+    std::strcpy(block.Arguments[0], "arg");
+    // Lengths outside the header and the block are refused.
+    EXPECT_EQ(0, SIM_FN(Dll(), SV_DebugCmdSend)(8, &block));
+    EXPECT_EQ(0, SIM_FN(Dll(), SV_DebugCmdSend)(kSvDebugBlockSize + 16, &block));
+    int ready = static_cast<int>(kPoison);
+    ASSERT_EQ(1, SIM_FN(Dll(), SV_DebugCmdCheck)(&ready));
+    EXPECT_EQ(0, ready);
+
+    ASSERT_EQ(1, SIM_FN(Dll(), SV_DebugCmdSend)(32, &block));
+    ASSERT_EQ(1, SIM_FN(Dll(), SV_DebugCmdCheck)(&ready));
+    EXPECT_EQ(1, ready);
+    DebugReplyBlock reply;
+    std::memset(&reply, 0xab, sizeof reply);
+    ASSERT_EQ(1, SIM_FN(Dll(), SV_DebuggCmdReturn)(&reply));
+    EXPECT_EQ(0u, reply.Status);
+    EXPECT_EQ(0u, reply.PartLength);
+    std::memset(&reply, 0xab, sizeof reply);
+    EXPECT_EQ(0, SIM_FN(Dll(), SV_DebuggCmdReturn)(&reply));
+    EXPECT_EQ(0xababababu, reply.Status); // untouched
+    EXPECT_NE(std::string::npos,
+              Dll().Journal().find("SV_DebugCmdSend(32, {kind 0, length 24, code 42, count 1, \"arg\"}) = 1"))
+        << Dll().Journal();
+    EXPECT_NE(std::string::npos, Dll().Journal().find("SV_DebugCmdSend(8, out) = 0")) << Dll().Journal();
+}
+
 TEST_F(SvlLib, WpsPushButtonThroughTheExports) {
     Open();
     ASSERT_TRUE(Dll().Control("wps HomeNet-AES pbc"));

@@ -81,6 +81,11 @@ TEST(Scenario, MalformedTextNamesFileAndLine) {
         {"[network.n]\nsecurity = wpa2-psk\n", "t.ini: network 'n' has no ssid"},
         {"[network.n]\nssid = n\nsecurity = wpa2-psk\n", "t.ini: network 'n' needs a passphrase"},
         {"[adapter.a]\ndescription = x\n", "t.ini: adapter 0 has no guid"},
+        {"[adapter.a]\nmimo_chains = 0x10\n", "t.ini:2: bad value for 'mimo_chains': '0x10'"},
+        {"[debug.d]\ncode = -1\n", "t.ini:2: bad value for 'code': '-1'"},
+        {"[debug.d]\nreply = a\\tb\n", "t.ini:2: bad value for 'reply': 'a\\tb'"},
+        {"[debug.d]\nreply = a\\\n", "t.ini:2: bad value for 'reply': 'a\\'"},
+        {"[debug.d]\nnot_ready = many\n", "t.ini:2: bad value for 'not_ready': 'many'"},
     };
     for (const BadCase& c : kCases) {
         ScenarioResult r = ParseScenario(c.text, "t.ini");
@@ -88,6 +93,25 @@ TEST(Scenario, MalformedTextNamesFileAndLine) {
         EXPECT_EQ(c.error, r.error) << c.text;
         EXPECT_TRUE(r.scenario.adapters.empty()) << c.text;
     }
+}
+
+TEST(Scenario, DebugRepliesAndChainMask) {
+    const char kText[] = "[adapter.a]\nguid = {G}\nmimo_chains = 0xF\n"
+                         "[debug.r4]\ncode = 1\nreply = a=1\\n\\rb=2\\\\\nnot_ready = 2\npart_length = 300\n"
+                         "[debug.no]\ncode = 0x20\nrefuse = 1\n";
+    ScenarioResult r = ParseScenario(kText, "t.ini");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(0xFu, r.scenario.adapters[0].mimoChains);
+    ASSERT_EQ(2u, r.scenario.debugReplies.size());
+    const DebugReplySpec& r4 = r.scenario.debugReplies[0];
+    EXPECT_EQ(1u, r4.code);
+    EXPECT_EQ("a=1\n\rb=2\\", r4.reply);
+    EXPECT_EQ(2, r4.notReady);
+    EXPECT_EQ(300u, r4.partLength);
+    EXPECT_FALSE(r4.refuse);
+    EXPECT_EQ(0x20u, r.scenario.debugReplies[1].code);
+    EXPECT_TRUE(r.scenario.debugReplies[1].refuse);
+    EXPECT_EQ(0x3u, DefaultScenario().adapters[0].mimoChains);
 }
 
 TEST(Scenario, MissingFileIsOneClearError) {
