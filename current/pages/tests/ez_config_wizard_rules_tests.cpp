@@ -141,3 +141,47 @@ TEST(EzConfigWizardRules, ProgressFinishesTwentyOneTicksAfterTheEndOrAtTheLimit)
 }
 
 } // namespace
+
+#include "common/ez_config_link_key.h"
+#include "current/pages/ez_config_settings.h"
+
+namespace {
+
+TEST(EzConfigSettings, DestinationIsAStrictDottedAddress) {
+    struct Case {
+        const char* text;
+        bool ok;
+        uint32_t address;
+    };
+    const Case cases[] = {
+        {"255.255.255.255", true, 0xFFFFFFFF},
+        {"127.0.0.1", true, 0x7F000001},
+        {"0.0.0.0", true, 0},
+        {"127.0.0.01", true, 0x7F000001},
+        {"", false, 0},
+        {"256.0.0.1", false, 0},
+        {"127.0.0", false, 0},
+        {"127.0.0.1.", false, 0},
+        {"127..0.1", false, 0},
+        {" 127.0.0.1", false, 0},
+        {"127.0.0.1 ", false, 0},
+        {"-1.0.0.1", false, 0},
+        {"1270.0.0.1", false, 0},
+        {"localhost", false, 0},
+    };
+    for (const Case& c : cases) {
+        uint32_t address = 0xdeadbeef;
+        EXPECT_EQ(c.ok, ParseEzConfigDestination(c.text, &address)) << '"' << c.text << '"';
+        EXPECT_EQ(c.ok ? c.address : 0xdeadbeef, address) << '"' << c.text << '"';
+    }
+}
+
+TEST(EzConfigSettings, LinkTextTakesOnlyAFullPrintableSetting) {
+    EXPECT_EQ("ANOTHER-SHARED-TEXT", EzConfigLinkTextOf("ANOTHER-SHARED-TEXT"));
+    EXPECT_EQ(kEzConfigLinkTextDefault, EzConfigLinkTextOf(""));
+    EXPECT_EQ(kEzConfigLinkTextDefault, EzConfigLinkTextOf("SHORT"));
+    EXPECT_EQ(kEzConfigLinkTextDefault, EzConfigLinkTextOf("ANOTHER-SHARED-TEXT2"));
+    EXPECT_EQ(kEzConfigLinkTextDefault, EzConfigLinkTextOf(std::string("ANOTHER-SHARED\tTEXT")));
+}
+
+} // namespace
