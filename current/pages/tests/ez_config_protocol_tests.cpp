@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "common/hex_text.h"
+#include "common/md5.h"
 
 namespace {
 
@@ -414,6 +415,86 @@ TEST(AutoconfExchange, FailedConfirmIsReported) {
     t.Run(8);
     EXPECT_EQ(1, t.port.confirmFailures);
     EXPECT_EQ(0, t.result);
+}
+
+} // namespace
+
+#include "sim/world/easy_config_ap.h"
+
+namespace {
+
+// The client's exchange against the simulated access point: each side was written from the
+// datagram layout alone, so a run through both checks the two against each other.
+class ApPort : public AutoconfPort {
+public:
+    explicit ApPort(EasyConfigResponder& ap) : ap_(ap) {}
+    bool HasAddress() override { return true; }
+    bool Send(const uint8_t* bytes, size_t length) override {
+        sentSizes.push_back(length);
+        EasyConfigApAnswer answer = ap_.Answer(bytes, length);
+        for (auto& d : answer.datagrams)
+            pending.push_back(std::move(d));
+        return true;
+    }
+    void ConfirmFailed() override {}
+    EasyConfigResponder& ap_;
+    std::vector<Bytes> pending;
+    std::vector<size_t> sentSizes;
+};
+
+TEST(AutoconfExchange, AgainstTheSimulatedAccessPoint) {
+    struct Case {
+        const char* name;
+        int method;
+        int served;
+        const char* secret;
+        int code;
+    };
+    const Case cases[] = {
+        {"push button", 1, 1, "", 0},
+        {"question-answer", 6, 6, "112342Taiwan", 0},
+        {"wrong answers", 6, 6, "212342Taiwan", 5},
+        {"first time on a set access point", 2, 6, "112342Taiwan", 3},
+    };
+    for (const Case& c : cases) {
+        EasyConfigApSpec spec;
+        spec.method = c.served;
+        spec.ssid = "HandedOut";
+        spec.key.fill(0x5C);
+        spec.qaText = c.secret;
+        std::array<uint8_t, 6> bssid;
+        std::memcpy(bssid.data(), kAp, 6);
+        EasyConfigResponder ap(spec, bssid);
+        ApPort port(ap);
+        AutoconfExchange exchange(port);
+        AutoconfSettings s;
+        s.method = c.method;
+        std::memcpy(s.clientMac, kClient, 6);
+        std::memcpy(s.apBssid, kAp, 6);
+        Md5OfString("112342Taiwan", s.digest);
+        exchange.Begin(s);
+        int code = -1;
+        char ssid[33] = {};
+        uint8_t key[32] = {};
+        for (int second = 0; second < 20 && !exchange.GetResult(&code, ssid, key); ++second) {
+            std::vector<Bytes> arrived;
+            arrived.swap(port.pending);
+            for (const Bytes& d : arrived)
+                exchange.Receive(d.data(), d.size());
+            exchange.Tick();
+        }
+        EXPECT_EQ(c.code, code) << c.name;
+        EXPECT_TRUE(ap.Confirmed()) << c.name;
+        EXPECT_EQ(
+            (std::vector<size_t>{c.method == 1 ? kEzConfigPushButtonRequestSize : kEzConfigDigestRequestSize,
+                                 kEzConfigHeaderSize}),
+            port.sentSizes)
+            << c.name;
+        if (c.code == 0) {
+            EXPECT_STREQ("HandedOut", ssid) << c.name;
+            EXPECT_EQ(0x5C, key[31]) << c.name;
+        }
+    }
 }
 
 } // namespace
