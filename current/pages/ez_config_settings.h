@@ -10,8 +10,7 @@ constexpr char kEzConfigDestinationKey[] = "EzConfigDestination";
 constexpr char kEzConfigDestinationDefault[] = "255.255.255.255";
 constexpr char kEzConfigLinkTextKey[] = "EzConfigLinkText";
 
-// A dotted IPv4 address of four decimal parts 0-255 (no signs, spaces or empty parts); the
-// address in host order. False for anything else.
+// The destination as a dotted IPv4 address (ParseDottedIpv4); false for anything else.
 bool ParseEzConfigDestination(const std::string& text, uint32_t* address);
 
 // The link text to use: the setting when it has exactly the text's length in printable

@@ -22,6 +22,14 @@ std::map<uintptr_t, CAsyncSocket*>& Sockets() {
 
 thread_local HWND t_notifyWindow = nullptr;
 
+// The dotted address and the port of `address`.
+void AddressOf(const sockaddr_in& address, CString& text, UINT& port) {
+    char dotted[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &address.sin_addr, dotted, sizeof dotted);
+    text = dotted;
+    port = ntohs(address.sin_port);
+}
+
 bool ParseAddress(LPCSTR text, in_addr* address) {
     if (text == nullptr || *text == '\0') {
         address->s_addr = htonl(INADDR_ANY);
@@ -164,10 +172,7 @@ BOOL CAsyncSocket::GetSockName(CString& rSocketAddress, UINT& rSocketPort) {
     int length = sizeof address;
     if (::getsockname(SOCKET(m_hSocket), reinterpret_cast<sockaddr*>(&address), &length) != 0)
         return FALSE;
-    char text[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
-    rSocketAddress = text;
-    rSocketPort = ntohs(address.sin_port);
+    AddressOf(address, rSocketAddress, rSocketPort);
     return TRUE;
 }
 
@@ -192,10 +197,7 @@ int CAsyncSocket::ReceiveFrom(void* lpBuf, int nBufLen, CString& rSocketAddress,
                                     reinterpret_cast<sockaddr*>(&address), &length);
     if (received == SOCKET_ERROR)
         return SOCKET_ERROR;
-    char text[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
-    rSocketAddress = text;
-    rSocketPort = ntohs(address.sin_port);
+    AddressOf(address, rSocketAddress, rSocketPort);
     return received;
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "common/ipv4_text.h"
 #include "common/md5.h"
 #include "sim/world/journal.h"
 
@@ -75,19 +76,7 @@ bool ParseYesNo(std::string text, bool& out) {
 
 bool ParseLoopbackAddress(const std::string& text, uint32_t& address) {
     uint32_t value = 0;
-    size_t at = 0;
-    for (int part = 0; part < 4; ++part) {
-        if (part > 0 && (at >= text.size() || text[at++] != '.'))
-            return false;
-        size_t start = at;
-        while (at < text.size() && at - start < 4 && std::isdigit(static_cast<unsigned char>(text[at])))
-            ++at;
-        int number = 0;
-        if (!ParseNumber(text.substr(start, at - start), 0, 255, number))
-            return false;
-        value = (value << 8) | uint32_t(number);
-    }
-    if (at != text.size() || (value >> 24) != 127)
+    if (!ParseDottedIpv4(text, &value) || (value >> 24) != 127)
         return false;
     address = value;
     return true;
