@@ -32,10 +32,6 @@ CWinApp::~CWinApp() {
         g_moduleApp = nullptr;
 }
 
-int CWinApp::ExitInstance() {
-    return static_cast<int>(AfxGetCurrentMessage()->wParam);
-}
-
 int CWinApp::Run() {
     for (;;) {
         MSG next;

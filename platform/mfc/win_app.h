@@ -22,11 +22,9 @@ public:
     LPSTR m_lpCmdLine = nullptr;
     int m_nCmdShow = SW_SHOWNORMAL;
 
-    virtual BOOL InitInstance() { return TRUE; }
-    // The exit code of the program: by default the code of the WM_QUIT that ended Run.
-    virtual int ExitInstance();
-    // The message loop: runs until WM_QUIT, then returns ExitInstance().
-    virtual int Run();
+    BOOL InitInstance() override { return TRUE; }
+    // The message loop with idle time: runs until WM_QUIT, then returns ExitInstance().
+    int Run() override;
     // Called when the queue is empty; TRUE asks for more idle time.
     virtual BOOL OnIdle(LONG lCount);
 

@@ -7,6 +7,9 @@ IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
 namespace {
 
+// How long a starting user-interface thread may take to make its message queue.
+constexpr DWORD kQueueReadyWaitMs = 5000;
+
 thread_local CWinThread* t_currentThread = nullptr;
 thread_local MSG t_currentMessage{};
 
@@ -30,6 +33,8 @@ CWinThread::CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam)
 CWinThread::~CWinThread() {
     if (m_hThread)
         CloseHandle(m_hThread);
+    if (m_queueReady)
+        CloseHandle(m_queueReady);
     if (t_currentThread == this)
         t_currentThread = nullptr;
 }
@@ -37,19 +42,48 @@ CWinThread::~CWinThread() {
 BOOL CWinThread::CreateThread(DWORD dwCreateFlags, UINT nStackSize, LPSECURITY_ATTRIBUTES lpSecurityAttrs) {
     if (m_hThread)
         return FALSE;
+    if (!m_pfnThreadProc && !m_queueReady)
+        m_queueReady = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
     sv::win::UniqueHandle thread =
         sv::win::StartThread([this] { return RunThread(); }, THREAD_PRIORITY_NORMAL, true, &m_nThreadID);
     if (!thread)
         return FALSE;
     m_hThread = thread.Release();
     if (!(dwCreateFlags & CREATE_SUSPENDED))
-        ::ResumeThread(m_hThread);
+        ResumeThread();
     return TRUE;
+}
+
+DWORD CWinThread::ResumeThread() {
+    HANDLE queueReady = m_queueReady;
+    const DWORD previous = ::ResumeThread(m_hThread);
+    // The thread may delete itself once running: only the copied handle is used from here.
+    if (previous == 1 && queueReady)
+        ::WaitForSingleObject(queueReady, kQueueReadyWaitMs);
+    return previous;
+}
+
+int CWinThread::ExitInstance() {
+    return static_cast<int>(AfxGetCurrentMessage()->wParam);
+}
+
+int CWinThread::Run() {
+    while (AfxPumpMessage()) {
+    }
+    return ExitInstance();
 }
 
 DWORD CWinThread::RunThread() {
     t_currentThread = this;
-    DWORD code = m_pfnThreadProc ? m_pfnThreadProc(m_pThreadParams) : 0;
+    DWORD code = 0;
+    if (m_pfnThreadProc) {
+        code = m_pfnThreadProc(m_pThreadParams);
+    } else {
+        MSG peek;
+        ::PeekMessageA(&peek, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+        ::SetEvent(m_queueReady);
+        code = static_cast<DWORD>(InitInstance() ? Run() : ExitInstance());
+    }
     t_currentThread = nullptr;
     if (m_bAutoDelete)
         delete this;
@@ -68,10 +102,13 @@ BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
     return CWnd::WalkPreTranslateTree(mainWnd ? mainWnd->m_hWnd : nullptr, pMsg);
 }
 
-CWinThread* AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, int nPriority, UINT nStackSize,
-                           DWORD dwCreateFlags, LPSECURITY_ATTRIBUTES lpSecurityAttrs) {
-    auto* thread = new CWinThread(pfnThreadProc, pParam);
-    if (!thread->CreateThread(dwCreateFlags | CREATE_SUSPENDED, nStackSize, lpSecurityAttrs)) {
+namespace {
+
+// Starts a new thread object suspended, sets its priority and resumes it unless the caller
+// wants it suspended; deletes the object when no thread starts.
+CWinThread* StartThreadObject(CWinThread* thread, int nPriority, UINT nStackSize, DWORD dwCreateFlags,
+                              LPSECURITY_ATTRIBUTES lpSecurityAttrs) {
+    if (!thread->CreateThread(CREATE_SUSPENDED, nStackSize, lpSecurityAttrs)) {
         delete thread;
         return nullptr;
     }
@@ -79,6 +116,24 @@ CWinThread* AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, int nPri
     if (!(dwCreateFlags & CREATE_SUSPENDED))
         thread->ResumeThread();
     return thread;
+}
+
+} // namespace
+
+CWinThread* AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, int nPriority, UINT nStackSize,
+                           DWORD dwCreateFlags, LPSECURITY_ATTRIBUTES lpSecurityAttrs) {
+    return StartThreadObject(new CWinThread(pfnThreadProc, pParam), nPriority, nStackSize, dwCreateFlags,
+                             lpSecurityAttrs);
+}
+
+CWinThread* AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority, UINT nStackSize, DWORD dwCreateFlags,
+                           LPSECURITY_ATTRIBUTES lpSecurityAttrs) {
+    if (!pThreadClass || !pThreadClass->IsDerivedFrom(RUNTIME_CLASS(CWinThread)))
+        return nullptr;
+    auto* thread = static_cast<CWinThread*>(pThreadClass->CreateObject());
+    if (!thread)
+        return nullptr;
+    return StartThreadObject(thread, nPriority, nStackSize, dwCreateFlags, lpSecurityAttrs);
 }
 
 BOOL AfxPreTranslateMessage(MSG* pMsg) {

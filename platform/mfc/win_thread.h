@@ -24,7 +24,9 @@ public:
 
     BOOL CreateThread(DWORD dwCreateFlags = 0, UINT nStackSize = 0,
                       LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
-    DWORD ResumeThread() { return ::ResumeThread(m_hThread); }
+    // Resumes the thread; a user-interface thread that starts running is waited for (bounded)
+    // until its message queue exists, so thread messages posted next are not lost.
+    DWORD ResumeThread();
     DWORD SuspendThread() { return ::SuspendThread(m_hThread); }
     BOOL SetThreadPriority(int nPriority) { return ::SetThreadPriority(m_hThread, nPriority); }
     int GetThreadPriority() const { return ::GetThreadPriority(m_hThread); }
@@ -36,17 +38,36 @@ public:
     BOOL DispatchThreadMessageEx(MSG* pMsg);
     virtual CWnd* GetMainWnd() { return m_pMainWnd; }
 
+    // A thread without a thread function is a user-interface thread: InitInstance, then Run
+    // when it answered TRUE, else ExitInstance at once.
+    virtual BOOL InitInstance() { return FALSE; }
+    // The thread's exit code: by default the code of the WM_QUIT that ended Run.
+    virtual int ExitInstance();
+    // The message loop (AfxPumpMessage) until WM_QUIT, then ExitInstance().
+    virtual int Run();
+    BOOL PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+        return ::PostThreadMessageA(m_nThreadID, message, wParam, lParam);
+    }
+
 protected:
     AFX_THREADPROC m_pfnThreadProc = nullptr;
     LPVOID m_pThreadParams = nullptr;
 
 private:
     DWORD RunThread();
+    // Set by a user-interface thread once its message queue exists.
+    HANDLE m_queueReady = nullptr;
 };
 
 CWinThread* AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam,
                            int nPriority = THREAD_PRIORITY_NORMAL, UINT nStackSize = 0,
                            DWORD dwCreateFlags = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
+
+// A user-interface thread of a DECLARE_DYNCREATE class derived from CWinThread; null when the
+// class cannot be created or is no thread.
+CWinThread* AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority = THREAD_PRIORITY_NORMAL,
+                           UINT nStackSize = 0, DWORD dwCreateFlags = 0,
+                           LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
 
 // The CWinThread running on the calling thread (the application on its main thread).
 CWinThread* AfxGetThread();

@@ -361,6 +361,8 @@ private:
     }
 
     bool NetworkKey(NetworkSpec& n, const std::string& key, const std::string& value) {
+        if (key.compare(0, 10, "easyconfig") == 0)
+            return SetEasyConfigApKey(n.easyConfig, key, value);
         if (key == "ssid") {
             n.ssid = value;
             return TextFits(value, 32);
@@ -488,7 +490,9 @@ private:
             bool psk = n.security == NetworkSecurity::WpaPsk || n.security == NetworkSecurity::Wpa2Psk;
             if (psk && n.passphrase.empty())
                 return "network '" + n.label + "' needs a passphrase";
-            if (n.security == NetworkSecurity::Wep && n.wepKeys[n.defaultKey].empty())
+            // An auto-configuration network derives its key per station.
+            if (n.security == NetworkSecurity::Wep && n.wepKeys[n.defaultKey].empty() &&
+                n.easyConfig.method == 0)
                 return "network '" + n.label + "' has no key at its default index";
         }
         return {};

@@ -12,7 +12,8 @@
 //                      adhoc), security (open, wep, wpa-psk, wpa2-psk, wpa, wpa2,
 //                      wep-8021x), cipher (none, wep, tkip, aes, tkip+aes), wep_key1..4
 //                      (hex), default_key (1-4), passphrase, eap_identity, eap_password,
-//                      hidden, wps (none, idle, pbc, pin), wps_pin, subnet, in_range
+//                      hidden, wps (none, idle, pbc, pin), wps_pin, subnet, in_range,
+//                      easyconfig... (sim/world/easy_config_ap.h)
 //   [station.NAME]     mac, aid
 //   [ics.NAME]         name, device, characteristics, status
 //   [debug.NAME]       the debug channel's answer to one command code: code, reply (\n, \r
@@ -27,6 +28,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "sim/world/easy_config_ap.h"
 
 using MacAddress = std::array<uint8_t, 6>;
 
@@ -89,6 +92,7 @@ struct NetworkSpec {
     std::string wpsPin;
     std::string subnet = "192.168.1"; // DHCP hands out .100 upwards, the gateway is .1
     bool inRange = true;
+    EasyConfigApSpec easyConfig; // auto-configuration mode (keys "easyconfig...")
 };
 
 struct StationSpec {

@@ -1,6 +1,10 @@
 #include "sim/world/security.h"
 
+#include <algorithm>
+
+#include "common/ez_config_link_key.h"
 #include "common/hex_text.h"
+#include "common/secure_wipe.h"
 #include "common/sha1.h"
 
 const char* LinkFailureName(LinkFailure failure) {
@@ -55,11 +59,21 @@ std::array<uint8_t, 32> StationPsk(const NetworkSpec& network, const LinkSecurit
 
 } // namespace
 
-LinkFailure CheckSecurity(const NetworkSpec& network, const LinkSecurity& security) {
+LinkFailure CheckSecurity(const NetworkSpec& network, const LinkSecurity& security,
+                          const MacAddress& stationMac) {
     const bool wpaOnMixed = network.alsoWpaPsk && security.kind == NetworkSecurity::WpaPsk;
     if (security.kind != network.security && !wpaOnMixed) {
         // A WEP station meeting a WEP network with 802.1X, or the reverse, is still WEP on air.
         return LinkFailure::SecurityMismatch;
+    }
+    if (network.security == NetworkSecurity::Wep && network.easyConfig.method != 0) {
+        uint8_t key[kEzConfigLinkKeySize];
+        DeriveEzConfigLinkKey(network.bssid.data(), stationMac.data(), kEzConfigLinkTextDefault, key);
+        const std::vector<uint8_t>& mine = security.wepKeys[0];
+        const bool same = security.defaultKey == 0 && mine.size() == sizeof key &&
+                          std::equal(mine.begin(), mine.end(), key);
+        WipeSecretBytes(key, sizeof key);
+        return same ? LinkFailure::None : LinkFailure::WepKeyMismatch;
     }
     if (network.security == NetworkSecurity::Wep) {
         int index = security.defaultKey;

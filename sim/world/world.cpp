@@ -321,11 +321,12 @@ void World::ResolveLink() {
     // An infrastructure link without an SSID joins any network: the first one in range
     // whose security the request satisfies.
     bool anyNetwork = request_.infrastructure && request_.ssid.empty();
+    const MacAddress station = Selected() ? Selected()->mac : MacAddress{};
     for (size_t i : Visible()) {
         const NetworkSpec& n = scenario_.networks[i];
         MacAddress any{};
         if (anyNetwork) {
-            if (!n.infrastructure || CheckSecurity(n, request_.security) != LinkFailure::None)
+            if (!n.infrastructure || CheckSecurity(n, request_.security, station) != LinkFailure::None)
                 continue;
         } else if (n.ssid != request_.ssid || n.infrastructure != request_.infrastructure) {
             continue;
@@ -347,7 +348,7 @@ void World::ResolveLink() {
         failure_ = LinkFailure::NotFound;
         return;
     }
-    failure_ = CheckSecurity(scenario_.networks[*target_], request_.security);
+    failure_ = CheckSecurity(scenario_.networks[*target_], request_.security, station);
     if (failure_ != LinkFailure::None) {
         phase_ = LinkPhase::Failed;
         target_.reset();

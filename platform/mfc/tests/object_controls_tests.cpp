@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class CCreatable : public CWnd {
@@ -125,6 +127,23 @@ TEST_F(ControlsTest, ListCtrlItemsAndTexts) {
     EXPECT_TRUE(list.DeleteItem(0));
     EXPECT_EQ(list.GetItemText(0, 0), "office");
     EXPECT_EQ(list.GetItemText(5, 0), "");
+}
+
+TEST_F(ControlsTest, CheckRadioButtonChecksOneOfTheRange) {
+    CButton radios[3];
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(radios[i].Create("radio", WS_CHILD | BS_AUTORADIOBUTTON,
+                                     CRect(0, 10 * i, 50, 10 * i + 10), &parent, 40 + i));
+    parent.CheckRadioButton(40, 42, 41);
+    EXPECT_EQ((std::vector<UINT>{BST_UNCHECKED, BST_CHECKED, BST_UNCHECKED}),
+              (std::vector<UINT>{parent.IsDlgButtonChecked(40), parent.IsDlgButtonChecked(41),
+                                 parent.IsDlgButtonChecked(42)}));
+    parent.CheckRadioButton(40, 41, 40);
+    parent.CheckDlgButton(42, BST_CHECKED);
+    EXPECT_EQ((std::vector<UINT>{BST_CHECKED, BST_UNCHECKED, BST_CHECKED}),
+              (std::vector<UINT>{parent.IsDlgButtonChecked(40), parent.IsDlgButtonChecked(41),
+                                 parent.IsDlgButtonChecked(42)}))
+        << "a button outside the range keeps its state";
 }
 
 TEST_F(ControlsTest, ComboProgressButtonEditImageListMenu) {

@@ -72,7 +72,7 @@ public:
             return FALSE;
         m_pMainWnd = &mainWnd;
         mainWnd.PostMessage(WM_CONSUMED);
-        PostThreadMessageA(GetCurrentThreadId(), WM_APP_THREAD, 77, 0);
+        ::PostThreadMessageA(GetCurrentThreadId(), WM_APP_THREAD, 77, 0);
         return TRUE;
     }
 
@@ -88,7 +88,61 @@ BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
 ON_THREAD_MESSAGE(WM_APP_THREAD, OnAppThreadMessage)
 END_MESSAGE_MAP()
 
+// A user-interface thread: its thread messages reach its map through the message loop.
+class CUiTestThread : public CWinThread {
+    DECLARE_DYNCREATE(CUiTestThread)
+public:
+    static std::atomic<int> s_initCount;
+    std::atomic<WPARAM> lastValue{0};
+    std::atomic<DWORD> handlerThread{0};
+
+    BOOL InitInstance() override {
+        ++s_initCount;
+        return TRUE;
+    }
+    int ExitInstance() override { return CWinThread::ExitInstance() + 1000; }
+
+protected:
+    afx_msg void OnAppThreadMessage(WPARAM wParam, LPARAM) {
+        handlerThread = GetCurrentThreadId();
+        lastValue = wParam;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+std::atomic<int> CUiTestThread::s_initCount{0};
+IMPLEMENT_DYNCREATE(CUiTestThread, CWinThread)
+
+BEGIN_MESSAGE_MAP(CUiTestThread, CWinThread)
+ON_THREAD_MESSAGE(WM_APP_THREAD, OnAppThreadMessage)
+END_MESSAGE_MAP()
+
 } // namespace
+
+TEST(AfxBeginThread, UserInterfaceThreadRunsItsLoopUntilQuit) {
+    const int initsBefore = CUiTestThread::s_initCount;
+    CWinThread* created =
+        AfxBeginThread(RUNTIME_CLASS(CUiTestThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+    ASSERT_NE(created, nullptr);
+    auto* thread = static_cast<CUiTestThread*>(created);
+    thread->m_bAutoDelete = FALSE;
+    thread->ResumeThread();
+    // Posted right after the resume: the queue exists already.
+    EXPECT_TRUE(thread->PostThreadMessage(WM_APP_THREAD, 55, 0));
+    ASSERT_TRUE(sv::win::PumpUntil([&] { return thread->lastValue == 55; }, 10000));
+    EXPECT_EQ(thread->m_nThreadID, thread->handlerThread.load());
+    EXPECT_EQ(initsBefore + 1, CUiTestThread::s_initCount.load());
+    EXPECT_TRUE(thread->PostThreadMessage(WM_QUIT, 7, 0));
+    ASSERT_EQ(sv::win::WaitWithMessages(thread->m_hThread, 10000), sv::win::WaitResult::Signaled);
+    DWORD code = 0;
+    GetExitCodeThread(thread->m_hThread, &code);
+    EXPECT_EQ(1007u, code);
+    delete thread;
+}
+
+TEST(AfxBeginThread, OnlyThreadClassesStart) {
+    EXPECT_EQ(nullptr, AfxBeginThread(RUNTIME_CLASS(CWnd)));
+    EXPECT_EQ(nullptr, AfxBeginThread(static_cast<CRuntimeClass*>(nullptr)));
+}
 
 TEST(AfxBeginThread, WorkerStopsCooperatively) {
     WorkerState state;
