@@ -7,6 +7,7 @@
 #include "current/engine/runtime/idle_events.h"
 #include "current/engine/shell/mode_switch_workers.h"
 #include "current/engine/shell/res/shell_resource.h"
+#include "current/pages/wlan_set_view.h"
 #include "current/skin/brennic_page_main_ui_dlg.h"
 #include "platform/mfc/win_app.h"
 #include "sim/svllib/sim_exports.h"
@@ -415,6 +416,46 @@ TEST_F(AdapterViewTest, ASurveyThatDoesNotEndMakesTheStartGiveUpLeavingTheAdapte
     EXPECT_EQ(g_adapterReady, 1);
     EXPECT_EQ(g_selectedAdapterUnusable, 1); // the poll tries again
     EXPECT_EQ(g_adapterStartBusy, 0);
+}
+
+// A survey of the Available Network tab under way: the adapter start waits for it, dispatching
+// the worker's result, and stops nothing; so does the frame's end.
+CWLanAvailableNetworkPage* StationSurveyPage(CMainFrame* frame) {
+    auto* station = dynamic_cast<CWLanSetView*>(frame->GetView(kStationView));
+    return station && station->m_availableNetworkPage.m_hWnd ? &station->m_availableNetworkPage : nullptr;
+}
+
+TEST_F(AdapterViewTest, AnAdapterStartDuringASurveyWaitsForItsResult) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(g_adapterReady, 1);
+    CWLanAvailableNetworkPage* page = StationSurveyPage(m_frame);
+    ASSERT_NE(page, nullptr);
+    SvSim_ClearJournal();
+    page->OnRefresh();
+    DoubleClickAdapter(0);
+    std::vector<std::string> calls = JournalCalls();
+    int survey = CallIndex(calls, "SV_SiteSurveyEx");
+    EXPECT_GE(survey, 0) << Calls(calls);
+    EXPECT_GT(CallIndex(calls, "SV_SetDefaultAdapterIndex", survey), survey) << Calls(calls);
+    EXPECT_EQ(WaitForSingleObject(g_surveyIdle, 0), WAIT_OBJECT_0);
+    EXPECT_EQ(g_surveyThread.load(), nullptr);
+    EXPECT_EQ(g_adapterReady, 1);
+    EXPECT_GT(page->List().GetItemCount(), 0);
+}
+
+TEST_F(AdapterViewTest, TheFramesEndDuringASurveyWaitsForTheWorker) {
+    ASSERT_NE(Open(), nullptr);
+    CWLanAvailableNetworkPage* page = StationSurveyPage(m_frame);
+    ASSERT_NE(page, nullptr);
+    page->OnRefresh();
+    CWinApp* app = AfxGetApp();
+    ASSERT_NE(app, nullptr);
+    app->m_pMainWnd->DestroyWindow(); // the views and their pages go with the frame
+    app->m_pMainWnd = nullptr;
+    m_frame = nullptr;
+    EXPECT_EQ(WaitForSingleObject(g_surveyIdle, 0), WAIT_OBJECT_0);
+    EXPECT_EQ(g_surveyThread.load(), nullptr);
+    EXPECT_EQ(g_surveyRunning, 0);
 }
 
 } // namespace
