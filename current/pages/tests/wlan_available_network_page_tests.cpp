@@ -24,6 +24,7 @@
 #include "platform/win/worker_thread.h"
 #include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_exports.h"
+#include "sim/svllib/sim_test_adapter.h"
 #include "sim/svllib/sim_journal_text.h"
 #include "svllib/svllib.h"
 
@@ -93,11 +94,7 @@ protected:
         sv::sim::ForgetSimState(s_stateFolder);
         SvSim_Reset();
         g_surveyIdle.SetEvent();
-        AdapterList* list = new AdapterList;
-        ASSERT_EQ(1, SV_GetAdapterList(list, 0));
-        delete list;
-        ASSERT_EQ(1, SV_SetDefaultAdapterIndex(0));
-        ASSERT_EQ(1, SV_Initialize(0));
+        ASSERT_TRUE(sv::sim::OpenFirstAdapter());
         ASSERT_EQ(1, SV_SetWirelessMode(0));
         ASSERT_EQ(1, SV_GetDriverPath(g_driverPath));
         g_adapterReady = 1;
@@ -155,16 +152,7 @@ protected:
         WaitForSurvey();
     }
 
-    static void LinkHomeNet() {
-        SV_Disassociate();
-        SV_SetNetworkType(1);
-        SV_SetAuthenticaionMode(4);
-        SV_SetEncryptionStatus(6);
-        int length = 21;
-        ASSERT_EQ(1, SV_ADD_PSK_CONX("correct horse battery", &length));
-        ASSERT_EQ(1, SV_SetSSID("HomeNet-AES"));
-        ASSERT_EQ(1, SV_GetStatusMediaStatus());
-    }
+    static void LinkHomeNet() { ASSERT_TRUE(sv::sim::JoinHomeNetAes()); }
 
     std::vector<std::string> Ssids() {
         std::vector<std::string> ssids;

@@ -8,6 +8,7 @@
 #include "platform/win/message_loop.h"
 #include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_exports.h"
+#include "sim/svllib/sim_test_adapter.h"
 #include "svllib/svllib.h"
 
 #include <windows.h>
@@ -28,11 +29,7 @@ protected:
         ResetProcessState();
         sv::sim::ForgetSimState(s_stateFolder);
         SvSim_Reset();
-        AdapterList* list = new AdapterList;
-        ASSERT_EQ(1, SV_GetAdapterList(list, 0));
-        delete list;
-        ASSERT_EQ(1, SV_SetDefaultAdapterIndex(0));
-        ASSERT_EQ(1, SV_Initialize(0));
+        ASSERT_TRUE(sv::sim::OpenFirstAdapter());
         g_adapterReady = 1;
 
         ASSERT_TRUE(m_host.CreateEx(0, nullptr, "status pages host", WS_OVERLAPPEDWINDOW, 0, 0, 700, 500,
@@ -52,16 +49,7 @@ protected:
         sv::win::PumpPendingMessages();
     }
 
-    static void LinkHomeNet() {
-        SV_Disassociate();
-        SV_SetNetworkType(1);
-        SV_SetAuthenticaionMode(4);
-        SV_SetEncryptionStatus(6);
-        int length = 21;
-        ASSERT_EQ(1, SV_ADD_PSK_CONX("correct horse battery", &length));
-        ASSERT_EQ(1, SV_SetSSID("HomeNet-AES"));
-        ASSERT_EQ(1, SV_GetStatusMediaStatus());
-    }
+    static void LinkHomeNet() { ASSERT_TRUE(sv::sim::JoinHomeNetAes()); }
 
     std::string StatusValue(int row) { return Status().List().GetItemText(row, 2).GetString(); }
     std::string Counter(int row) { return Statistics().List().GetItemText(row, 1).GetString(); }
