@@ -31,6 +31,15 @@ int RunSurvey(SurveyDriver& driver, SurveyTable& working, const SurveyTable& las
     return FindLinkedEntry(working.entries.data(), working.count, driver.Link());
 }
 
+SurveyStart DecideSurveyStart(bool running, bool idle, long long now, long long deadline) {
+    if (running && now < deadline)
+        return SurveyStart::kUnderWay;
+    if (!idle)
+        return running ? SurveyStart::kPastDeadline : SurveyStart::kFinishing;
+    // Only a survey flag held past its deadline by no worker of ours is left: start anew.
+    return SurveyStart::kStart;
+}
+
 void FilterSurveyByMode(SurveyTable& table, int mode, bool apModeEnabled) {
     int kept = 0;
     for (int i = 0; i < table.count; ++i)

@@ -26,6 +26,13 @@ struct SurveyTable {
 // complete table is shown again. Returns the index of the joined network, or -1.
 int RunSurvey(SurveyDriver& driver, SurveyTable& working, const SurveyTable& lastComplete);
 
+// What a Refresh does, given the survey flags: start a survey, or leave the one under way
+// alone. A survey is never stopped from outside: one past its deadline is only reported, and
+// the next starts after it has returned.
+enum class SurveyStart { kStart, kUnderWay, kPastDeadline, kFinishing };
+// running: g_surveyRunning; idle: g_surveyIdle is signalled; now and deadline in milliseconds.
+SurveyStart DecideSurveyStart(bool running, bool idle, long long now, long long deadline);
+
 // Which networks the easy setup's network step lists: mode -1 all (only without the access
 // point switch), 0 infrastructure, 1 ad hoc, anything else none. Keeps the order.
 void FilterSurveyByMode(SurveyTable& table, int mode, bool apModeEnabled);

@@ -12,10 +12,6 @@ constexpr int kMaxRateBytes = 100;
 constexpr uint8_t kBasicRateBit = 0x80;
 constexpr size_t kMaxSsidLength = 32;
 
-std::string EntrySsid(const SiteSurveyEntry& e) {
-    return std::string(e.Ssid, strnlen(e.Ssid, sizeof e.Ssid));
-}
-
 std::string JoinRates(const std::vector<int>& units) {
     std::string text;
     for (size_t i = 0; i < units.size(); ++i)
@@ -42,7 +38,40 @@ std::string NamesOfBits(uint32_t bits, const BitName* table, size_t count, const
     return text.empty() ? unknown : text;
 }
 
+// The language file's key of each text.
+struct SurveyTextKey {
+    const char* key;
+    std::string SurveyTexts::*text;
+};
+const SurveyTextKey kSurveyTextKeys[] = {
+    {"Waitforsearching", &SurveyTexts::waiting},
+    {"None", &SurveyTexts::none},
+    {"Unknown", &SurveyTexts::unknown},
+    {"WEP", &SurveyTexts::wep},
+    {"WEP-40", &SurveyTexts::wep40},
+    {"TKIP", &SurveyTexts::tkip},
+    {"AES", &SurveyTexts::aes},
+    {"WEP-104", &SurveyTexts::wep104},
+    {"WPA802.1x", &SurveyTexts::wpa8021x},
+    {"WPAPre-SharedKey", &SurveyTexts::wpaPsk},
+    {"WPA2802.1x", &SurveyTexts::wpa28021x},
+    {"WPA2Pre-SharedKey", &SurveyTexts::wpa2Psk},
+    {"IBSS", &SurveyTexts::ibss},
+    {"Infrastructure", &SurveyTexts::infrastructure},
+};
+
 } // namespace
+
+std::string SurveyEntrySsid(const SiteSurveyEntry& e) {
+    return std::string(e.Ssid, strnlen(e.Ssid, sizeof e.Ssid));
+}
+
+SurveyTexts LoadSurveyTexts(const SurveyTextReader& read) {
+    SurveyTexts texts;
+    for (const SurveyTextKey& k : kSurveyTextKeys)
+        texts.*k.text = read(k.key, (texts.*k.text).c_str());
+    return texts;
+}
 
 int CompareSurveyEntries(const SiteSurveyEntry* entries, int a, int b) {
     const SiteSurveyEntry& x = entries[a];
@@ -185,7 +214,7 @@ SurveyColumns SurveyColumnsOf(const SiteSurveyEntry& e, const SurveyTexts& texts
     char bssid[kMacTextSize];
     MacToText(e.Bssid, bssid);
     SurveyColumns c;
-    c.text[0] = EntrySsid(e);
+    c.text[0] = SurveyEntrySsid(e);
     c.text[1] = std::to_string(e.Channel);
     c.text[2] = security.cipherColumn;
     c.text[3] = security.authColumn;
@@ -202,7 +231,7 @@ SiteSurveyRow SurveyRowOf(const SiteSurveyEntry& e, const SurveyTexts& texts, co
     SiteSurveyRow row;
     row.type = e.NetworkType;
     row.signal = e.Signal;
-    row.ssid = EntrySsid(e).c_str();
+    row.ssid = SurveyEntrySsid(e).c_str();
     row.channel = std::to_string(e.Channel).c_str();
     row.authentication = names[security.authName].c_str();
     row.cipher = names[security.cipherName].c_str();
@@ -217,7 +246,7 @@ int FindLinkedEntry(const SiteSurveyEntry* entries, int count, const SurveyLink&
         return -1;
     for (int i = 0; i < count; ++i) {
         const SiteSurveyEntry& e = entries[i];
-        if (e.NetworkType == link.type && EntrySsid(e) == link.ssid &&
+        if (e.NetworkType == link.type && SurveyEntrySsid(e) == link.ssid &&
             std::memcmp(e.Bssid, link.bssid, sizeof e.Bssid) == 0)
             return i;
     }

@@ -4,11 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "current/skin/security_names.h"
 #include "platform/mfc/cstring.h"
 #include "svllib/svl_records.h"
+
+// The entry's SSID, ending at its zero byte or at the end of the field.
+std::string SurveyEntrySsid(const SiteSurveyEntry& entry);
 
 // Negative: entry a comes first. By channel, then by SSID as unsigned bytes (-1, 0 or 1).
 int CompareSurveyEntries(const SiteSurveyEntry* entries, int a, int b);
@@ -42,6 +46,10 @@ struct SurveyTexts {
     std::string ibss = "IBSS";
     std::string infrastructure = "Infrastructure";
 };
+// The texts as the language file gives them: read(key, default) answers one key of the page's
+// section.
+using SurveyTextReader = std::function<std::string(const char* key, const char* defaultText)>;
+SurveyTexts LoadSurveyTexts(const SurveyTextReader& read);
 
 // The security of an entry: the encryption and authentication columns and the row's names
 // (SecurityNames indexes).

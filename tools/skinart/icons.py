@@ -112,6 +112,13 @@ def default_mark(g):
     g.line(4, 14, 9, 8, GREEN, 2)
 
 
+def padlock(g):
+    """A closed padlock: a shackle over a body with a keyhole."""
+    g.arc_up(8, 7, 4, DARK, 2)
+    g.box(3, 7, 10, 8, GOLD, DARK)
+    g.fill(7, 9, 2, 4, DARK)
+
+
 def access_point(g):
     """A mast on two legs broadcasting from its top."""
     g.line(8, 7, 3, 15, DARK)
@@ -159,6 +166,7 @@ ICONS = {
     140: default_mark,
     141: started,
     185: status,
+    204: padlock,
     208: mesh,
     209: disconnected,
     210: signal,

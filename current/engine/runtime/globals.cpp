@@ -144,6 +144,10 @@ std::atomic<CWinThread*> g_profileWriterThread;
 std::atomic<int> g_profileSaveCountdown;
 Flag g_profileListBusy;
 SiteSurveyEntry g_selectedSurveyEntry;
+std::atomic<CWinThread*> g_surveyThread;
+std::atomic<long long> g_surveyDeadline;
+std::atomic<int> g_wirelessModeSelection;
+Flag g_apModeEnabled, g_wlanModeTo90;
 
 void ResetProcessState() {
     g_installFolder = "SOLVANE SVL640X Wireless LAN Driver and Utility";
@@ -274,6 +278,11 @@ void ResetProcessState() {
     g_profileSaveCountdown = 99;
     g_profileListBusy = 0;
     std::memset(&g_selectedSurveyEntry, 0, sizeof g_selectedSurveyEntry);
+    g_surveyThread = nullptr;
+    g_surveyDeadline = 0;
+    g_wirelessModeSelection = 0;
+    g_apModeEnabled = 0;
+    g_wlanModeTo90 = 0;
 }
 
 namespace {

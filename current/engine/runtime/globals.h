@@ -209,3 +209,10 @@ extern std::atomic<int> g_profileSaveCountdown;
 extern Flag g_profileListBusy; // the profile list is being rebuilt
 // The survey entry last double-clicked; its security picks the stored profiles made for it.
 extern SiteSurveyEntry g_selectedSurveyEntry;
+
+// ---- Site survey of the Available Network tab ----
+extern std::atomic<CWinThread*> g_surveyThread;  // the survey worker while it runs, or null
+extern std::atomic<long long> g_surveyDeadline;  // clock (ms) past which a running survey is hung
+extern std::atomic<int> g_wirelessModeSelection; // the wireless-mode position last applied or shown
+// Feature switches of the settings file that the tab reads as well as the frame.
+extern Flag g_apModeEnabled, g_wlanModeTo90;

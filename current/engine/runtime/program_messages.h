@@ -17,6 +17,13 @@ constexpr UINT WM_SHOW_CLASSIC_FRAME = WM_APP + 1; // the skinned window's "More
 
 // To the station profile page: the writer thread has stored the table.
 constexpr UINT WM_PROFILE_SAVED = WM_APP + 2;
+// To the frame: the adapter went away, seen by a thread other than the window thread.
+constexpr UINT WM_ADAPTER_REMOVED_SEEN = WM_APP + 20;
+// To the Available Network tab: its survey worker's sorted table is ready (lParam: the job).
+constexpr UINT WM_SURVEY_RESULT = WM_APP + 21;
+// To the visible skinned survey page: new survey rows are there (sent, wParam and lParam 0).
+constexpr UINT WM_SITESURVEY_DONE = WM_USER + 257;
+static_assert(WM_SITESURVEY_DONE == 1281);
 
 // To the adapter view: the tray icon's callback. OrvMedia's first WLAN event has the same number.
 constexpr UINT WM_TRAY_NOTIFY = WM_USER + 1;

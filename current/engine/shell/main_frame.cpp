@@ -36,6 +36,7 @@ ON_WM_SIZE()
 ON_WM_CLOSE()
 ON_WM_PAINT()
 ON_MESSAGE(WM_DEVICECHANGE, OnDeviceChange)
+ON_MESSAGE(WM_ADAPTER_REMOVED_SEEN, OnAdapterRemovedSeen)
 ON_MESSAGE(WM_POWERBROADCAST, OnPowerBroadcastMessage)
 ON_MESSAGE(WM_UTILITY_CLOSE, OnMyClose)
 ON_MESSAGE(WM_UTILITY_SHOW, OnShowMainWindow)
@@ -60,8 +61,7 @@ namespace {
 // Process-wide values that only this file uses.
 Flag g_frameClosing{0};
 // Feature switches no other file reads.
-Flag g_apModeEnabled{0}, g_wdsApModeEnabled{0}, g_wlanModeTo90{0}, g_meshModeEnabled{0}, g_zeroConfigShown{1},
-    g_txPowerShown{0};
+Flag g_wdsApModeEnabled{0}, g_meshModeEnabled{0}, g_zeroConfigShown{1}, g_txPowerShown{0};
 
 constexpr int kFrameWidth = 700;
 constexpr int kFrameHeight = 640;

@@ -60,6 +60,7 @@ protected:
     afx_msg void OnClose();
     afx_msg void OnPaint();
     afx_msg LRESULT OnDeviceChange(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAdapterRemovedSeen(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPowerBroadcastMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMyClose(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnShowMainWindow(WPARAM wParam, LPARAM lParam);

@@ -76,6 +76,11 @@ LRESULT CMainFrame::OnDeviceChange(WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
+LRESULT CMainFrame::OnAdapterRemovedSeen(WPARAM, LPARAM) {
+    OnAdapterRemoved();
+    return 0;
+}
+
 void CMainFrame::OnAdapterRemoved() {
     g_adapterWasMissing = 1;
     if (g_adapterUnplugged && g_adapterReady) {

@@ -8,6 +8,7 @@
 #include "current/engine/runtime/link_status_texts.h"
 #include "current/engine/runtime/ini_file_reader.h"
 #include "current/engine/runtime/program_folder.h"
+#include "current/engine/runtime/program_messages.h"
 #include "current/engine/runtime/shell_driver.h"
 #include "current/engine/runtime/utility_registry.h"
 #include "current/pages/network_property.h"
@@ -58,6 +59,19 @@ char g_linkTypeText[kLinkTypeTextSize];
 char g_linkSsidText[kLinkSsidTextSize];
 unsigned char g_linkBssidText[6];
 
+// The frame handles the removal on its own thread; another thread posts it there.
+static void ReportAdapterRemoved() {
+    CWinApp* app = AfxGetApp();
+    CWnd* frame = app ? app->m_pMainWnd : nullptr;
+    AdapterViewHost* host = AsAdapterViewHost(frame);
+    if (!host || !frame->m_hWnd)
+        return;
+    if (::GetWindowThreadProcessId(frame->m_hWnd, nullptr) == ::GetCurrentThreadId())
+        host->OnAdapterRemoved();
+    else
+        ::PostMessageA(frame->m_hWnd, WM_ADAPTER_REMOVED_SEEN, 0, 0);
+}
+
 bool GetLinkStatusText(char* statusText, char* typeText, char* ssidText, unsigned char bssid[6]) {
     LinkStatusFlags flags;
     flags.adapterReady = g_adapterReady;
@@ -72,8 +86,7 @@ bool GetLinkStatusText(char* statusText, char* typeText, char* ssidText, unsigne
     bool linked = ComposeLinkStatus(CurrentShellDriver(), SharedLinkStatusTexts(), flags, statusText,
                                     typeText, ssidText, bssid, [&flags] {
                                         g_adapterUnplugged = 1;
-                                        if (auto* frame = AsAdapterViewHost(AfxGetMainWnd()))
-                                            frame->OnAdapterRemoved();
+                                        ReportAdapterRemoved();
                                         // The removal may have started the adapter again.
                                         flags.adapterUnplugged = g_adapterUnplugged;
                                     });

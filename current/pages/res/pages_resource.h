@@ -158,3 +158,23 @@
 #define IDC_DBG_RX_RATE 1340
 #define IDC_DBG_INITIAL_TX_RATE 11135
 #define IDC_DBG_RETRY_COUNT 11137
+
+// The Available Network tab (template 133): its list, buttons, hint and wireless-mode choice.
+#define IDC_AN_TITLE 1184
+#define IDC_AN_LIST 11039
+#define IDC_AN_REFRESH 11040
+#define IDC_AN_ADD_TO_PROFILE 11041
+#define IDC_AN_NOTE_GROUP 1185
+#define IDC_AN_HINT 1170
+#define IDC_AN_MODE_GROUP 1300
+#define IDC_AN_MODE_LABEL 1189
+#define IDC_AN_MODE 11016
+#define IDC_AN_SET 1302
+// Images of the survey lists beside the profile list's three (ad hoc, infrastructure and the
+// mark): one picture the lists hold but no row shows.
+#define IDI_SURVEY_SPARE 204
+// The easy setup's network step: the buttons its survey worker enables again.
+#define IDC_EZSETUP_NEXT 21006
+#define IDC_EZSETUP_BACK 21010
+#define IDC_EZSETUP_REFRESH 21016
+#define IDC_EZSETUP_NEW_IBSS 21018

@@ -119,3 +119,22 @@ TEST(FilterSurveyByMode, KeepsTheOrder) {
 }
 
 } // namespace
+
+TEST(DecideSurveyStart, StartsOnlyWhenNoWorkerRuns) {
+    struct Case {
+        bool running, idle;
+        long long now, deadline;
+        SurveyStart expected;
+    };
+    const Case kCases[] = {
+        {false, true, 1000, 0, SurveyStart::kStart},
+        {true, false, 1000, 6000, SurveyStart::kUnderWay},     // a second Refresh within the deadline
+        {true, false, 6000, 6000, SurveyStart::kPastDeadline}, // hung: reported, never stopped
+        {false, false, 1000, 0, SurveyStart::kFinishing},      // the worker is on its way out
+        {true, true, 9000, 6000, SurveyStart::kStart},         // a stale flag held by no worker
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(static_cast<int>(c.expected),
+                  static_cast<int>(DecideSurveyStart(c.running, c.idle, c.now, c.deadline)))
+            << c.running << c.idle << " " << c.now << " " << c.deadline;
+}

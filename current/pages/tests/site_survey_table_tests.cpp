@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -208,3 +209,17 @@ TEST(FindLinkedEntry, ALinkSsidOfThirtyThreeCharactersMarksNoRow) {
 }
 
 } // namespace
+
+TEST(SurveyTexts, LanguageFileKeysReplaceTheDefaults) {
+    std::vector<std::string> keys;
+    const SurveyTexts texts = LoadSurveyTexts([&keys](const char* key, const char* defaultText) {
+        keys.push_back(key);
+        return std::string(key) == "Waitforsearching" ? std::string("Searching...")
+                                                      : std::string(defaultText);
+    });
+    EXPECT_EQ("Searching...", texts.waiting);
+    EXPECT_EQ("WPA2 Pre-SharedKey", texts.wpa2Psk);
+    EXPECT_EQ("Infrastructure", texts.infrastructure);
+    ASSERT_EQ(14u, keys.size());
+    EXPECT_EQ("WPA2Pre-SharedKey", keys[11]);
+}

@@ -7,8 +7,11 @@
 #include "current/engine/runtime/idle_events.h"
 #include "current/engine/shell/mode_switch_workers.h"
 #include "current/engine/shell/res/shell_resource.h"
+#include "current/pages/wlan_set_view.h"
 #include "current/skin/brennic_page_main_ui_dlg.h"
 #include "platform/mfc/win_app.h"
+#include "platform/win/message_loop.h"
+#include "platform/win/worker_thread.h"
 #include "sim/svllib/sim_exports.h"
 
 #include <string>
@@ -152,6 +155,31 @@ TEST_F(AdapterViewTest, AnAdapterTheDriverLostButStillListedIsStartedAgainAndNot
     EXPECT_EQ(g_hideFramePending, 0) << "the work tick ran";
     ASSERT_NE(g_pMainUIDlg, nullptr);
     EXPECT_TRUE(g_pMainUIDlg->IsWindow());
+}
+
+// The same loss seen by another thread: the removal is posted to the frame and runs on the
+// window thread when its messages are dispatched.
+TEST_F(AdapterViewTest, AnAdapterLossSeenOffTheWindowThreadIsHandledByTheFrame) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(g_adapterReady, 1);
+    View()->KillTimer(kPollTimerId);
+    ASSERT_EQ(SvSim_Control("lose-adapter"), 1);
+    sv::win::PumpPendingMessages();
+    SvSim_ClearJournal();
+    sv::win::UniqueHandle reader = sv::win::StartThread([] {
+        char status[kLinkStatusTextSize], type[kLinkTypeTextSize], ssid[kLinkSsidTextSize];
+        unsigned char bssid[6];
+        GetLinkStatusText(status, type, ssid, bssid);
+        return DWORD{0};
+    });
+    ASSERT_TRUE(reader);
+    ASSERT_EQ(WaitForSingleObject(reader.Get(), kTestWaitMs), WAIT_OBJECT_0);
+    EXPECT_EQ(CallIndex(JournalCalls(), "SV_Initialize"), -1) << Journal();
+    EXPECT_EQ(g_adapterUnplugged, 1);
+    sv::win::PumpPendingMessages();
+    EXPECT_GE(CallIndex(JournalCalls(), "SV_Initialize"), 0) << Journal();
+    EXPECT_EQ(g_adapterReady, 1);
+    EXPECT_EQ(g_adapterUnplugged, 0);
 }
 
 // The frame ends (the program quits) while the start waits before stopping the open adapter.
@@ -415,6 +443,48 @@ TEST_F(AdapterViewTest, ASurveyThatDoesNotEndMakesTheStartGiveUpLeavingTheAdapte
     EXPECT_EQ(g_adapterReady, 1);
     EXPECT_EQ(g_selectedAdapterUnusable, 1); // the poll tries again
     EXPECT_EQ(g_adapterStartBusy, 0);
+}
+
+// A survey of the Available Network tab under way: the adapter start waits for it, dispatching
+// the worker's result, and stops nothing; so does the frame's end.
+CWLanAvailableNetworkPage* StationSurveyPage(CMainFrame* frame) {
+    auto* station = dynamic_cast<CWLanSetView*>(frame->GetView(kStationView));
+    if (station && !station->m_availableNetworkPage.m_hWnd)
+        frame->RebuildStationPages();
+    return station && station->m_availableNetworkPage.m_hWnd ? &station->m_availableNetworkPage : nullptr;
+}
+
+TEST_F(AdapterViewTest, AnAdapterStartDuringASurveyWaitsForItsResult) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(g_adapterReady, 1);
+    CWLanAvailableNetworkPage* page = StationSurveyPage(m_frame);
+    ASSERT_NE(page, nullptr);
+    SvSim_ClearJournal();
+    page->OnRefresh();
+    DoubleClickAdapter(0);
+    std::vector<std::string> calls = JournalCalls();
+    int survey = CallIndex(calls, "SV_SiteSurveyEx");
+    EXPECT_GE(survey, 0) << Calls(calls);
+    EXPECT_GT(CallIndex(calls, "SV_SetDefaultAdapterIndex", survey), survey) << Calls(calls);
+    EXPECT_EQ(WaitForSingleObject(g_surveyIdle, 0), WAIT_OBJECT_0);
+    EXPECT_EQ(g_surveyThread.load(), nullptr);
+    EXPECT_EQ(g_adapterReady, 1);
+    EXPECT_GT(page->List().GetItemCount(), 0);
+}
+
+TEST_F(AdapterViewTest, TheFramesEndDuringASurveyWaitsForTheWorker) {
+    ASSERT_NE(Open(), nullptr);
+    CWLanAvailableNetworkPage* page = StationSurveyPage(m_frame);
+    ASSERT_NE(page, nullptr);
+    page->OnRefresh();
+    CWinApp* app = AfxGetApp();
+    ASSERT_NE(app, nullptr);
+    app->m_pMainWnd->DestroyWindow(); // the views and their pages go with the frame
+    app->m_pMainWnd = nullptr;
+    m_frame = nullptr;
+    EXPECT_EQ(WaitForSingleObject(g_surveyIdle, 0), WAIT_OBJECT_0);
+    EXPECT_EQ(g_surveyThread.load(), nullptr);
+    EXPECT_EQ(g_surveyRunning, 0);
 }
 
 } // namespace
