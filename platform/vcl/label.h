@@ -13,8 +13,16 @@ public:
     void CommandNotification(WORD code) override;
     HBRUSH ControlColor(HDC dc) override;
 
+    // A transparent label leaves the picture under it showing.
+    bool GetTransparent() const { return m_transparent; }
+    void SetTransparent(const bool& transparent);
+    Property<TLabel, bool, &TLabel::GetTransparent, &TLabel::SetTransparent> Transparent{this};
+
 protected:
     void CreateParams(TCreateParams& params) override;
+
+private:
+    bool m_transparent = false;
 };
 
 } // namespace sv::vcl

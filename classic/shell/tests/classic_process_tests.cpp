@@ -1,0 +1,259 @@
+// SvWlan.exe as a real process: the start into the tray, one instance, "/Q", the close button
+// and message 2023.
+#include <windows.h>
+#include <setupapi.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kTitle = "Brennic T-914 v3 Utility";
+constexpr DWORD kStartMs = 30000;
+constexpr DWORD kEndMs = 20000;
+constexpr DWORD kPollMs = 5;
+constexpr UINT kUtilityClose = 2023;
+
+std::string ProgramPath() {
+    std::string path = "Z:" + std::string(SVWLAN_EXE);
+    for (char& ch : path)
+        if (ch == '/')
+            ch = '\\';
+    return path;
+}
+
+// A present device of the network class, which the program needs to start.
+class NetworkDevice {
+public:
+    NetworkDevice() {
+        m_set = SetupDiCreateDeviceInfoList(nullptr, nullptr);
+        m_device.cbSize = sizeof m_device;
+        GUID netClass = {0x4d36e972, 0xe325, 0x11ce, {0xbf, 0xc1, 0x08, 0x00, 0x2b, 0xe1, 0x03, 0x18}};
+        std::string instance = "ROOT\\SVCLASSICPROC\\" + std::to_string(GetCurrentProcessId());
+        std::string ids =
+            "PCI\\VEN_1F5B&DEV_6405&SUBSYS_PR" + std::to_string(GetCurrentProcessId()) + '\0' + '\0';
+        m_ok = m_set != INVALID_HANDLE_VALUE &&
+               SetupDiCreateDeviceInfoA(m_set, instance.c_str(), &netClass, nullptr, nullptr, 0, &m_device) &&
+               SetupDiSetDeviceRegistryPropertyA(m_set, &m_device, SPDRP_HARDWAREID,
+                                                 reinterpret_cast<const BYTE*>(ids.data()),
+                                                 static_cast<DWORD>(ids.size())) &&
+               SetupDiRegisterDeviceInfo(m_set, &m_device, 0, nullptr, nullptr, nullptr);
+    }
+    ~NetworkDevice() {
+        if (m_set != INVALID_HANDLE_VALUE) {
+            SetupDiRemoveDevice(m_set, &m_device);
+            SetupDiDestroyDeviceInfoList(m_set);
+        }
+    }
+    bool Ok() const { return m_ok; }
+
+private:
+    HDEVINFO m_set = INVALID_HANDLE_VALUE;
+    SP_DEVINFO_DATA m_device{};
+    bool m_ok = false;
+};
+
+// Dispatches this thread's messages, so the notification area below answers while a test
+// waits; then waits on the process for a poll period.
+bool PumpAndWait(HANDLE process, DWORD ms) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return MsgWaitForMultipleObjects(1, &process, FALSE, ms, QS_ALLINPUT) == WAIT_OBJECT_0;
+}
+
+// A headless Wine has no notification area, so the shell refuses every icon. The tests stand
+// one in: Wine's Shell_NotifyIcon hands each request to the window of this class as
+// WM_COPYDATA, its kind (NIM_ADD, NIM_MODIFY, NIM_DELETE) in dwData.
+class NotificationArea {
+public:
+    NotificationArea() {
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = &NotificationArea::Proc;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "Shell_TrayWnd";
+        RegisterClassA(&windowClass);
+        m_window = CreateWindowA("Shell_TrayWnd", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+        s_area = this;
+    }
+    ~NotificationArea() {
+        s_area = nullptr;
+        DestroyWindow(m_window);
+    }
+    int Count(DWORD kind) const {
+        int count = 0;
+        for (DWORD request : m_requests)
+            count += request == kind;
+        return count;
+    }
+    bool Shown() const { return Count(NIM_ADD) > Count(NIM_DELETE); }
+
+private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_COPYDATA && s_area) {
+            s_area->m_requests.push_back(
+                static_cast<DWORD>(reinterpret_cast<COPYDATASTRUCT*>(lParam)->dwData));
+            return TRUE;
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    static inline NotificationArea* s_area = nullptr;
+    HWND m_window = nullptr;
+    std::vector<DWORD> m_requests;
+};
+
+class Program {
+public:
+    explicit Program(const std::string& arguments) {
+        std::string commandLine = "\"" + ProgramPath() + "\"" + (arguments.empty() ? "" : " " + arguments);
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        m_started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                   &startup, &m_process) != FALSE;
+    }
+    ~Program() {
+        if (!m_started)
+            return;
+        if (WaitForSingleObject(m_process.hProcess, 0) != WAIT_OBJECT_0) {
+            if (HWND main = FindMainWindow())
+                PostMessageA(main, kUtilityClose, 0, 0);
+            DWORD code = 0;
+            // A process left over by a failed check gets a bounded end.
+            if (!WaitEnd(kEndMs, &code))
+                TerminateProcess(m_process.hProcess, 1);
+        }
+        CloseHandle(m_process.hThread);
+        CloseHandle(m_process.hProcess);
+    }
+    bool Started() const { return m_started; }
+    DWORD Id() const { return m_process.dwProcessId; }
+
+    // The main window of this process once its activation has put it back at its place.
+    HWND FindMainWindow() const {
+        struct Search {
+            DWORD process;
+            HWND found;
+        } search{m_process.dwProcessId, nullptr};
+        EnumWindows(
+            [](HWND window, LPARAM param) -> BOOL {
+                auto* s = reinterpret_cast<Search*>(param);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                char cls[64] = {};
+                GetClassNameA(window, cls, sizeof cls);
+                if (owner == s->process && std::string(cls) == "TMain_Form") {
+                    s->found = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+    // Created, parked off screen, then put back at its place and hidden in the tray.
+    bool WaitActivated(DWORD timeoutMs) const {
+        bool parked = false;
+        for (DWORD waited = 0; waited < timeoutMs; waited += kPollMs) {
+            HWND main = FindMainWindow();
+            RECT rect{};
+            if (main && GetWindowRect(main, &rect)) {
+                parked = parked || rect.left == -1000;
+                if (parked && rect.left > -1000 && !IsWindowVisible(main))
+                    return true;
+            }
+            if (PumpAndWait(m_process.hProcess, kPollMs))
+                return false;
+        }
+        return false;
+    }
+    bool WaitEnd(DWORD timeoutMs, DWORD* code) const {
+        bool ended = false;
+        for (DWORD waited = 0; waited < timeoutMs && !ended; waited += kPollMs)
+            ended = PumpAndWait(m_process.hProcess, kPollMs);
+        if (!ended)
+            return false;
+        GetExitCodeProcess(m_process.hProcess, code);
+        return true;
+    }
+    bool Running() const { return WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT; }
+
+private:
+    PROCESS_INFORMATION m_process{};
+    bool m_started = false;
+};
+
+class ClassicProcessTest : public ::testing::Test {
+protected:
+    NetworkDevice m_device;
+    NotificationArea m_tray;
+};
+
+TEST_F(ClassicProcessTest, StartsIntoTheTrayAtItsCentredPlace) {
+    ASSERT_TRUE(m_device.Ok());
+    Program program("");
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(program.WaitActivated(kStartMs));
+    HWND main = program.FindMainWindow();
+    RECT rect{};
+    GetWindowRect(main, &rect);
+    int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    EXPECT_EQ(rect.left, GetSystemMetrics(SM_CXSCREEN) / 2 - width / 2);
+    EXPECT_EQ(rect.top, GetSystemMetrics(SM_CYSCREEN) / 2 - height / 2);
+    char title[128] = {};
+    GetWindowTextA(main, title, sizeof title);
+    EXPECT_STREQ(title, kTitle);
+    EXPECT_TRUE(m_tray.Shown());
+
+    // The close button only hides; the program runs on.
+    DWORD_PTR result = 0;
+    EXPECT_NE(SendMessageTimeoutA(main, WM_CLOSE, 0, 0, SMTO_NORMAL, kEndMs, &result), 0);
+    EXPECT_TRUE(program.Running());
+    EXPECT_FALSE(IsWindowVisible(main));
+    EXPECT_TRUE(m_tray.Shown());
+    DWORD code = 0xdeadbeef;
+
+    // 2023 ends it with 0.
+    PostMessageA(main, kUtilityClose, 0, 0);
+    ASSERT_TRUE(program.WaitEnd(kEndMs, &code));
+    EXPECT_EQ(code, 0u);
+    EXPECT_FALSE(m_tray.Shown());
+}
+
+TEST_F(ClassicProcessTest, ASecondStartBringsTheFirstBackAndEnds) {
+    ASSERT_TRUE(m_device.Ok());
+    Program first("");
+    ASSERT_TRUE(first.WaitActivated(kStartMs));
+    Program second("");
+    DWORD code = 0xdeadbeef;
+    ASSERT_TRUE(second.WaitEnd(kEndMs, &code));
+    EXPECT_EQ(code, 0u);
+    HWND main = first.FindMainWindow();
+    bool shown = false;
+    for (DWORD waited = 0; waited < kEndMs && !shown; waited += kPollMs) {
+        shown = IsWindowVisible(main) != FALSE;
+        PumpAndWait(GetCurrentProcess(), kPollMs);
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(first.Running());
+}
+
+TEST_F(ClassicProcessTest, QuitSwitchShowsNoWindowAndLeavesTheFirstAlone) {
+    ASSERT_TRUE(m_device.Ok());
+    Program first("");
+    ASSERT_TRUE(first.WaitActivated(kStartMs));
+    for (const char* arguments : {"/Q", "/q", "/S /q", "x /Q y"}) {
+        Program quitting(arguments);
+        DWORD code = 0xdeadbeef;
+        ASSERT_TRUE(quitting.WaitEnd(kEndMs, &code)) << arguments;
+        EXPECT_EQ(code, 0u) << arguments;
+        EXPECT_TRUE(first.Running()) << arguments;
+        EXPECT_FALSE(IsWindowVisible(first.FindMainWindow())) << arguments;
+    }
+}
+
+} // namespace
