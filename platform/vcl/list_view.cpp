@@ -20,6 +20,9 @@ int ColumnFormat(TAlignment alignment) {
 } // namespace
 
 void TListView::CreateParams(TCreateParams& params) {
+    // The system list view's class comes with the common controls.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&controls);
     TWinControl::CreateParams(params);
     params.className = "TListView";
     params.systemClass = WC_LISTVIEWA;

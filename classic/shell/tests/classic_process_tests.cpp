@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -107,14 +108,69 @@ private:
     std::vector<DWORD> m_requests;
 };
 
+std::string StaticTexts(HWND window) {
+    std::string texts;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM param) -> BOOL {
+            char cls[32] = {}, text[256] = {};
+            GetClassNameA(child, cls, sizeof cls);
+            GetWindowTextA(child, text, sizeof text);
+            if (std::string(cls) == "Static" && text[0])
+                *reinterpret_cast<std::string*>(param) += text;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&texts));
+    return texts;
+}
+
+// A folder of its own holding the program and the libraries it loads, without `left out`;
+// the program runs with a search path that does not reach the build's libraries.
+class ProgramCopy {
+public:
+    explicit ProgramCopy(const char* leftOut) {
+        char temp[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, temp);
+        m_folder = std::string(temp) + "svwlan-copy-" + std::to_string(GetCurrentProcessId()) + "\\";
+        CreateDirectoryA(m_folder.c_str(), nullptr);
+        std::string bin = ProgramPath().substr(0, ProgramPath().rfind('\\') + 1);
+        for (const char* file : {"SvWlan.exe", "SvWlanDLL.dll", "SvlLib.dll", "simworld.dll",
+                                 "BrennicIMG.dll", "OrvMedia.dll"}) {
+            if (leftOut && _stricmp(file, leftOut) == 0)
+                continue;
+            CopyFileA((bin + file).c_str(), (m_folder + file).c_str(), FALSE);
+            m_files.push_back(m_folder + file);
+        }
+        // The environment of this process with PATH cut to the system folders.
+        for (char* entry = GetEnvironmentStringsA(); *entry; entry += std::strlen(entry) + 1)
+            if (_strnicmp(entry, "PATH=", 5) != 0)
+                m_environment.append(entry).push_back('\0');
+        m_environment.append("PATH=C:\\windows\\system32;C:\\windows").push_back('\0');
+        m_environment.push_back('\0');
+    }
+    ~ProgramCopy() {
+        for (const std::string& file : m_files)
+            DeleteFileA(file.c_str());
+        RemoveDirectoryA(m_folder.c_str());
+    }
+    std::string Program() const { return m_folder + "SvWlan.exe"; }
+    const char* Environment() const { return m_environment.data(); }
+
+private:
+    std::string m_folder;
+    std::vector<std::string> m_files;
+    std::string m_environment;
+};
+
 class Program {
 public:
-    explicit Program(const std::string& arguments) {
-        std::string commandLine = "\"" + ProgramPath() + "\"" + (arguments.empty() ? "" : " " + arguments);
+    explicit Program(const std::string& arguments, const std::string& program = ProgramPath(),
+                     const char* environment = nullptr) {
+        std::string commandLine = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
-        m_started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                   &startup, &m_process) != FALSE;
+        m_started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0,
+                                   const_cast<char*>(environment), nullptr, &startup, &m_process) != FALSE;
     }
     ~Program() {
         if (!m_started)
@@ -181,6 +237,25 @@ public:
         return true;
     }
     bool Running() const { return WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT; }
+
+    // The next message box of this process titled `title`, once it shows with its text.
+    HWND WaitBox(const char* title, std::string* text, DWORD timeoutMs) const {
+        for (DWORD waited = 0; waited < timeoutMs; waited += kPollMs) {
+            HWND box = nullptr;
+            while ((box = FindWindowExA(nullptr, box, "#32770", title)) != nullptr) {
+                DWORD owner = 0;
+                GetWindowThreadProcessId(box, &owner);
+                if (owner != m_process.dwProcessId)
+                    continue;
+                *text = StaticTexts(box);
+                if (!text->empty())
+                    return box;
+            }
+            if (PumpAndWait(m_process.hProcess, kPollMs))
+                return nullptr;
+        }
+        return nullptr;
+    }
 
 private:
     PROCESS_INFORMATION m_process{};
@@ -257,3 +332,47 @@ TEST_F(ClassicProcessTest, QuitSwitchShowsNoWindowAndLeavesTheFirstAlone) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ClassicProcessTest, MissingSkinLibraryShowsOneBoxAndEnds) {
+    ASSERT_TRUE(m_device.Ok());
+    ProgramCopy copy("BrennicIMG.dll");
+    Program program("", copy.Program(), copy.Environment());
+    ASSERT_TRUE(program.Started());
+    std::string text;
+    HWND box = program.WaitBox("Error", &text, kStartMs);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(text, "Can not find brennicimg.dll!!");
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    DWORD code = 0xdeadbeef;
+    ASSERT_TRUE(program.WaitEnd(kEndMs, &code));
+    EXPECT_EQ(code, 0u);
+    EXPECT_FALSE(m_tray.Shown());
+}
+
+TEST_F(ClassicProcessTest, MissingOrvMediaShowsItsBoxAndStartsOn) {
+    ASSERT_TRUE(m_device.Ok());
+    ProgramCopy copy("OrvMedia.dll");
+    Program program("", copy.Program(), copy.Environment());
+    ASSERT_TRUE(program.Started());
+    std::string text;
+    HWND box = program.WaitBox("Error", &text, kStartMs);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(text, "Can not find OrvMedia.dll");
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(program.WaitActivated(kStartMs));
+    EXPECT_TRUE(m_tray.Shown());
+}
+
+} // namespace
+
+TEST(ClassicProcessWithoutDevice, NoNetworkDeviceEndsTheProgram) {
+    NotificationArea tray;
+    Program program("");
+    ASSERT_TRUE(program.Started());
+    DWORD code = 0xdeadbeef;
+    ASSERT_TRUE(program.WaitEnd(kStartMs, &code));
+    EXPECT_EQ(code, 0u);
+    EXPECT_FALSE(tray.Shown());
+}
