@@ -1,5 +1,8 @@
 #include "platform/vcl/image.h"
 
+#include "platform/vcl/label.h"
+#include "platform/vcl/win_control.h"
+
 namespace sv::vcl {
 
 TImage::~TImage() {
@@ -15,17 +18,45 @@ bool TImage::LoadFromResourceID(HMODULE module, int id) {
         return false;
     m_picture = sv::win::BitmapHandle(bitmap);
     m_pictureId = id;
-    if (HandleAllocated())
+    if (HandleAllocated()) {
         InvalidateRect(Handle(), nullptr, FALSE);
+        InvalidateLabelsOver();
+    }
     return true;
+}
+
+void TImage::InvalidateLabelsOver() {
+    // Transparent labels over the picture show a part of it: they paint again.
+    TWinControl* parent = GetParent();
+    if (!parent)
+        return;
+    RECT mine = {GetLeft(), GetTop(), GetLeft() + GetWidth(), GetTop() + GetHeight()};
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        auto* label = dynamic_cast<TLabel*>(parent->Controls(i));
+        if (!label || !label->Transparent || !label->HandleAllocated())
+            continue;
+        RECT theirs = {label->GetLeft(), label->GetTop(), label->GetLeft() + label->GetWidth(),
+                       label->GetTop() + label->GetHeight()};
+        RECT overlap{};
+        if (IntersectRect(&overlap, &mine, &theirs))
+            InvalidateRect(label->Handle(), nullptr, TRUE);
+    }
+}
+
+void TImage::DrawPicture(HDC dc, int x, int y) const {
+    if (!m_picture.Get())
+        return;
+    BITMAP info{};
+    GetObjectA(m_picture.Get(), sizeof info, &info);
+    sv::win::MemoryDc memory(dc);
+    sv::win::SelectScope select(memory.Dc(), m_picture.Get());
+    BitBlt(dc, x, y, info.bmWidth, info.bmHeight, memory.Dc(), 0, 0, SRCCOPY);
 }
 
 void TImage::CreateParams(TCreateParams& params) {
     TControl::CreateParams(params);
     params.className = "TImage";
     params.systemClass = nullptr;
-    // A background picture paints under the controls on it, not around them.
-    params.style &= ~WS_CLIPSIBLINGS;
     // Siblings under a picture-less image paint first, so the area stays see-through.
     params.exStyle |= WS_EX_TRANSPARENT;
 }
@@ -48,13 +79,7 @@ LRESULT TImage::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void TImage::Paint() {
     sv::win::PaintScope paint(Handle());
-    if (!m_picture.Get())
-        return;
-    BITMAP info{};
-    GetObjectA(m_picture.Get(), sizeof info, &info);
-    sv::win::MemoryDc memory(paint.Dc());
-    sv::win::SelectScope select(memory.Dc(), m_picture.Get());
-    BitBlt(paint.Dc(), 0, 0, info.bmWidth, info.bmHeight, memory.Dc(), 0, 0, SRCCOPY);
+    DrawPicture(paint.Dc(), 0, 0);
 }
 
 } // namespace sv::vcl

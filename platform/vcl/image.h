@@ -22,6 +22,8 @@ public:
     // The resource number of the picture shown; kNoPicture when there is none.
     int PictureId() const { return m_pictureId; }
     bool HasPicture() const { return m_picture.Get() != nullptr; }
+    // Draws the picture into a DC with its top left corner at (x, y).
+    void DrawPicture(HDC dc, int x, int y) const;
 
 protected:
     void CreateParams(TCreateParams& params) override;
@@ -29,6 +31,7 @@ protected:
 
 private:
     void Paint();
+    void InvalidateLabelsOver();
 
     sv::win::BitmapHandle m_picture;
     int m_pictureId = kNoPicture;

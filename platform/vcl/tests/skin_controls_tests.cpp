@@ -119,9 +119,11 @@ TEST(SkinControls, TitleBarButtonsFollowTheSpec) {
 
 TEST(SkinControls, TransparentLabelCursorAndCharset) {
     TSkinForm form(nullptr);
-    EXPECT_FALSE(GetWindowLongPtrA(form.Caption1->Handle(), GWL_EXSTYLE) & WS_EX_TRANSPARENT);
+    // A transparent label erases its background with the pictures under it.
+    HDC dc = GetDC(form.Caption1->Handle());
     form.Caption1->Transparent = true;
-    EXPECT_TRUE(GetWindowLongPtrA(form.Caption1->Handle(), GWL_EXSTYLE) & WS_EX_TRANSPARENT);
+    EXPECT_EQ(SendMessageA(form.Caption1->Handle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0), 1);
+    ReleaseDC(form.Caption1->Handle(), dc);
 
     EXPECT_EQ(SendMessageA(form.Caption1->Handle(), WM_SETCURSOR, 0, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
               FALSE);
