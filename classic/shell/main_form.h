@@ -130,6 +130,7 @@ private:
     void RegisterWindowNotifications();
     void WireImageButtons();
     bool CheckSingleInstance();
+    void ShowHover(sv::vcl::TObject* Sender, bool hovered);
     void TabClick(sv::vcl::TObject* Sender, int page);
     void SetTabColours(int selectedTab);
     void ShowSurveySearching();

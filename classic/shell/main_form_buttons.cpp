@@ -26,27 +26,22 @@ void TMain_Form::CaptureButtonPositions() {
 }
 
 void TMain_Form::ImageButtonMouseMove(TObject* Sender, TShiftState Shift, int X, int Y) {
-    auto* image = dynamic_cast<TImageEx*>(Sender);
-    const ImageButton* button = image ? FindImageButton(image->Name.Get().c_str()) : nullptr;
-    if (!button)
-        return;
-    LoadSkin(image, button->hoverBitmap);
-    auto place = m_buttonPlaces.find(image);
-    if (place == m_buttonPlaces.end())
-        return;
-    ButtonPlace shifted = HoverPlace(*button, place->second, true);
-    image->SetBounds(shifted.left, shifted.top, image->Width, image->Height);
+    ShowHover(Sender, true);
 }
 
 void TMain_Form::ImageButtonMouseLeave(TObject* Sender) {
+    ShowHover(Sender, false);
+}
+
+void TMain_Form::ShowHover(TObject* Sender, bool hovered) {
     auto* image = dynamic_cast<TImageEx*>(Sender);
     const ImageButton* button = image ? FindImageButton(image->Name.Get().c_str()) : nullptr;
     if (!button)
         return;
-    LoadSkin(image, button->normalBitmap);
+    LoadSkin(image, hovered ? button->hoverBitmap : button->normalBitmap);
     auto place = m_buttonPlaces.find(image);
     if (place == m_buttonPlaces.end())
         return;
-    ButtonPlace back = HoverPlace(*button, place->second, false);
-    image->SetBounds(back.left, back.top, image->Width, image->Height);
+    ButtonPlace shown = HoverPlace(*button, place->second, hovered);
+    image->SetBounds(shown.left, shown.top, image->Width, image->Height);
 }

@@ -1,7 +1,8 @@
 // SvWlan.exe as a real process: the start into the tray, one instance, "/Q", the close button
 // and message 2023.
+#include "classic/shell/tests/network_class_device.h"
+
 #include <windows.h>
-#include <setupapi.h>
 
 #include <gtest/gtest.h>
 
@@ -24,37 +25,6 @@ std::string ProgramPath() {
             ch = '\\';
     return path;
 }
-
-// A present device of the network class, which the program needs to start.
-class NetworkDevice {
-public:
-    NetworkDevice() {
-        m_set = SetupDiCreateDeviceInfoList(nullptr, nullptr);
-        m_device.cbSize = sizeof m_device;
-        GUID netClass = {0x4d36e972, 0xe325, 0x11ce, {0xbf, 0xc1, 0x08, 0x00, 0x2b, 0xe1, 0x03, 0x18}};
-        std::string instance = "ROOT\\SVCLASSICPROC\\" + std::to_string(GetCurrentProcessId());
-        std::string ids =
-            "PCI\\VEN_1F5B&DEV_6405&SUBSYS_PR" + std::to_string(GetCurrentProcessId()) + '\0' + '\0';
-        m_ok = m_set != INVALID_HANDLE_VALUE &&
-               SetupDiCreateDeviceInfoA(m_set, instance.c_str(), &netClass, nullptr, nullptr, 0, &m_device) &&
-               SetupDiSetDeviceRegistryPropertyA(m_set, &m_device, SPDRP_HARDWAREID,
-                                                 reinterpret_cast<const BYTE*>(ids.data()),
-                                                 static_cast<DWORD>(ids.size())) &&
-               SetupDiRegisterDeviceInfo(m_set, &m_device, 0, nullptr, nullptr, nullptr);
-    }
-    ~NetworkDevice() {
-        if (m_set != INVALID_HANDLE_VALUE) {
-            SetupDiRemoveDevice(m_set, &m_device);
-            SetupDiDestroyDeviceInfoList(m_set);
-        }
-    }
-    bool Ok() const { return m_ok; }
-
-private:
-    HDEVINFO m_set = INVALID_HANDLE_VALUE;
-    SP_DEVINFO_DATA m_device{};
-    bool m_ok = false;
-};
 
 // Dispatches this thread's messages, so the notification area below answers while a test
 // waits; then waits on the process for a poll period.
@@ -264,7 +234,7 @@ private:
 
 class ClassicProcessTest : public ::testing::Test {
 protected:
-    NetworkDevice m_device;
+    NetworkClassDevice m_device{"PROC"};
     NotificationArea m_tray;
 };
 
@@ -335,16 +305,21 @@ TEST_F(ClassicProcessTest, QuitSwitchShowsNoWindowAndLeavesTheFirstAlone) {
 
 namespace {
 
+// Starts a copy of the program without one library and answers its error box.
+void ExpectMissingLibraryBox(const Program& program, const char* text) {
+    ASSERT_TRUE(program.Started());
+    std::string shown;
+    HWND box = program.WaitBox("Error", &shown, kStartMs);
+    ASSERT_NE(box, nullptr) << text;
+    EXPECT_EQ(shown, text);
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+}
+
 TEST_F(ClassicProcessTest, MissingSkinLibraryShowsOneBoxAndEnds) {
     ASSERT_TRUE(m_device.Ok());
     ProgramCopy copy("BrennicIMG.dll");
     Program program("", copy.Program(), copy.Environment());
-    ASSERT_TRUE(program.Started());
-    std::string text;
-    HWND box = program.WaitBox("Error", &text, kStartMs);
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(text, "Can not find brennicimg.dll!!");
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    ExpectMissingLibraryBox(program, "Can not find brennicimg.dll!!");
     DWORD code = 0xdeadbeef;
     ASSERT_TRUE(program.WaitEnd(kEndMs, &code));
     EXPECT_EQ(code, 0u);
@@ -355,12 +330,7 @@ TEST_F(ClassicProcessTest, MissingOrvMediaShowsItsBoxAndStartsOn) {
     ASSERT_TRUE(m_device.Ok());
     ProgramCopy copy("OrvMedia.dll");
     Program program("", copy.Program(), copy.Environment());
-    ASSERT_TRUE(program.Started());
-    std::string text;
-    HWND box = program.WaitBox("Error", &text, kStartMs);
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(text, "Can not find OrvMedia.dll");
-    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    ExpectMissingLibraryBox(program, "Can not find OrvMedia.dll");
     EXPECT_TRUE(program.WaitActivated(kStartMs));
     EXPECT_TRUE(m_tray.Shown());
 }

@@ -9,40 +9,8 @@
 #include "sim/svllib/sim_journal_text.h"
 
 #include <windows.h>
-#include <setupapi.h>
 
 using namespace sv::vcl;
-
-namespace {
-
-const GUID kNetworkClass = {0x4d36e972, 0xe325, 0x11ce, {0xbf, 0xc1, 0x08, 0x00, 0x2b, 0xe1, 0x03, 0x18}};
-
-} // namespace
-
-NetworkClassDevice::NetworkClassDevice() {
-    static_assert(sizeof(SP_DEVINFO_DATA) <= sizeof m_device);
-    HDEVINFO set = SetupDiCreateDeviceInfoList(nullptr, nullptr);
-    m_set = set;
-    auto* device = reinterpret_cast<SP_DEVINFO_DATA*>(m_device);
-    device->cbSize = sizeof(SP_DEVINFO_DATA);
-    std::string instance = "ROOT\\SVCLASSICNET\\" + std::to_string(GetCurrentProcessId());
-    std::string ids =
-        "PCI\\VEN_1F5B&DEV_6405&SUBSYS_CL" + std::to_string(GetCurrentProcessId()) + '\0' + '\0';
-    m_ok = set != INVALID_HANDLE_VALUE &&
-           SetupDiCreateDeviceInfoA(set, instance.c_str(), &kNetworkClass, nullptr, nullptr, 0, device) &&
-           SetupDiSetDeviceRegistryPropertyA(set, device, SPDRP_HARDWAREID,
-                                             reinterpret_cast<const BYTE*>(ids.data()),
-                                             static_cast<DWORD>(ids.size())) &&
-           SetupDiRegisterDeviceInfo(set, device, 0, nullptr, nullptr, nullptr);
-}
-
-NetworkClassDevice::~NetworkClassDevice() {
-    HDEVINFO set = m_set;
-    if (set == INVALID_HANDLE_VALUE || !set)
-        return;
-    SetupDiRemoveDevice(set, reinterpret_cast<SP_DEVINFO_DATA*>(m_device));
-    SetupDiDestroyDeviceInfoList(set);
-}
 
 void ClassicShellTest::SetUp() {
     m_simFolder = sv::sim::UseOwnSimState("classic_shell");
@@ -50,7 +18,7 @@ void ClassicShellTest::SetUp() {
     SvSim_Reset();
     DeleteProgramKeys();
     m_boxes = std::make_unique<sv::win::MessageBoxInterceptor>();
-    m_device = std::make_unique<NetworkClassDevice>();
+    m_device = std::make_unique<NetworkClassDevice>("SHELL");
     TTrayIcon::SetNotifyIconCall([this](DWORD message, NOTIFYICONDATAA* data) {
         m_trayCalls.push_back({message, data->hIcon});
         return m_shellAccepts ? TRUE : FALSE;

@@ -7,6 +7,7 @@
 #include "classic/shell/classic_globals.h"
 #include "classic/shell/data_rate.h"
 #include "classic/shell/main_form.h"
+#include "classic/shell/tests/network_class_device.h"
 #include "platform/win/message_box.h"
 
 #include <gtest/gtest.h>
@@ -14,19 +15,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// A present device of the network class, removed again with the object.
-class NetworkClassDevice {
-public:
-    NetworkClassDevice();
-    ~NetworkClassDevice();
-    bool Ok() const { return m_ok; }
-
-private:
-    void* m_set = nullptr;
-    unsigned char m_device[64] = {};
-    bool m_ok = false;
-};
 
 struct TrayCall {
     unsigned message; // NIM_ADD, NIM_MODIFY, NIM_DELETE

@@ -2,8 +2,9 @@
 // it to settle in the tray, opens its window with a double click on the icon and keeps the
 // device until the program ends or the time is up. Where the screen has no notification
 // area it stands one in (the program waits for one).
+#include "classic/shell/tests/network_class_device.h"
+
 #include <windows.h>
-#include <setupapi.h>
 
 #include <cstdio>
 #include <string>
@@ -65,16 +66,7 @@ int main(int argc, char** argv) {
         RegisterClassA(&tray);
         CreateWindowA("Shell_TrayWnd", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
     }
-    GUID netClass = {0x4d36e972, 0xe325, 0x11ce, {0xbf, 0xc1, 0x08, 0x00, 0x2b, 0xe1, 0x03, 0x18}};
-    HDEVINFO set = SetupDiCreateDeviceInfoList(nullptr, nullptr);
-    SP_DEVINFO_DATA device{};
-    device.cbSize = sizeof device;
-    std::string ids = std::string("PCI\\VEN_1F5B&DEV_6405&SUBSYS_SHOT") + '\0' + '\0';
-    SetupDiCreateDeviceInfoA(set, "ROOT\\SVCLASSICSHOT\\0000", &netClass, nullptr, nullptr, 0, &device);
-    SetupDiSetDeviceRegistryPropertyA(set, &device, SPDRP_HARDWAREID,
-                                      reinterpret_cast<const BYTE*>(ids.data()),
-                                      static_cast<DWORD>(ids.size()));
-    SetupDiRegisterDeviceInfo(set, &device, 0, nullptr, nullptr, nullptr);
+    NetworkClassDevice device("SHOT");
 
     std::string commandLine = std::string("\"") + argv[1] + "\"";
     STARTUPINFOA startup{};
@@ -116,7 +108,5 @@ int main(int argc, char** argv) {
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
     }
-    SetupDiRemoveDevice(set, &device);
-    SetupDiDestroyDeviceInfoList(set);
     return result;
 }

@@ -44,7 +44,7 @@ TEST(SystemChecksTest, NetworkDevices) {
                                                             : before == NetworkDeviceScan::NoneFound
                                                                 ? "none"
                                                                 : "failed");
-    NetworkClassDevice device;
+    NetworkClassDevice device("CHECK");
     ASSERT_TRUE(device.Ok());
     EXPECT_EQ(FindPresentNetworkDevice(), NetworkDeviceScan::Found);
 }
