@@ -24,6 +24,9 @@ const ControlSpec kControls[] = {
 
 const EventSpec<TAbout_Pop_Page> kEvents[] = {
     {"", EventKind::OnCreate, &TAbout_Pop_Page::FormCreate},
+    {"About_Pop_Img", EventKind::OnMouseDown, &TAbout_Pop_Page::About_Pop_ImgMouseDown},
+    {"About_Pop_Img", EventKind::OnMouseMove, &TAbout_Pop_Page::About_Pop_ImgMouseMove},
+    {"About_Pop_Img", EventKind::OnMouseUp, &TAbout_Pop_Page::About_Pop_ImgMouseUp},
     {"About_Close_Btn", EventKind::OnClick, &TAbout_Pop_Page::About_Close_BtnClick},
 };
 
@@ -43,4 +46,18 @@ void TAbout_Pop_Page::FormCreate(TObject* Sender) {
 
 void TAbout_Pop_Page::About_Close_BtnClick(TObject* Sender) {
     Close();
+}
+
+void TAbout_Pop_Page::About_Pop_ImgMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                                             int Y) {
+    m_drag.MouseDown(*About_Pop_Img, Button, X, Y);
+}
+
+void TAbout_Pop_Page::About_Pop_ImgMouseMove(TObject* Sender, TShiftState Shift, int X, int Y) {
+    m_drag.MouseMove(*this, *About_Pop_Img, X, Y);
+}
+
+void TAbout_Pop_Page::About_Pop_ImgMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                                           int Y) {
+    m_drag.MouseUp(*About_Pop_Img, Button);
 }

@@ -2,6 +2,7 @@
 // captions; the version texts come with its own work.
 #pragma once
 
+#include "classic/shell/background_drag.h"
 #include "platform/vcl/vcl.h"
 
 class TAbout_Pop_Page : public sv::vcl::TForm {
@@ -13,7 +14,15 @@ public:
     sv::vcl::TImageEx* About_Close_Btn = nullptr;
 
     void FormCreate(sv::vcl::TObject* Sender);
+    void About_Pop_ImgMouseDown(sv::vcl::TObject* Sender, sv::vcl::TMouseButton Button,
+                                sv::vcl::TShiftState Shift, int X, int Y);
+    void About_Pop_ImgMouseMove(sv::vcl::TObject* Sender, sv::vcl::TShiftState Shift, int X, int Y);
+    void About_Pop_ImgMouseUp(sv::vcl::TObject* Sender, sv::vcl::TMouseButton Button,
+                              sv::vcl::TShiftState Shift, int X, int Y);
     void About_Close_BtnClick(sv::vcl::TObject* Sender);
+
+private:
+    BackgroundDrag m_drag;
 };
 
 extern TAbout_Pop_Page* About_Pop_Page;

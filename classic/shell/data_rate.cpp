@@ -24,6 +24,9 @@ const ControlSpec kControls[] = {
 
 const EventSpec<TData_Rate> kEvents[] = {
     {"", EventKind::OnCreate, &TData_Rate::FormCreate},
+    {"Data_Rate_Img", EventKind::OnMouseDown, &TData_Rate::Data_Rate_ImgMouseDown},
+    {"Data_Rate_Img", EventKind::OnMouseMove, &TData_Rate::Data_Rate_ImgMouseMove},
+    {"Data_Rate_Img", EventKind::OnMouseUp, &TData_Rate::Data_Rate_ImgMouseUp},
 };
 
 } // namespace
@@ -39,4 +42,17 @@ void TData_Rate::FormCreate(TObject* Sender) {
     _ReinitializeDataRateForm(this, g_langId);
     sv::win::IniFile file(GetProgramFolder() + kDataRateLanguageFile);
     ApplyLanguageCaptions(*this, file, DialogLanguageSection(g_langId), g_langId);
+}
+
+void TData_Rate::Data_Rate_ImgMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                                        int Y) {
+    m_drag.MouseDown(*Data_Rate_Img, Button, X, Y);
+}
+
+void TData_Rate::Data_Rate_ImgMouseMove(TObject* Sender, TShiftState Shift, int X, int Y) {
+    m_drag.MouseMove(*this, *Data_Rate_Img, X, Y);
+}
+
+void TData_Rate::Data_Rate_ImgMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+    m_drag.MouseUp(*Data_Rate_Img, Button);
 }

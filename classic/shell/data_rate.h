@@ -2,6 +2,7 @@
 // the main window's activation) and its captions; the graph comes with its own work.
 #pragma once
 
+#include "classic/shell/background_drag.h"
 #include "platform/vcl/vcl.h"
 
 class TData_Rate : public sv::vcl::TForm {
@@ -13,6 +14,14 @@ public:
     sv::vcl::TTimer* Timer1 = nullptr;
 
     void FormCreate(sv::vcl::TObject* Sender);
+    void Data_Rate_ImgMouseDown(sv::vcl::TObject* Sender, sv::vcl::TMouseButton Button,
+                                sv::vcl::TShiftState Shift, int X, int Y);
+    void Data_Rate_ImgMouseMove(sv::vcl::TObject* Sender, sv::vcl::TShiftState Shift, int X, int Y);
+    void Data_Rate_ImgMouseUp(sv::vcl::TObject* Sender, sv::vcl::TMouseButton Button,
+                              sv::vcl::TShiftState Shift, int X, int Y);
+
+private:
+    BackgroundDrag m_drag;
 };
 
 extern TData_Rate* Data_Rate;

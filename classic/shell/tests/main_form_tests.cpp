@@ -224,6 +224,34 @@ TEST_F(MainFormTest, HoverShiftsOnePixelFromTheRememberedPlace) {
     EXPECT_EQ(later->PictureId(), 1038);
 }
 
+TEST_F(MainFormTest, AboutAndDataRateFollowTheLeftButtonOnTheirBackground) {
+    CreateForms();
+    struct Window {
+        TForm* form;
+        TImageEx* picture;
+    } windows[] = {{About_Pop_Page, About_Pop_Page->About_Pop_Img}, {Data_Rate, Data_Rate->Data_Rate_Img}};
+    for (const Window& w : windows) {
+        w.form->SetBounds(100, 100, w.form->Width, w.form->Height);
+        HWND picture = w.picture->Handle();
+        // The right button does nothing.
+        SendMessageA(picture, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+        SendMessageA(picture, WM_MOUSEMOVE, MK_RBUTTON, MAKELPARAM(30, 40));
+        EXPECT_EQ(w.form->Left, 100);
+        EXPECT_EQ(w.picture->Tag, 0);
+        SendMessageA(picture, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+        EXPECT_EQ(w.picture->Tag, 1);
+        EXPECT_EQ(w.picture->Cursor, crSizeAll);
+        SendMessageA(picture, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(15, 12));
+        EXPECT_EQ(w.form->Left, 105);
+        EXPECT_EQ(w.form->Top, 102);
+        SendMessageA(picture, WM_LBUTTONUP, 0, MAKELPARAM(15, 12));
+        EXPECT_EQ(w.picture->Tag, 0);
+        EXPECT_EQ(w.picture->Cursor, crDefault);
+        SendMessageA(picture, WM_MOUSEMOVE, 0, MAKELPARAM(50, 50));
+        EXPECT_EQ(w.form->Left, 105);
+    }
+}
+
 TEST_F(MainFormTest, ExitFromTheTrayMenuEndsTheProgram) {
     CreateForms();
     Main_Form->Exit1Click(Main_Form->Exit1);
