@@ -88,6 +88,30 @@ void TApplication::ShowException(const std::exception& error) {
     ShowDefaultException(Handle(), m_title, error);
 }
 
+void TApplication::Minimize() {
+    if (m_mainForm)
+        m_mainForm->Hide();
+    m_minimized = true;
+    ShowWindow(Handle(), SW_MINIMIZE);
+}
+
+void TApplication::Restore() {
+    if (IsIconic(Handle()))
+        ShowWindow(Handle(), SW_RESTORE); // arrives as WM_SIZE, SIZE_RESTORED
+    else
+        ShowMainFormAgain();
+}
+
+void TApplication::ShowMainFormAgain() {
+    m_minimized = false;
+    // The window itself has no size; it only carries the title and the taskbar state.
+    ShowWindow(Handle(), SW_HIDE);
+    if (!m_mainForm)
+        return;
+    m_mainForm->Show();
+    SetForegroundWindow(m_mainForm->Handle());
+}
+
 void TApplication::FormDestroyed(TForm* form) {
     if (form == m_mainForm)
         m_mainForm = nullptr;
@@ -97,6 +121,14 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     // The hidden window is never closed by the system: closing it ends the program.
     if (message == WM_CLOSE) {
         Terminate();
+        return 0;
+    }
+    if (message == WM_ENDSESSION && wParam) {
+        Terminate();
+        return 0;
+    }
+    if (message == WM_SIZE && wParam == SIZE_RESTORED && m_minimized) {
+        ShowMainFormAgain();
         return 0;
     }
     return DefaultHandling(message, wParam, lParam);

@@ -1,7 +1,7 @@
 // TApplication: the program's hidden top-level window (class "TApplication", the title as
 // its caption, so a second instance finds the first), its forms and its message loop, and
-// the default exception box. A program makes one and keeps it itself; the layer holds no
-// global application.
+// the default exception box. The end of the Windows session ends the program. A program makes one and keeps
+// it itself; the layer holds no global application.
 #pragma once
 
 #include "platform/vcl/component.h"
@@ -64,6 +64,12 @@ public:
     // Dispatches the messages waiting for this thread.
     void ProcessMessages();
 
+    // Hides the main form and minimises the application's window; restoring that window,
+    // here or by another process (ShowWindow with SW_RESTORE), brings the main form back.
+    void Minimize();
+    void Restore();
+    bool Minimized() const { return m_minimized; }
+
     // Where exceptions of event handlers end: OnException when set, else ShowException.
     void HandleException(TObject* sender, const std::exception& error);
     void ShowException(const std::exception& error);
@@ -74,10 +80,12 @@ protected:
 private:
     friend class TForm;
     void FormDestroyed(TForm* form);
+    void ShowMainFormAgain();
 
     std::string m_title;
     TForm* m_mainForm = nullptr;
     bool m_terminated = false;
+    bool m_minimized = false;
 };
 
 } // namespace sv::vcl

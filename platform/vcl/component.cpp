@@ -56,6 +56,12 @@ bool TComponent::SetEvent(EventKind, TNotifyEvent) {
     return false;
 }
 
+bool TComponent::SetTypedEvent(EventKind kind, const AnyEvent& handler) {
+    if (const TNotifyEvent* notify = std::get_if<TNotifyEvent>(&handler))
+        return SetEvent(kind, *notify);
+    return false;
+}
+
 TApplication* TComponent::OwningApplication() const {
     for (const TComponent* component = this; component; component = component->Owner) {
         if (auto* application = dynamic_cast<TApplication*>(const_cast<TComponent*>(component)))

@@ -2,6 +2,7 @@
 // last created first.
 #pragma once
 
+#include "platform/vcl/events.h"
 #include "platform/vcl/property.h"
 #include "platform/vcl/system.h"
 
@@ -53,6 +54,9 @@ public:
 
     // Sets the handler of one of this component's events; false when it has no such event.
     virtual bool SetEvent(EventKind kind, TNotifyEvent handler);
+    // Sets a handler of any signature; a notify handler goes to SetEvent. False when the
+    // component has no such event or the signature does not match it.
+    virtual bool SetTypedEvent(EventKind kind, const AnyEvent& handler);
 
     // The application at the top of the owner chain; nullptr when there is none.
     TApplication* OwningApplication() const;

@@ -87,7 +87,7 @@ void TControl::ApplyFont() {
     LOGFONTA logFont{};
     logFont.lfHeight = m_font.Height;
     logFont.lfWeight = m_font.Bold ? FW_BOLD : FW_NORMAL;
-    logFont.lfCharSet = DEFAULT_CHARSET;
+    logFont.lfCharSet = static_cast<BYTE>(m_font.Charset);
     lstrcpynA(logFont.lfFaceName, m_font.Name.c_str(), LF_FACESIZE);
     sv::win::FontHandle font(CreateFontIndirectA(&logFont));
     SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
@@ -135,10 +135,80 @@ void TControl::Click() {
 }
 
 bool TControl::SetEvent(EventKind kind, TNotifyEvent handler) {
-    if (kind != EventKind::OnClick)
+    switch (kind) {
+    case EventKind::OnClick:
+        OnClick = std::move(handler);
+        return true;
+    case EventKind::OnDblClick:
+        OnDblClick = std::move(handler);
+        return true;
+    default:
         return TComponent::SetEvent(kind, std::move(handler));
-    OnClick = std::move(handler);
-    return true;
+    }
+}
+
+bool TControl::SetTypedEvent(EventKind kind, const AnyEvent& handler) {
+    if (const TMouseEvent* mouse = std::get_if<TMouseEvent>(&handler)) {
+        if (kind == EventKind::OnMouseDown)
+            OnMouseDown = *mouse;
+        else if (kind == EventKind::OnMouseUp)
+            OnMouseUp = *mouse;
+        else
+            return false;
+        return true;
+    }
+    if (const TMouseMoveEvent* move = std::get_if<TMouseMoveEvent>(&handler)) {
+        if (kind != EventKind::OnMouseMove)
+            return false;
+        OnMouseMove = *move;
+        return true;
+    }
+    return TComponent::SetTypedEvent(kind, handler);
+}
+
+LPCSTR SystemCursor(int cursor) {
+    switch (cursor) {
+    case crHandPoint:
+        return IDC_HAND;
+    case crSizeAll:
+        return IDC_SIZEALL;
+    default:
+        return nullptr;
+    }
+}
+
+namespace {
+
+TShiftState ShiftFromKeys(WPARAM keys) {
+    TShiftState shift = 0;
+    if (keys & MK_SHIFT)
+        shift |= ssShift;
+    if (keys & MK_CONTROL)
+        shift |= ssCtrl;
+    if (keys & MK_LBUTTON)
+        shift |= ssLeft;
+    if (keys & MK_RBUTTON)
+        shift |= ssRight;
+    if (keys & MK_MBUTTON)
+        shift |= ssMiddle;
+    return shift;
+}
+
+} // namespace
+
+void TControl::MouseButton(UINT message, WPARAM wParam, LPARAM lParam) {
+    int x = static_cast<short>(LOWORD(lParam));
+    int y = static_cast<short>(HIWORD(lParam));
+    TShiftState shift = ShiftFromKeys(wParam);
+    TMouseButton button = TMouseButton::mbLeft;
+    if (message == WM_RBUTTONDOWN || message == WM_RBUTTONUP)
+        button = TMouseButton::mbRight;
+    else if (message == WM_MBUTTONDOWN || message == WM_MBUTTONUP)
+        button = TMouseButton::mbMiddle;
+    bool down = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
+    const TMouseEvent& handler = down ? OnMouseDown : OnMouseUp;
+    if (handler)
+        GuardedCall([&](TObject* sender) { handler(sender, button, shift, x, y); }, this);
 }
 
 void TControl::TrackMouse() {
@@ -154,6 +224,29 @@ LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_MOUSEMOVE:
         TrackMouse();
+        if (OnMouseMove) {
+            int x = static_cast<short>(LOWORD(lParam));
+            int y = static_cast<short>(HIWORD(lParam));
+            TShiftState shift = ShiftFromKeys(wParam);
+            GuardedCall([&](TObject* sender) { OnMouseMove(sender, shift, x, y); }, this);
+        }
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+        MouseButton(message, wParam, lParam);
+        break;
+    case WM_LBUTTONDBLCLK:
+        GuardedCall(OnDblClick, this);
+        break;
+    case WM_SETCURSOR:
+        if (LPCSTR cursor = SystemCursor(Cursor); cursor && LOWORD(lParam) == HTCLIENT) {
+            SetCursor(LoadCursorA(nullptr, cursor));
+            return TRUE;
+        }
         break;
     case WM_MOUSELEAVE:
         m_mouseInside = false;

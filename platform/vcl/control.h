@@ -20,7 +20,15 @@ struct TFont {
     int Height = -11; // pixels; negative for the character height, as LOGFONT has it
     bool Bold = false;
     COLORREF Color = RGB(0, 0, 0);
+    int Charset = DEFAULT_CHARSET;
 };
+
+// Cursors by the VCL's numbers.
+constexpr int crDefault = 0;
+constexpr int crHandPoint = -21;
+constexpr int crSizeAll = -22;
+// The system cursor of a VCL cursor number (crDefault: none, the class's own).
+LPCSTR SystemCursor(int cursor);
 
 // What a control's window is made of: the class (registered as a superclass of
 // `systemClass` when that is set) and the styles.
@@ -67,6 +75,12 @@ public:
     Property<TControl, std::string, &TControl::GetText, &TControl::SetText> Text{this};
 
     TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+    // The cursor shown over the control.
+    int Cursor = crDefault;
 
     virtual void SetBounds(int left, int top, int width, int height);
     void Show() { SetVisible(true); }
@@ -81,6 +95,7 @@ public:
     // Fires OnClick.
     virtual void Click();
     bool SetEvent(EventKind kind, TNotifyEvent handler) override;
+    bool SetTypedEvent(EventKind kind, const AnyEvent& handler) override;
 
     // A WM_COMMAND notification the parent passes back to the control that sent it.
     virtual void CommandNotification(WORD code) {}
@@ -112,6 +127,7 @@ private:
     void ApplyFont();
 
     void TrackMouse();
+    void MouseButton(UINT message, WPARAM wParam, LPARAM lParam);
 
     TWinControl* m_parent = nullptr;
     bool m_mouseInside = false;

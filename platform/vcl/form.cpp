@@ -1,6 +1,7 @@
 #include "platform/vcl/form.h"
 
 #include "platform/vcl/application.h"
+#include "platform/vcl/menu_item.h"
 #include "platform/vcl/messages.h"
 
 namespace sv::vcl {
@@ -43,6 +44,7 @@ std::string TForm::UniqueFormName(const std::string& name) const {
 void TForm::LoadLayout(const FormSpec& form, const ControlSpec* controls, size_t controlCount) {
     SetName(UniqueFormName(form.name ? form.name : ""));
     m_borderStyle = form.borderStyle;
+    m_borderIcons = form.borderIcons;
     SetText(form.caption ? form.caption : "");
     SetFont(form.font);
     TCreateParams params;
@@ -59,6 +61,10 @@ void TForm::PlaceControl(const ControlSpec& row) {
     TComponent* component = row.create(*this);
     component->Name = row.name ? row.name : "";
     component->Tag = row.tag;
+    if (auto* item = dynamic_cast<TMenuItem*>(component)) {
+        PlaceMenuItem(*item, row);
+        return;
+    }
     auto* control = dynamic_cast<TControl*>(component);
     if (!control)
         return;
@@ -75,12 +81,22 @@ void TForm::PlaceControl(const ControlSpec& row) {
     control->SetParent(parent);
 }
 
-void TForm::WireEvent(const char* component, EventKind kind, TNotifyEvent handler) {
+void TForm::PlaceMenuItem(TMenuItem& item, const ControlSpec& row) {
+    item.Caption = row.caption ? row.caption : "";
+    item.Visible = row.visible;
+    auto* menu = row.parent ? FindComponentAs<TPopupMenu>(row.parent) : nullptr;
+    if (!menu)
+        throw Exception(std::string("Menu item ") + row.name + " has no menu " +
+                        (row.parent ? row.parent : ""));
+    menu->Add(&item);
+}
+
+void TForm::WireEvent(const char* component, EventKind kind, const AnyEvent& handler) {
     TComponent* target = component && *component ? FindComponent(component) : this;
     std::string where = std::string(component ? component : "") + " of " + ClassName();
     if (!target)
         throw Exception("No component " + where + " for an event");
-    if (!target->SetEvent(kind, std::move(handler)))
+    if (!target->SetTypedEvent(kind, handler))
         throw Exception("Component " + where + " has no such event");
 }
 
@@ -98,6 +114,14 @@ bool TForm::SetEvent(EventKind kind, TNotifyEvent handler) {
     default:
         return TWinControl::SetEvent(kind, std::move(handler));
     }
+}
+
+bool TForm::SetTypedEvent(EventKind kind, const AnyEvent& handler) {
+    if (kind == EventKind::OnClose && std::holds_alternative<TCloseEvent>(handler)) {
+        OnClose = std::get<TCloseEvent>(handler);
+        return true;
+    }
+    return TWinControl::SetTypedEvent(kind, handler);
 }
 
 void TForm::Close() {
@@ -154,6 +178,12 @@ void TForm::CreateParams(TCreateParams& params) {
         params.exStyle = WS_EX_TOOLWINDOW;
         break;
     }
+    if (!(m_borderIcons & biSystemMenu))
+        params.style &= ~(WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+    if (!(m_borderIcons & biMinimize))
+        params.style &= ~WS_MINIMIZEBOX;
+    if (!(m_borderIcons & biMaximize))
+        params.style &= ~WS_MAXIMIZEBOX;
     params.style |= WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
 }
 

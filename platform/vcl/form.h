@@ -16,6 +16,7 @@
 // once the whole form object exists.
 #pragma once
 
+#include "platform/vcl/events.h"
 #include "platform/vcl/win_control.h"
 
 #include <cstddef>
@@ -24,13 +25,16 @@
 namespace sv::vcl {
 
 class TForm;
+class TMenuItem;
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow };
-enum class TCloseAction { caNone, caHide, caFree, caMinimize };
-using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+// The buttons of a form's title bar.
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+constexpr unsigned kAllBorderIcons = biSystemMenu | biMinimize | biMaximize;
 
 // The form itself: its name (also on its window, like a control's), caption, border, place
-// and client size, and the font its controls take by default.
+// and client size, the font its controls take by default and its title-bar buttons.
 struct FormSpec {
     const char* name;
     const char* caption;
@@ -38,6 +42,7 @@ struct FormSpec {
     int left, top;
     int clientWidth, clientHeight;
     TFont font;
+    unsigned borderIcons = kAllBorderIcons;
 };
 
 struct ControlBounds {
@@ -67,11 +72,12 @@ template <class Form, class T, T* Form::*field> TComponent* CreateIntoField(TFor
 
 #define VCL_FIELD(Form, Type, Field) #Field, &::sv::vcl::CreateIntoField < Form, Type, &Form::Field>
 
-// One wired event: component (empty: the form), event, handler member of the form.
+// One wired event: component (empty: the form), event, handler member of the form (of the
+// event's own signature).
 template <class Form> struct EventSpec {
     const char* component;
     EventKind event;
-    void (Form::*handler)(TObject* Sender);
+    EventMember<Form> handler;
 };
 
 class TForm : public TWinControl {
@@ -105,6 +111,7 @@ public:
     void Release();
 
     bool SetEvent(EventKind kind, TNotifyEvent handler) override;
+    bool SetTypedEvent(EventKind kind, const AnyEvent& handler) override;
 
 protected:
     void LoadLayout(const FormSpec& form, const ControlSpec* controls, size_t controlCount);
@@ -116,10 +123,7 @@ protected:
                     const EventSpec<Form> (&events)[M]) {
         LoadLayout(form, controls, N);
         for (const EventSpec<Form>& event : events)
-            WireEvent(event.component, event.event,
-                      [self = static_cast<Form*>(this), handler = event.handler](TObject* sender) {
-                          (self->*handler)(sender);
-                      });
+            WireEvent(event.component, event.event, BindEventMember(static_cast<Form*>(this), event.handler));
     }
 
     void CreateParams(TCreateParams& params) override;
@@ -128,10 +132,12 @@ protected:
 
 private:
     std::string UniqueFormName(const std::string& name) const;
-    void WireEvent(const char* component, EventKind kind, TNotifyEvent handler);
+    void WireEvent(const char* component, EventKind kind, const AnyEvent& handler);
     void PlaceControl(const ControlSpec& row);
+    void PlaceMenuItem(TMenuItem& item, const ControlSpec& row);
 
     TFormBorderStyle m_borderStyle = TFormBorderStyle::bsSizeable;
+    unsigned m_borderIcons = kAllBorderIcons;
     bool m_created = false;
     bool m_destroyFired = false;
 };

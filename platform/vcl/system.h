@@ -18,7 +18,21 @@ public:
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // The events a layout table can wire; each component accepts the ones it has.
-enum class EventKind { OnClick, OnChange, OnTimer, OnCreate, OnShow, OnDestroy };
+enum class EventKind {
+    OnClick,
+    OnChange,
+    OnTimer,
+    OnCreate,
+    OnShow,
+    OnDestroy,
+    OnDblClick,
+    OnMouseDown,
+    OnMouseMove,
+    OnMouseUp,
+    OnMouseEnter,
+    OnMouseLeave,
+    OnClose,
+};
 
 class Exception : public std::exception {
 public:

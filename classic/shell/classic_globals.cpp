@@ -1,0 +1,41 @@
+#include "classic/shell/classic_globals.h"
+
+unsigned char* g_workProfile = nullptr;
+std::string g_adapterDescriptions[kAdapterDescriptionSlots];
+HMODULE g_skinLibrary = nullptr;
+std::unique_ptr<sv::win::IniFile> g_langFile;
+int g_langId = 0;
+int g_savedTop = 0;
+int g_savedLeft = 0;
+UINT g_taskbarCreatedMsg = 0;
+bool g_isAdminUser = true;
+bool g_isXpOrLater = false;
+bool g_formCreated = false;
+DWORD g_startSessionId = 0;
+bool g_sessionActive = false;
+
+int gSelectAdapterIdex = 0;
+std::string g_selectedAdapterDescription;
+char g_selectedNicGuid[kNicGuidSize] = {};
+bool g_startPending = false;
+bool g_activationBusy = false;
+bool g_sessionRestart = false;
+bool g_adapterChosen = false;
+bool g_driverStarted = true;
+bool g_unplugged = false;
+bool g_adapterPresent = true;
+
+OrvEnumInterfaceFn g_pfnOrvEnumInterface = nullptr;
+OrvSelectInterfaceFn g_pfnOrvSelectInterface = nullptr;
+OrvInitCertListFn g_pfnOrvInitCertList = nullptr;
+OrvLink802_1xProfileFn g_pfnOrvLink802_1xProfile = nullptr;
+
+bool g_quickConnectRunning = false;
+bool g_fromSurveyConnect = false;
+bool g_linkedFromSurvey = false;
+bool g_wizardAdding = false;
+bool g_wizardEditing = false;
+bool g_surveyTarget = false;
+std::atomic<bool> g_surveyBusy{false};
+bool g_profileListDirty = false;
+bool g_statisticsBaselineDue = false;

@@ -1,0 +1,66 @@
+// The classic client's process-wide values: the main window's unit state, the activation
+// flags and the page flags the tab clicks read. Window thread only, except where atomic.
+#pragma once
+
+#include "common/profile_record.h"
+#include "orvmedia/connect_api.h"
+#include "orvmedia/orvmedia_api.h"
+#include "platform/win/ini_file.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+constexpr int kAdapterDescriptionSlots = 200;
+constexpr size_t kNicGuidSize = 50;
+
+// Main window unit.
+extern unsigned char* g_workProfile;
+extern std::string g_adapterDescriptions[kAdapterDescriptionSlots];
+extern HMODULE g_skinLibrary;
+extern std::unique_ptr<sv::win::IniFile> g_langFile;
+extern int g_langId;
+extern int g_savedTop;
+extern int g_savedLeft;
+extern UINT g_taskbarCreatedMsg;
+extern bool g_isAdminUser;
+extern bool g_isXpOrLater;
+extern bool g_formCreated;
+extern DWORD g_startSessionId;
+extern bool g_sessionActive;
+
+// Activation.
+extern int gSelectAdapterIdex;
+extern std::string g_selectedAdapterDescription;
+extern char g_selectedNicGuid[kNicGuidSize];
+extern bool g_startPending;
+extern bool g_activationBusy;
+extern bool g_sessionRestart;
+extern bool g_adapterChosen;
+extern bool g_driverStarted;
+extern bool g_unplugged;
+extern bool g_adapterPresent;
+
+// OrvMedia's four entries; null when the library or the export is missing.
+using OrvEnumInterfaceFn = decltype(&OrvEnumInterface);
+using OrvSelectInterfaceFn = decltype(&OrvSelectInterface);
+using OrvInitCertListFn = decltype(&OrvInitCertList);
+using OrvLink802_1xProfileFn = decltype(&OrvLink802_1xProfile);
+extern OrvEnumInterfaceFn g_pfnOrvEnumInterface;
+extern OrvSelectInterfaceFn g_pfnOrvSelectInterface;
+extern OrvInitCertListFn g_pfnOrvInitCertList;
+extern OrvLink802_1xProfileFn g_pfnOrvLink802_1xProfile;
+
+// Page flags the tab clicks honour (their pages set them).
+extern bool g_quickConnectRunning;
+extern bool g_fromSurveyConnect;
+extern bool g_linkedFromSurvey;
+extern bool g_wizardAdding;
+extern bool g_wizardEditing;
+extern bool g_surveyTarget;
+extern std::atomic<bool> g_surveyBusy;
+extern bool g_profileListDirty;
+// Set when the Link Info page is to take a new statistics baseline on its next refresh.
+extern bool g_statisticsBaselineDue;

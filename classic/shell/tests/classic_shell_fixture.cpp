@@ -1,0 +1,98 @@
+#include "classic/shell/tests/classic_shell_fixture.h"
+
+#include "classic/shell/classic_program.h"
+#include "classic/shell/classic_wait.h"
+#include "classic/shell/system_checks.h"
+#include "platform/win/message_loop.h"
+#include "platform/win/registry_key.h"
+#include "sim/env/own_sim_state.h"
+#include "sim/svllib/sim_journal_text.h"
+
+#include <windows.h>
+
+using namespace sv::vcl;
+
+void ClassicShellTest::SetUp() {
+    m_simFolder = sv::sim::UseOwnSimState("classic_shell");
+    SetEnvironmentVariableA("SV_SIM_CLIENT", "classic");
+    SvSim_Reset();
+    DeleteProgramKeys();
+    m_boxes = std::make_unique<sv::win::MessageBoxInterceptor>();
+    m_device = std::make_unique<NetworkClassDevice>("SHELL");
+    TTrayIcon::SetNotifyIconCall([this](DWORD message, NOTIFYICONDATAA* data) {
+        m_trayCalls.push_back({message, data->hIcon});
+        return m_shellAccepts ? TRUE : FALSE;
+    });
+    SetClassicWaitHook([this](unsigned ms) { m_waits.push_back(ms); });
+    // The process-wide values start as a new process has them.
+    g_isAdminUser = true;
+    g_isXpOrLater = false;
+    g_formCreated = false;
+    g_startPending = false;
+    g_activationBusy = false;
+    g_sessionRestart = false;
+    g_adapterChosen = false;
+    g_driverStarted = true;
+    g_unplugged = false;
+    g_adapterPresent = true;
+    g_langId = 0;
+    g_quickConnectRunning = false;
+    g_surveyBusy = false;
+}
+
+void ClassicShellTest::TearDown() {
+    m_application.reset();
+    Pump();
+    SetClassicWaitHook({});
+    TTrayIcon::SetNotifyIconCall({});
+    SetAdminTokenCheck({});
+    SetSessionActiveCheck({});
+    m_device.reset();
+    m_boxes.reset();
+    DeleteProgramKeys();
+    sv::sim::RemoveOwnSimState(m_simFolder);
+}
+
+void ClassicShellTest::CreateForms() {
+    m_application = std::make_unique<TApplication>();
+    CreateClassicForms(*m_application);
+}
+
+void ClassicShellTest::Activate() {
+    Main_Form->Show();
+    Pump();
+    ASSERT_TRUE(Main_Form->Formactivetimer->Enabled);
+    Main_Form->FormactivetimerTimer(Main_Form->Formactivetimer);
+}
+
+void ClassicShellTest::Pump() {
+    sv::win::PumpPendingMessages();
+}
+
+std::string ClassicShellTest::Journal() {
+    return sv::sim::JournalText();
+}
+
+void ClassicShellTest::ClearJournal() {
+    SvSim_ClearJournal();
+}
+
+void ClassicShellTest::SimControl(const char* command) {
+    ASSERT_EQ(SvSim_Control(command), 1) << command;
+}
+
+void ClassicShellTest::WriteWakeText(const char* value, const char* text) {
+    sv::win::RegistryKey key = sv::win::RegistryKey::Create(HKEY_LOCAL_MACHINE, "SOFTWARE\\SvlWake");
+    key.WriteString(value, text);
+}
+
+void ClassicShellTest::WriteLangId(DWORD langId) {
+    sv::win::RegistryKey key = sv::win::RegistryKey::Create(HKEY_LOCAL_MACHINE, "SOFTWARE\\SvlWake");
+    key.WriteDword("LangID", langId);
+}
+
+void ClassicShellTest::DeleteProgramKeys() {
+    for (const char* key :
+         {"SOFTWARE\\SvlWake", "SOFTWARE\\HMX4100Pro", "SOFTWARE\\HMX4100Sta", "SOFTWARE\\HMX4100UISta"})
+        sv::win::RegistryKey::DeleteTree(HKEY_LOCAL_MACHINE, key);
+}

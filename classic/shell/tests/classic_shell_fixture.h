@@ -1,0 +1,52 @@
+// The classic client's windows in-process over the simulated adapter: boxes, tray calls and
+// pauses recorded instead of shown, taken or waited, a network-class device registered, the
+// machine's keys of the program cleared.
+#pragma once
+
+#include "classic/shell/about_pop_page.h"
+#include "classic/shell/classic_globals.h"
+#include "classic/shell/data_rate.h"
+#include "classic/shell/main_form.h"
+#include "classic/shell/tests/network_class_device.h"
+#include "platform/win/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct TrayCall {
+    unsigned message; // NIM_ADD, NIM_MODIFY, NIM_DELETE
+    HICON icon;
+};
+
+class ClassicShellTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the four windows as the program does (FormCreate runs).
+    void CreateForms();
+    // Shows the main window and runs the one-second activation.
+    void Activate();
+    void Pump();
+
+    std::string Journal();
+    void ClearJournal();
+    void SimControl(const char* command);
+
+    // The machine's keys of the classic client.
+    static void WriteWakeText(const char* value, const char* text);
+    static void WriteLangId(DWORD langId);
+    static void DeleteProgramKeys();
+
+    std::unique_ptr<sv::vcl::TApplication> m_application;
+    std::unique_ptr<sv::win::MessageBoxInterceptor> m_boxes;
+    std::unique_ptr<NetworkClassDevice> m_device;
+    std::vector<TrayCall> m_trayCalls;
+    // Shell answers: true accepts every call.
+    bool m_shellAccepts = true;
+    std::vector<unsigned> m_waits;
+    std::string m_simFolder;
+};
