@@ -3,9 +3,11 @@
 // LinkDriver, which the program implements over the driver library and tests record.
 #pragma once
 
+#include "common/dot1x_arguments.h"
 #include "common/profile_record.h"
 #include "current/engine/core/operating_mode.h"
 #include "current/engine/core/os_version_code.h"
+#include "svllib/pmk_request.h"
 #include "svllib/svl_records.h"
 
 #include <array>
@@ -14,7 +16,6 @@
 
 constexpr int kLinkProfileNameSize = 50;
 constexpr int kLinkTextCopySize = 33; // name and SSID handed to the Windows-profile link
-constexpr int kDot1xTextSize = 128;   // identity and password handed to the 802.1X link
 constexpr int kApLinkPolls = 30;      // reads of the link state after registering the AP profile
 constexpr unsigned kApLinkPollMs = 200;
 constexpr int kSurveyWaitRounds = 50;
@@ -23,19 +24,6 @@ constexpr int kWepKeyCount = 4;
 constexpr int kWpaKeyLength = 32;
 constexpr int kHexKeyDigits = 64;
 constexpr int kMaxPassphraseChars = 63;
-
-// The 802.1X link call's nine arguments, mapped from a record.
-struct Dot1xLinkArguments {
-    int cipher;
-    int eapMethod;
-    int peapInner;
-    int authentication;
-    char identity[kDot1xTextSize];
-    char password[kDot1xTextSize];
-    int certificateIndex;
-    const char* profileName;
-    const char* ssid;
-};
 
 // The calls the link engine makes, one method per driver library function (same arguments), plus
 // the waits, the stored values of access-point operation and the placeholder's network choice.
@@ -144,15 +132,8 @@ void LinkRecordWith(ProfileRecord& record, const LinkContext& context, LinkMemor
 void AcmLinkProfile(const ProfileRecord& record, int apFlag, LinkDriver& driver);
 void ApplySoftApProfile(const ProfileRecord& record, LinkDriver& driver);
 
-// The 802.1X arguments; false (and `args` untouched) for the EAP types the link cannot carry
-// (MD5, GTC, LEAP, TTLS): the service knows only TLS and PEAP, and takes any other method
-// for EAP-TLS.
-bool MapDot1xArguments(const ProfileRecord& record, Dot1xLinkArguments& args);
-
 // The 1000-byte buffer of the ad hoc group key: 8 zero bytes, then the AdHocKeyRecord.
 std::vector<uint8_t> AdHocKeyBuffer(const ProfileRecord& record);
-// Fills the key cache entry that was read from the driver with the record's SSID, BSSID and key.
-void FillPmkRequest(const ProfileRecord& record, PmkRequest& request);
 
 // LinkANY's decisions over the caller's state.
 struct LinkAnyContext {
