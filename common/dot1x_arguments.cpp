@@ -34,3 +34,11 @@ bool MapDot1xArguments(const ProfileRecord& r, Dot1xLinkArguments& args) {
     args.ssid = r.Ssid;
     return true;
 }
+
+bool CallOrvLink802_1xProfile(OrvLink802_1xProfileFn entry, const Dot1xLinkArguments& a) {
+    if (!entry)
+        return false;
+    entry(a.cipher, a.eapMethod, a.peapInner, a.authentication, a.identity, a.password, a.certificateIndex,
+          a.profileName, a.ssid);
+    return true;
+}

@@ -22,3 +22,11 @@ struct Dot1xLinkArguments {
 // (MD5, GTC, LEAP, TTLS): the service knows only TLS and PEAP, and takes any other method
 // for EAP-TLS. The password stays empty where a certificate is the only credential.
 bool MapDot1xArguments(const ProfileRecord& record, Dot1xLinkArguments& args);
+
+// The WLAN service library's 802.1X link export, as GetProcAddress finds it.
+using OrvLink802_1xProfileFn = int (*)(int cipher, int eapOuter, int eapInner, int auth, const char* identity,
+                                       const char* password, int certIndex, const char* profileName,
+                                       const char* ssid);
+
+// Hands the arguments to the export; false, and nothing called, when there is none.
+bool CallOrvLink802_1xProfile(OrvLink802_1xProfileFn entry, const Dot1xLinkArguments& args);

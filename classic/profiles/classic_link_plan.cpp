@@ -6,6 +6,7 @@
 #include "svllib/pmk_request.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,12 +31,6 @@ bool SecurityInfoCondition(const ClassicLinkContext& c) {
 // Records from a survey entry carry 0xFFFF: an index outside 0-3 reads key 0.
 int KeySlot(const ProfileRecord& r) {
     return r.DefaultKeyIndex < kWepKeyCount ? r.DefaultKeyIndex : 0;
-}
-
-void CopyLinkText(char (&out)[kClassicLinkTextSize], const char* field, size_t fieldSize) {
-    std::memset(out, 0, sizeof out);
-    const size_t length = strnlen(field, fieldSize);
-    std::memcpy(out, field, length < sizeof out - 1 ? length : sizeof out - 1);
 }
 
 void ApplyOpen(const ClassicLinkContext& c, ProfileRecord& r, ClassicDriver& d) {
@@ -181,8 +176,9 @@ void AcmLinkProfileWith(ProfileRecord record, ClassicProfileStore& store, Classi
     WipeSecretBytes(&current, sizeof current);
     char name[kClassicLinkTextSize];
     char ssid[kClassicLinkTextSize];
-    CopyLinkText(name, record.ProfileName, sizeof record.ProfileName);
-    CopyLinkText(ssid, record.Ssid, sizeof record.Ssid);
+    // At most 32 bytes and a terminator, never read past the record's fields.
+    SetProfileText(name, std::string(record.ProfileName, ProfileTextLength(record.ProfileName)).c_str());
+    SetProfileText(ssid, std::string(record.Ssid, ProfileTextLength(record.Ssid)).c_str());
     if (!record.Flags.Infrastructure())
         NormaliseWepKeyLengths(record);
     d.SV_ACM_LinkSvlProfileAndSave(&record, name, ssid, record.Flags.Infrastructure() ? 1 : 0);

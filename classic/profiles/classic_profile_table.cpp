@@ -10,6 +10,17 @@ namespace {
 
 constexpr uint16_t kFallbackChannel = 1;
 
+// A zeroed infrastructure record on channel 1.
+ProfileRecord FallbackRecord(const char* name, const char* ssid) {
+    ProfileRecord record;
+    std::memset(&record, 0, sizeof record);
+    SetProfileText(record.ProfileName, name);
+    SetProfileText(record.Ssid, ssid);
+    record.Channel = kFallbackChannel;
+    record.Flags.SetInfrastructure(true);
+    return record;
+}
+
 } // namespace
 
 bool ProfileSsidEquals(const ProfileRecord& record, const char* ssid) {
@@ -67,23 +78,13 @@ int DeleteAcmProfileIfStored(const ProfileRecord* table, int count, const char* 
 }
 
 ProfileRecord MakeAnyProfileRecord() {
-    ProfileRecord record;
-    std::memset(&record, 0, sizeof record);
-    SetProfileText(record.ProfileName, kAnyProfileName);
-    SetProfileText(record.Ssid, kAnyProfileName);
-    record.Channel = kFallbackChannel;
-    record.Flags.SetInfrastructure(true);
+    ProfileRecord record = FallbackRecord(kAnyProfileName, kAnyProfileName);
     record.Flags.SetDefault(true);
     return record;
 }
 
 ProfileRecord MakeDefaultApProfileRecord(const char* ssid) {
-    ProfileRecord record;
-    std::memset(&record, 0, sizeof record);
-    SetProfileText(record.ProfileName, kApProfileName);
-    SetProfileText(record.Ssid, ssid);
-    record.Channel = kFallbackChannel;
-    record.Flags.SetInfrastructure(true);
+    ProfileRecord record = FallbackRecord(kApProfileName, ssid);
     record.Flags.SetAuthentication(kAuthWpaPsk);
     return record;
 }

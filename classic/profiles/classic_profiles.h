@@ -31,6 +31,10 @@ bool LoadProfileForEdit(const char* name);
 void LinkProfile(ProfileRecord* table, int count, const char* name);
 void AcmLinkProfile(ProfileRecord record);
 
+// Waits for the link with the expected encryption and renews the address once (the body of the
+// worker thread LinkProfile starts; it sleeps, so never call it on the window thread).
+void RenewIpWorker();
+
 // Start-up links.
 void UILinkDefaultProfile();
 void LinkAnyProfile();

@@ -3,13 +3,9 @@
 #pragma once
 
 #include "classic/profiles/classic_driver.h"
+#include "common/dot1x_arguments.h"
 
 #include <functional>
-
-// The WLAN service library's 802.1X link export, as GetProcAddress finds it.
-using OrvLink802_1xProfileFn = int (*)(int cipher, int eapOuter, int eapInner, int auth, const char* identity,
-                                       const char* password, int certIndex, const char* profileName,
-                                       const char* ssid);
 
 // The export (none: the 802.1X hand-over is skipped).
 void SetOrvLink802_1xEntry(OrvLink802_1xProfileFn entry);

@@ -5,6 +5,8 @@
 #include "classic/profiles/classic_driver.h"
 #include "svllib/svl_records.h"
 
+#include "svllib/tests/call_text.h"
+
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -27,29 +29,8 @@ public:
     std::deque<int> signals = {-1};
     std::deque<int> encryptions = {1};
 
-    static std::string Hex(const void* data, size_t length) {
-        std::string out;
-        char byte[3];
-        for (size_t i = 0; i < length; ++i) {
-            std::snprintf(byte, sizeof byte, "%02X", static_cast<const uint8_t*>(data)[i]);
-            out += byte;
-        }
-        return out;
-    }
-    static std::string Quote(const char* text) {
-        std::string out = "\"";
-        for (const char* p = text; *p; ++p) {
-            const unsigned char c = static_cast<unsigned char>(*p);
-            if (c >= 0x20 && c < 0x7F) {
-                out += char(c);
-            } else {
-                char escaped[5];
-                std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-                out += escaped;
-            }
-        }
-        return out + "\"";
-    }
+    static std::string Hex(const void* data, size_t length) { return CallHex(data, length); }
+    static std::string Quote(const char* text) { return CallQuote(text); }
     static std::string N(long value) { return std::to_string(value); }
     template <class T> static T Next(std::deque<T>& answers) {
         T value = answers.front();
