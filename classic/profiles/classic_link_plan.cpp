@@ -3,6 +3,7 @@
 #include "classic/profiles/classic_profile_globals.h"
 #include "classic/profiles/classic_profile_table.h"
 #include "common/secure_wipe.h"
+#include "common/wipe_on_exit.h"
 #include "svllib/pmk_request.h"
 
 #include <cstring>
@@ -17,12 +18,6 @@ constexpr int kPmkBytes = 32;
 constexpr int kShortWepDigits = 10;
 constexpr char kAnySsid[] = "ANY";
 constexpr char kOrvLinkAuthText[] = "Open";
-
-// Wipes a buffer holding key material when the scope ends.
-template <class T> struct WipeAtEnd {
-    T& value;
-    ~WipeAtEnd() { WipeSecretBytes(&value, sizeof value); }
-};
 
 bool SecurityInfoCondition(const ClassicLinkContext& c) {
     return c.isXpOrLater || c.osCode == kOsCodeWindows2000;
@@ -74,7 +69,7 @@ PskSettings PskSettingsOf(const ProfileRecord& r) {
 
 void ApplyPsk(const ClassicLinkContext& c, ProfileRecord& r, ClassicDriver& d) {
     PmkRequest block;
-    WipeAtEnd<PmkRequest> wipeBlock{block};
+    WipeOnExit wipeBlock(block);
     BuildPskRequest(r, block);
     const PskSettings s = PskSettingsOf(r);
     g_expectedEncryption = s.expected;
@@ -133,7 +128,7 @@ void Dot1xRoad(ProfileRecord& r, ClassicProfileStore& store, ClassicDriver& d) {
     d.SV_ACM_Delete_Profile(current.ProfileName);
     WipeSecretBytes(&current, sizeof current);
     Dot1xLinkArguments args;
-    WipeAtEnd<Dot1xLinkArguments> wipeArgs{args};
+    WipeOnExit wipeArgs(args);
     // The library links only TLS and PEAP; other methods are not handed over.
     if (MapDot1xArguments(r, args))
         d.OrvLink802_1xProfile(args);
@@ -168,7 +163,7 @@ void BuildPskRequest(const ProfileRecord& record, PmkRequest& request) {
 }
 
 void AcmLinkProfileWith(ProfileRecord record, ClassicProfileStore& store, ClassicDriver& d) {
-    WipeAtEnd<ProfileRecord> wipeCopy{record};
+    WipeOnExit wipeCopy(record);
     ProfileRecord current;
     std::memset(&current, 0, sizeof current);
     store.ReadStructProfile(&current);

@@ -1,7 +1,7 @@
 #include "current/engine/link/link_plan.h"
 
 #include "common/hex_text.h"
-#include "current/engine/link/wipe_on_exit.h"
+#include "common/wipe_on_exit.h"
 #include "current/engine/profiles/profile_table.h"
 #include "svllib/svllib.h"
 
