@@ -142,7 +142,7 @@ void ConnectStoredProfileWith(ClassicProfileWorld& w, const ProfileRecord& recor
         return;
     }
     MarkDefaultProfile(table.data(), table.count, table.records[size_t(index)]);
-    Write(w, table);
+    w.store.WriteProfileTable(table.data(), table.count);
     LinkProfileWith(table.data(), table.count, name.c_str(), w.link, w.store, w.driver);
 }
 
