@@ -31,11 +31,8 @@ OrvInitCertListFn g_pfnOrvInitCertList = nullptr;
 OrvLink802_1xProfileFn g_pfnOrvLink802_1xProfile = nullptr;
 
 bool g_quickConnectRunning = false;
-bool g_fromSurveyConnect = false;
-bool g_linkedFromSurvey = false;
 bool g_wizardAdding = false;
 bool g_wizardEditing = false;
 bool g_surveyTarget = false;
 std::atomic<bool> g_surveyBusy{false};
-bool g_profileListDirty = false;
 bool g_statisticsBaselineDue = false;

@@ -2,6 +2,7 @@
 // flags and the page flags the tab clicks read. Window thread only, except where atomic.
 #pragma once
 
+#include "classic/profiles/classic_profile_globals.h"
 #include "common/profile_record.h"
 #include "orvmedia/connect_api.h"
 #include "orvmedia/orvmedia_api.h"
@@ -53,14 +54,12 @@ extern OrvSelectInterfaceFn g_pfnOrvSelectInterface;
 extern OrvInitCertListFn g_pfnOrvInitCertList;
 extern OrvLink802_1xProfileFn g_pfnOrvLink802_1xProfile;
 
-// Page flags the tab clicks honour (their pages set them).
+// Page flags the tab clicks honour (their pages set them); the profile store keeps its own in
+// classic_profile_globals.h.
 extern bool g_quickConnectRunning;
-extern bool g_fromSurveyConnect;
-extern bool g_linkedFromSurvey;
 extern bool g_wizardAdding;
 extern bool g_wizardEditing;
 extern bool g_surveyTarget;
 extern std::atomic<bool> g_surveyBusy;
-extern bool g_profileListDirty;
 // Set when the Link Info page is to take a new statistics baseline on its next refresh.
 extern bool g_statisticsBaselineDue;

@@ -1,6 +1,6 @@
 #include "current/engine/link/link_engine.h"
 
-#include "current/engine/link/wipe_on_exit.h"
+#include "common/wipe_on_exit.h"
 #include "current/engine/profiles/profile_store.h"
 #include "current/engine/profiles/profile_table.h"
 #include "current/engine/runtime/debug_log.h"

@@ -1,7 +1,7 @@
 #include "current/engine/link/link_plan.h"
 
 #include "common/hex_text.h"
-#include "current/engine/link/wipe_on_exit.h"
+#include "common/wipe_on_exit.h"
 #include "current/engine/profiles/profile_table.h"
 #include "svllib/svllib.h"
 
@@ -275,29 +275,6 @@ void ApplySoftApProfile(const ProfileRecord& record, LinkDriver& driver) {
                                         record.PassphraseLength == kHexKeyDigits ? 1 : 0);
 }
 
-bool MapDot1xArguments(const ProfileRecord& r, Dot1xLinkArguments& args) {
-    uint32_t eap = r.Flags.EapType();
-    if (eap != kEapTls && eap != kEapPeap)
-        return false;
-    static const int kCipherArgument[] = {4, 2, 0, 1}; // none, WEP, TKIP, AES
-    uint32_t inner = r.Flags.PeapInner();
-    uint32_t kind = r.Flags.Dot1xKind();
-    // Filled in place: a local copy would be one more password to wipe.
-    args = {};
-    args.cipher = kCipherArgument[r.Flags.Cipher()];
-    args.eapMethod = eap == kEapPeap ? 1 : 0;
-    args.peapInner = inner == kPeapMschapV2 ? 1 : 0;
-    args.authentication = kind <= kDot1xWpa2 ? int(kind) : 2;
-    CopyText(args.identity, r.EapUserName, sizeof r.EapUserName);
-    bool certificateOnly = eap == kEapTls || (eap == kEapPeap && inner == kPeapTls);
-    if (!certificateOnly)
-        CopyText(args.password, r.EapPassword, sizeof r.EapPassword);
-    args.certificateIndex = r.EapCertificateIndex;
-    args.profileName = r.ProfileName;
-    args.ssid = r.Ssid;
-    return true;
-}
-
 std::vector<uint8_t> AdHocKeyBuffer(const ProfileRecord& record) {
     std::vector<uint8_t> buffer(kSvAdHocKeyBufferSize, 0);
     AdHocKeyRecord key;
@@ -310,16 +287,6 @@ std::vector<uint8_t> AdHocKeyBuffer(const ProfileRecord& record) {
     std::memcpy(key.Pmk, record.Pmk, sizeof key.Pmk);
     std::memcpy(buffer.data() + kSvAdHocKeyRecordOffset, &key, sizeof key);
     return buffer;
-}
-
-void FillPmkRequest(const ProfileRecord& record, PmkRequest& request) {
-    size_t ssidLength = strnlen(record.Ssid, sizeof request.Ssid);
-    request.Reserved0 = 0;
-    request.SsidLength = uint32_t(ssidLength);
-    std::memcpy(request.Ssid, record.Ssid, ssidLength);
-    std::memcpy(request.Bssid, record.Bssid, sizeof request.Bssid);
-    request.PmkLength = kWpaKeyLength;
-    std::memcpy(request.Pmk, record.Pmk, sizeof request.Pmk);
 }
 
 void LinkProfileWith(ProfileRecord* table, int count, const char* name, const LinkContext& c,

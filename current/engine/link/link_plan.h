@@ -3,10 +3,13 @@
 // LinkDriver, which the program implements over the driver library and tests record.
 #pragma once
 
+#include "common/dot1x_arguments.h"
 #include "common/profile_record.h"
 #include "current/engine/core/operating_mode.h"
 #include "current/engine/core/os_version_code.h"
+#include "svllib/pmk_request.h"
 #include "svllib/svl_records.h"
+#include "svllib/svl_station_calls.h"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +17,6 @@
 
 constexpr int kLinkProfileNameSize = 50;
 constexpr int kLinkTextCopySize = 33; // name and SSID handed to the Windows-profile link
-constexpr int kDot1xTextSize = 128;   // identity and password handed to the 802.1X link
 constexpr int kApLinkPolls = 30;      // reads of the link state after registering the AP profile
 constexpr unsigned kApLinkPollMs = 200;
 constexpr int kSurveyWaitRounds = 50;
@@ -24,22 +26,9 @@ constexpr int kWpaKeyLength = 32;
 constexpr int kHexKeyDigits = 64;
 constexpr int kMaxPassphraseChars = 63;
 
-// The 802.1X link call's nine arguments, mapped from a record.
-struct Dot1xLinkArguments {
-    int cipher;
-    int eapMethod;
-    int peapInner;
-    int authentication;
-    char identity[kDot1xTextSize];
-    char password[kDot1xTextSize];
-    int certificateIndex;
-    const char* profileName;
-    const char* ssid;
-};
-
 // The calls the link engine makes, one method per driver library function (same arguments), plus
 // the waits, the stored values of access-point operation and the placeholder's network choice.
-class LinkDriver {
+class LinkDriver : public SvlStationCalls {
 public:
     virtual ~LinkDriver() = default;
 
@@ -63,11 +52,6 @@ public:
     // 802.1X link through the WLAN service library; false when it is not available.
     virtual bool OrvLink802_1xProfile(const Dot1xLinkArguments& args) = 0;
 
-    virtual int SV_Disassociate() = 0;
-    virtual int SV_SetNetworkType(int infrastructure) = 0;
-    virtual int SV_ACM_Delete_Profile(const char* name) = 0;
-    virtual int SV_AP_GetIsAPMode() = 0;
-    virtual int SV_SetChannel(int channel) = 0;
     virtual int SV_ACM_LinkSvlProfileNew(ProfileRecord* record, const char* name, const char* ssid,
                                          int infrastructure, int apFlag) = 0;
     virtual int SV_GetStatusLinkInfo(int* state) = 0;
@@ -78,29 +62,8 @@ public:
     virtual int SV_SetDATA_RATE_STA(unsigned char (*entries)[8], int count) = 0;
     virtual int SV_ACM_SoftAP_Set_connection(const char* ssid, const char* passphrase, int passphraseLength,
                                              int isHex64) = 0;
-    virtual int SV_Set802_1xStatus(int on) = 0;
-    virtual int SV_CustomRequest(unsigned code, void* buffer, unsigned* length) = 0;
-    virtual int SV_REMOVE_PSK_CONX() = 0;
     virtual int SV_SetAUTOChannel(int on) = 0;
-    virtual int SV_SetBSSID(const unsigned char* bssid) = 0;
-    virtual int SV_GetPowerSaveMode() = 0;
-    virtual int SV_SetPowerSaveMode(int mode) = 0;
-    virtual int SV_GetRates(int* autoRate, int* rate1, int* rate2, int* rate5_5, int* rate11) = 0;
-    virtual int SV_SetRates(int autoRate, int rate1, int rate2, int rate5_5, int rate11) = 0;
-    virtual int SV_GetPreambleMode() = 0;
-    virtual int SV_SetPreambleMode(int mode) = 0;
-    virtual int SV_SetPrivacy(int on, int bits) = 0;
-    virtual int SV_SetAuthenticaionMode(int mode) = 0;
-    virtual int SV_SetEncryptionStatus(int status) = 0;
-    virtual int SV_SetDefaultKeyID(int index) = 0;
-    virtual int SV_SetWEPKey(int index, int length, const unsigned char* key) = 0;
-    virtual int SV_GetDefaultEncryptionAlgorithm() = 0;
-    virtual int SV_SetMHSecurityInfo(int infrastructure, int x, int y) = 0;
-    virtual int SV_ADD_PMK_CONX(const unsigned char* pmk, int length) = 0;
-    virtual int SV_ADD_PSK_CONX(const char* passphrase, int* length) = 0;
-    virtual int SV_AP_SetPassphrase(const void* data, int length) = 0;
     virtual int SV_SetOID(uint32_t oid, void* buffer, int length) = 0;
-    virtual int SV_SetSSID(const char* ssid) = 0;
     virtual int SV_ACM_SoftAP_Start() = 0;
 
     // The link thread, the relink and the choice of what to link.
@@ -112,7 +75,6 @@ public:
     virtual int SV_AP_SwitchToAPMode() = 0;
     virtual int SV_GetMacAddress(unsigned char* mac) = 0;
     virtual int SV_ZeroConfigService() = 0;
-    virtual int SV_IsXPConfig() = 0;
 };
 
 // What LinkProfile reads of the program's state.
@@ -144,15 +106,8 @@ void LinkRecordWith(ProfileRecord& record, const LinkContext& context, LinkMemor
 void AcmLinkProfile(const ProfileRecord& record, int apFlag, LinkDriver& driver);
 void ApplySoftApProfile(const ProfileRecord& record, LinkDriver& driver);
 
-// The 802.1X arguments; false (and `args` untouched) for the EAP types the link cannot carry
-// (MD5, GTC, LEAP, TTLS): the service knows only TLS and PEAP, and takes any other method
-// for EAP-TLS.
-bool MapDot1xArguments(const ProfileRecord& record, Dot1xLinkArguments& args);
-
 // The 1000-byte buffer of the ad hoc group key: 8 zero bytes, then the AdHocKeyRecord.
 std::vector<uint8_t> AdHocKeyBuffer(const ProfileRecord& record);
-// Fills the key cache entry that was read from the driver with the record's SSID, BSSID and key.
-void FillPmkRequest(const ProfileRecord& record, PmkRequest& request);
 
 // LinkANY's decisions over the caller's state.
 struct LinkAnyContext {

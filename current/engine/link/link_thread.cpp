@@ -1,6 +1,6 @@
 #include "current/engine/link/link_thread.h"
 
-#include "current/engine/link/wipe_on_exit.h"
+#include "common/wipe_on_exit.h"
 
 namespace {
 

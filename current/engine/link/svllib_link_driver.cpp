@@ -106,28 +106,9 @@ std::vector<std::array<uint8_t, 8>> SvlLibLinkDriver::ReadStationRates() {
     return ReadIndexed<8>([](int n, unsigned char* out) { return ReadStaDataRate(n, out); });
 }
 bool SvlLibLinkDriver::OrvLink802_1xProfile(const Dot1xLinkArguments& a) {
-    if (!m_orv)
-        return false;
-    m_orv(a.cipher, a.eapMethod, a.peapInner, a.authentication, a.identity, a.password, a.certificateIndex,
-          a.profileName, a.ssid);
-    return true;
+    return CallOrvLink802_1xProfile(m_orv, a);
 }
 
-int SvlLibLinkDriver::SV_Disassociate() {
-    return ::SV_Disassociate();
-}
-int SvlLibLinkDriver::SV_SetNetworkType(int infrastructure) {
-    return ::SV_SetNetworkType(infrastructure);
-}
-int SvlLibLinkDriver::SV_ACM_Delete_Profile(const char* name) {
-    return ::SV_ACM_Delete_Profile(name);
-}
-int SvlLibLinkDriver::SV_AP_GetIsAPMode() {
-    return ::SV_AP_GetIsAPMode();
-}
-int SvlLibLinkDriver::SV_SetChannel(int channel) {
-    return ::SV_SetChannel(channel);
-}
 int SvlLibLinkDriver::SV_ACM_LinkSvlProfileNew(ProfileRecord* record, const char* name, const char* ssid,
                                                int infrastructure, int apFlag) {
     return ::SV_ACM_LinkSvlProfileNew(record, name, ssid, infrastructure, apFlag);
@@ -157,74 +138,11 @@ int SvlLibLinkDriver::SV_ACM_SoftAP_Set_connection(const char* ssid, const char*
                                                    int passphraseLength, int isHex64) {
     return ::SV_ACM_SoftAP_Set_connection(ssid, passphrase, passphraseLength, isHex64);
 }
-int SvlLibLinkDriver::SV_Set802_1xStatus(int on) {
-    return ::SV_Set802_1xStatus(on);
-}
-int SvlLibLinkDriver::SV_CustomRequest(unsigned code, void* buffer, unsigned* length) {
-    return ::SV_CustomRequest(code, buffer, length);
-}
-int SvlLibLinkDriver::SV_REMOVE_PSK_CONX() {
-    return ::SV_REMOVE_PSK_CONX();
-}
 int SvlLibLinkDriver::SV_SetAUTOChannel(int on) {
     return ::SV_SetAUTOChannel(on);
 }
-int SvlLibLinkDriver::SV_SetBSSID(const unsigned char* bssid) {
-    return ::SV_SetBSSID(bssid);
-}
-int SvlLibLinkDriver::SV_GetPowerSaveMode() {
-    return ::SV_GetPowerSaveMode();
-}
-int SvlLibLinkDriver::SV_SetPowerSaveMode(int mode) {
-    return ::SV_SetPowerSaveMode(mode);
-}
-int SvlLibLinkDriver::SV_GetRates(int* autoRate, int* rate1, int* rate2, int* rate5_5, int* rate11) {
-    return ::SV_GetRates(autoRate, rate1, rate2, rate5_5, rate11);
-}
-int SvlLibLinkDriver::SV_SetRates(int autoRate, int rate1, int rate2, int rate5_5, int rate11) {
-    return ::SV_SetRates(autoRate, rate1, rate2, rate5_5, rate11);
-}
-int SvlLibLinkDriver::SV_GetPreambleMode() {
-    return ::SV_GetPreambleMode();
-}
-int SvlLibLinkDriver::SV_SetPreambleMode(int mode) {
-    return ::SV_SetPreambleMode(mode);
-}
-int SvlLibLinkDriver::SV_SetPrivacy(int on, int bits) {
-    return ::SV_SetPrivacy(on, bits);
-}
-int SvlLibLinkDriver::SV_SetAuthenticaionMode(int mode) {
-    return ::SV_SetAuthenticaionMode(mode);
-}
-int SvlLibLinkDriver::SV_SetEncryptionStatus(int status) {
-    return ::SV_SetEncryptionStatus(status);
-}
-int SvlLibLinkDriver::SV_SetDefaultKeyID(int index) {
-    return ::SV_SetDefaultKeyID(index);
-}
-int SvlLibLinkDriver::SV_SetWEPKey(int index, int length, const unsigned char* key) {
-    return ::SV_SetWEPKey(index, length, key);
-}
-int SvlLibLinkDriver::SV_GetDefaultEncryptionAlgorithm() {
-    return ::SV_GetDefaultEncryptionAlgorithm();
-}
-int SvlLibLinkDriver::SV_SetMHSecurityInfo(int infrastructure, int x, int y) {
-    return ::SV_SetMHSecurityInfo(infrastructure, x, y);
-}
-int SvlLibLinkDriver::SV_ADD_PMK_CONX(const unsigned char* pmk, int length) {
-    return ::SV_ADD_PMK_CONX(pmk, length);
-}
-int SvlLibLinkDriver::SV_ADD_PSK_CONX(const char* passphrase, int* length) {
-    return ::SV_ADD_PSK_CONX(passphrase, length);
-}
-int SvlLibLinkDriver::SV_AP_SetPassphrase(const void* data, int length) {
-    return ::SV_AP_SetPassphrase(data, length);
-}
 int SvlLibLinkDriver::SV_SetOID(uint32_t oid, void* buffer, int length) {
     return ::SV_SetOID(oid, buffer, length);
-}
-int SvlLibLinkDriver::SV_SetSSID(const char* ssid) {
-    return ::SV_SetSSID(ssid);
 }
 int SvlLibLinkDriver::SV_ACM_SoftAP_Start() {
     return ::SV_ACM_SoftAP_Start();
@@ -251,10 +169,6 @@ int SvlLibLinkDriver::SV_GetMacAddress(unsigned char* mac) {
 int SvlLibLinkDriver::SV_ZeroConfigService() {
     return ::SV_ZeroConfigService();
 }
-int SvlLibLinkDriver::SV_IsXPConfig() {
-    return ::SV_IsXPConfig();
-}
-
 bool PickNetworkFromDriverSurvey(ProfileRecord& record) {
     static_assert(sizeof(SvSurveyEntry) == sizeof(SiteSurveyEntry));
     std::vector<SvSurveyEntry> entries(kSvSurveyTableEntries);

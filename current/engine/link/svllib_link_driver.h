@@ -3,6 +3,7 @@
 #pragma once
 
 #include "current/engine/link/link_plan.h"
+#include "svllib/svllib_station_calls.h"
 
 #include <windows.h>
 
@@ -13,11 +14,7 @@ using LinkWaitFunction = std::function<bool(HANDLE stop, unsigned ms)>;
 // The placeholder profile's network choice (the skinned interface's list of visible networks).
 using DefaultProfilePicker = std::function<bool(ProfileRecord&)>;
 
-using OrvLink802_1xProfileFn = int (*)(int cipher, int eapOuter, int eapInner, int auth, const char* identity,
-                                       const char* password, int certIndex, const char* profileName,
-                                       const char* ssid);
-
-class SvlLibLinkDriver : public LinkDriver {
+class SvlLibLinkDriver : public SvlLibStationCalls<LinkDriver> {
 public:
     // `stop` may be null (a link on the window thread); `wait` and `picker` must be callable.
     SvlLibLinkDriver(HANDLE stop, LinkWaitFunction wait, DefaultProfilePicker picker,
@@ -37,11 +34,6 @@ public:
     std::vector<std::array<uint8_t, 8>> ReadStationRates() override;
     bool OrvLink802_1xProfile(const Dot1xLinkArguments& args) override;
 
-    int SV_Disassociate() override;
-    int SV_SetNetworkType(int infrastructure) override;
-    int SV_ACM_Delete_Profile(const char* name) override;
-    int SV_AP_GetIsAPMode() override;
-    int SV_SetChannel(int channel) override;
     int SV_ACM_LinkSvlProfileNew(ProfileRecord* record, const char* name, const char* ssid,
                                  int infrastructure, int apFlag) override;
     int SV_GetStatusLinkInfo(int* state) override;
@@ -52,29 +44,8 @@ public:
     int SV_SetDATA_RATE_STA(unsigned char (*entries)[8], int count) override;
     int SV_ACM_SoftAP_Set_connection(const char* ssid, const char* passphrase, int passphraseLength,
                                      int isHex64) override;
-    int SV_Set802_1xStatus(int on) override;
-    int SV_CustomRequest(unsigned code, void* buffer, unsigned* length) override;
-    int SV_REMOVE_PSK_CONX() override;
     int SV_SetAUTOChannel(int on) override;
-    int SV_SetBSSID(const unsigned char* bssid) override;
-    int SV_GetPowerSaveMode() override;
-    int SV_SetPowerSaveMode(int mode) override;
-    int SV_GetRates(int* autoRate, int* rate1, int* rate2, int* rate5_5, int* rate11) override;
-    int SV_SetRates(int autoRate, int rate1, int rate2, int rate5_5, int rate11) override;
-    int SV_GetPreambleMode() override;
-    int SV_SetPreambleMode(int mode) override;
-    int SV_SetPrivacy(int on, int bits) override;
-    int SV_SetAuthenticaionMode(int mode) override;
-    int SV_SetEncryptionStatus(int status) override;
-    int SV_SetDefaultKeyID(int index) override;
-    int SV_SetWEPKey(int index, int length, const unsigned char* key) override;
-    int SV_GetDefaultEncryptionAlgorithm() override;
-    int SV_SetMHSecurityInfo(int infrastructure, int x, int y) override;
-    int SV_ADD_PMK_CONX(const unsigned char* pmk, int length) override;
-    int SV_ADD_PSK_CONX(const char* passphrase, int* length) override;
-    int SV_AP_SetPassphrase(const void* data, int length) override;
     int SV_SetOID(uint32_t oid, void* buffer, int length) override;
-    int SV_SetSSID(const char* ssid) override;
     int SV_ACM_SoftAP_Start() override;
     int SV_GetIsRadioOff() override;
     int SV_GetStatusHardwareRadioOff() override;
@@ -84,7 +55,6 @@ public:
     int SV_AP_SwitchToAPMode() override;
     int SV_GetMacAddress(unsigned char* mac) override;
     int SV_ZeroConfigService() override;
-    int SV_IsXPConfig() override;
 
 private:
     bool TakeSurveyTurn();

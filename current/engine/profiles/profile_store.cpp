@@ -7,13 +7,13 @@
 #include "current/engine/profiles/mode_profiles.h"
 #include "current/engine/profiles/profile_store_keys.h"
 #include "current/engine/profiles/profile_table.h"
-#include "current/engine/profiles/registry_profile_key.h"
+#include "platform/win/registry_profile_key.h"
 #include "current/engine/runtime/debug_log.h"
 #include "current/engine/runtime/globals.h"
+#include "platform/win/protected_registry_key.h"
 #include "platform/win/registry_key.h"
 
 #include <windows.h>
-#include <sddl.h>
 #include <shlobj.h>
 
 #include <cstdio>
@@ -28,8 +28,6 @@ constexpr char kComputerNameKey[] = "System\\CurrentControlSet\\Control\\Compute
 constexpr char kDataFolderName[] = "T-914v3_F7284001-4AEB-4653-B388-54344DC694ED";
 constexpr size_t kAdapterKeyChars = 4;
 constexpr unsigned long kComputerNameSize = 256;
-// Profiles hold keys and passwords in the clear: only SYSTEM and Administrators may open them.
-constexpr char kProfileKeySecurity[] = "D:P(A;OICI;KA;;;SY)(A;OICI;KA;;;BA)";
 
 HKEY storeRoot = HKEY_LOCAL_MACHINE;
 
@@ -50,32 +48,8 @@ std::string AdapterKeyName() {
     return std::string(g_driverPath + start, length - start);
 }
 
-// Creates `sub` below `parent` (when missing) with the profile keys' access list.
 RegistryKey CreateProtectedKey(const std::string& parent, const std::string& sub) {
-    const std::string path = parent + "\\" + sub;
-    RegistryKey existing = RegistryKey::Open(storeRoot, path, KEY_READ | KEY_WRITE);
-    if (existing.IsOpen()) {
-        return existing;
-    }
-    RegistryKey parentKey = RegistryKey::Create(storeRoot, parent, KEY_READ | KEY_WRITE);
-    if (!parentKey.IsOpen()) {
-        return parentKey;
-    }
-    PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (ConvertStringSecurityDescriptorToSecurityDescriptorA(kProfileKeySecurity, SDDL_REVISION_1,
-                                                             &descriptor, nullptr)) {
-        SECURITY_ATTRIBUTES attributes = {sizeof attributes, descriptor, FALSE};
-        HKEY key = nullptr;
-        if (RegCreateKeyExA(parentKey.Get(), sub.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                            KEY_READ | KEY_WRITE | WRITE_DAC, &attributes, &key, nullptr) == ERROR_SUCCESS) {
-            // Set again: not every registry honours the creation attributes.
-            RegSetKeySecurity(key, DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
-                              descriptor);
-            RegCloseKey(key);
-        }
-        LocalFree(descriptor);
-    }
-    return RegistryKey::Open(storeRoot, path, KEY_READ | KEY_WRITE);
+    return sv::win::CreateProtectedRegistryKey(storeRoot, parent, sub);
 }
 
 // Opens, or creates when missing, "...\Profile" and "...\Profile\<adapter>".

@@ -2,16 +2,10 @@
 // compared byte for byte, case-sensitively.
 #pragma once
 
+#include "common/profile_lookup.h"
 #include "common/profile_record.h"
 #include "current/engine/profiles/profile_driver.h"
 
-// True when the record's (terminated) name equals `name` exactly.
-bool ProfileNameEquals(const ProfileRecord& record, const char* name);
-
-// Index of the first record named `name`, or -1.
-int FindProfileByName(const ProfileRecord* table, int count, const char* name);
-// Index of the first record with the default flag, or -1.
-int FindDefaultProfile(const ProfileRecord* table, int count);
 // Sets the default flag on every record named `name` and clears it on all others.
 void MarkDefaultProfile(ProfileRecord* table, int count, const char* name);
 

@@ -6,6 +6,8 @@
 #include "current/engine/link/link_plan.h"
 #include "current/engine/link/tests/wipe_recorder.h"
 
+#include "svllib/tests/call_text.h"
+
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -48,30 +50,8 @@ public:
     // Runs at every wait; its answer is the stop request (none: never stopped).
     std::function<bool()> onWait;
 
-    static std::string Hex(const void* data, size_t length) {
-        std::string out;
-        char byte[3];
-        for (size_t i = 0; i < length; ++i) {
-            std::snprintf(byte, sizeof byte, "%02X", static_cast<const uint8_t*>(data)[i]);
-            out += byte;
-        }
-        return out;
-    }
-    // Text argument, with bytes outside printable ASCII as \xNN.
-    static std::string Quote(const char* text) {
-        std::string out = "\"";
-        for (const char* p = text; *p; ++p) {
-            unsigned char c = static_cast<unsigned char>(*p);
-            if (c >= 0x20 && c < 0x7F) {
-                out += char(c);
-            } else {
-                char escaped[5];
-                std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-                out += escaped;
-            }
-        }
-        return out + "\"";
-    }
+    static std::string Hex(const void* data, size_t length) { return CallHex(data, length); }
+    static std::string Quote(const char* text) { return CallQuote(text); }
     void Add(const std::string& call) { calls.push_back(call); }
     static std::string N(long value) { return std::to_string(value); }
 

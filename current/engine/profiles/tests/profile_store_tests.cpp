@@ -3,7 +3,7 @@
 
 #include "common/profile_value.h"
 #include "current/engine/profiles/profile_store_keys.h"
-#include "current/engine/profiles/registry_profile_key.h"
+#include "platform/win/registry_profile_key.h"
 #include "current/engine/profiles/tests/fake_profile_driver.h"
 #include "current/engine/runtime/debug_log.h"
 #include "current/engine/runtime/globals.h"

@@ -1,4 +1,4 @@
-#include "current/engine/profiles/registry_profile_key.h"
+#include "platform/win/registry_profile_key.h"
 
 bool RegistryProfileKey::ReadValue(const char* name, uint8_t* buffer, size_t capacity, size_t* length) {
     DWORD size = DWORD(capacity);

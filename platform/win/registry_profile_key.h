@@ -1,4 +1,4 @@
-// ProfileValueKey over an open registry key.
+// ProfileValueKey over an open registry key (both clients keep their profile values this way).
 #pragma once
 
 #include "common/profile_value.h"
