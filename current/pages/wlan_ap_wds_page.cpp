@@ -152,12 +152,16 @@ BOOL WlanAPWDS::OnInitDialog() {
 
 BOOL WlanAPWDS::OnSetActive() {
     CPropertyViewPage::OnSetActive();
-    UpdatePage(TRUE);
+    Refresh(TRUE);
     return TRUE;
 }
 
 void WlanAPWDS::UpdatePage(BOOL force) {
     m_refreshes.Note(force);
+    Refresh(force);
+}
+
+void WlanAPWDS::Refresh(BOOL force) {
     if (g_linkInProgress || g_refreshPaused || !g_adapterReady || !force || !m_hWnd)
         return;
     if (!SV_GetIsWDS_MODE())

@@ -49,6 +49,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The refresh itself; UpdatePage counts the dispatcher's calls in m_refreshes first.
+    void Refresh(BOOL force);
     void ShowStoredPeer();
     // LoadWdsTcpipSettings: the stored address, mask, gateway and DNS into the controls.
     void LoadWdsTcpipSettings();

@@ -10,6 +10,7 @@
 #include "current/engine/runtime/utility_registry.h"
 #include "current/pages/page_wait.h"
 #include "current/pages/wlan_ap_set_view.h"
+#include "current/pages/wlan_general_mesh_page.h"
 #include "platform/win/message_box.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/registry_key.h"
@@ -23,6 +24,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -236,6 +239,98 @@ TEST_F(ApAdvancedPageTest, FirstRefreshAfterAnAdapterStartAppliesTheStoredValues
     EXPECT_EQ(1, CountOf(journal, "SV_SetDTIMPeriod(7) = 1")) << journal;
     EXPECT_EQ(1, int(g_advancedPagesLoaded));
     EXPECT_EQ(2, Page().m_refreshes.calls);
+}
+
+// ---- General ----
+
+class ApGeneralPageTest : public ApAdvancedPageTest {
+protected:
+    void OpenGeneral() {
+        m_view = new CWLanAPSetView;
+        OpenPageOf(m_view->m_generalPage);
+    }
+    CWLanAPGeneralPage& General() { return m_view->m_generalPage; }
+    std::vector<std::string> Row(int item) {
+        std::vector<std::string> cells;
+        for (int column = 0; column < 3; ++column)
+            cells.push_back(General().m_stations.GetItemText(item, column).GetString());
+        return cells;
+    }
+};
+
+TEST_F(ApGeneralPageTest, RunningAccessPointListsItsStationsInIdOrder) {
+    CWLanAPGeneralPage::LinkModeProfile();
+    EXPECT_TRUE(PumpUntil([] { return !LinkProfileThreadRunning(); }));
+    OpenGeneral();
+    General().UpdatePage(FALSE);
+    ASSERT_EQ(2, General().m_stations.GetItemCount());
+    EXPECT_EQ((std::vector<std::string>{"1", "02:C4:1E:11:22:33", "5:00"}), Row(0));
+    EXPECT_EQ((std::vector<std::string>{"2", "02:C4:1E:44:55:66", "4:57"}), Row(1));
+    char mac[kSvMacTextSize] = {};
+    SV_GetMacAddressString(mac);
+    char shown[64] = {};
+    ::GetDlgItemTextA(General().m_hWnd, IDC_APGEN_BSSID, shown, sizeof shown);
+    EXPECT_STREQ(mac, shown);
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(General().m_hWnd, IDC_APGEN_SOFTAP_START)));
+}
+
+TEST_F(ApGeneralPageTest, SetModeProfileStoresFourEqualWepKeysAndRefusesBadAnswers) {
+    ModeProfileAnswers answers;
+    answers.ssid = "sv-wizard-ap";
+    answers.channel = 11;
+    answers.cipher = kCipherWep;
+    answers.authentication = kAuthOpen;
+    answers.key = "0102030405060708090A0B0C0D";
+    ASSERT_TRUE(CWLanAPGeneralPage::SetModeProfile(answers));
+    EXPECT_TRUE(PumpUntil([] { return !LinkProfileThreadRunning(); }));
+    ProfileRecord stored{};
+    CWLanAPGeneralPage::GetModeProfile(&stored);
+    EXPECT_STREQ("sv-wizard-ap", stored.Ssid);
+    EXPECT_EQ(11, stored.Channel);
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(13, stored.WepKeyLength[slot]);
+        EXPECT_EQ(0x0D, stored.WepKey[slot][12]);
+    }
+    EXPECT_STREQ(kApProfileName, CurrentProfile().ProfileName);
+
+    ModeProfileAnswers tooLong = answers;
+    tooLong.ssid = std::string(33, 'x');
+    EXPECT_FALSE(CWLanAPGeneralPage::SetModeProfile(tooLong));
+    ModeProfileAnswers shortKey = answers;
+    shortKey.cipher = kCipherAes;
+    shortKey.authentication = kAuthWpa2Psk;
+    shortKey.key = "short";
+    EXPECT_FALSE(CWLanAPGeneralPage::SetModeProfile(shortKey));
+    CWLanAPGeneralPage::GetModeProfile(&stored);
+    EXPECT_STREQ("sv-wizard-ap", stored.Ssid);
+    EXPECT_EQ(kCipherWep, stored.Flags.Cipher());
+}
+
+TEST_F(ApGeneralPageTest, ConnectionNameOfAnUnknownAdapterIsNotFound) {
+    char name[kConnectionNameSize];
+    std::memset(name, 0x5a, sizeof name);
+    EXPECT_FALSE(CWLanAPGeneralPage::GetConnectionName("{00000000-0000-0000-0000-000000000000}", name));
+    EXPECT_EQ(0x5a, static_cast<unsigned char>(name[0]));
+}
+
+// ---- Mesh link tab ----
+
+class MeshGeneralPageTest : public ApAdvancedPageTest {};
+
+TEST_F(MeshGeneralPageTest, RenewEmptiesTheAddressTextsAndRenews) {
+    m_view = new CWLanAPSetView;
+    CWLanGeneralMeshPage page;
+    OpenPageOf(page);
+    ::SetDlgItemTextA(page.m_hWnd, IDC_MESH_IP, "10.0.0.2");
+    page.OnRenew();
+    char text[32] = "x";
+    ::GetDlgItemTextA(page.m_hWnd, IDC_MESH_IP, text, sizeof text);
+    EXPECT_STREQ("", text);
+    EXPECT_EQ(1, CountOf(Journal(), "SV_ReNewIPAddress(")) << Journal();
+    char caption[32] = {};
+    ::GetDlgItemTextA(page.m_hWnd, IDC_MESH_RENEW, caption, sizeof caption);
+    EXPECT_STREQ("RENEWIP", caption);
+    m_host.DestroyWindow();
 }
 
 // ---- WDS ----
