@@ -30,13 +30,7 @@ constexpr char kDefaultDtim[] = "3";
 constexpr int kDefaultPreambleIndex = 1;
 constexpr int kDefaultAuthIndex = 2;
 
-struct PageTextEntry {
-    UINT id;
-    const char* section;
-    const char* key;
-    const char* text;
-};
-const PageTextEntry kPageTexts[] = {
+const PageIniTextEntry kPageTexts[] = {
     {IDC_APADV_GENERAL_GROUP, kSection, "General", "General:"},
     {IDC_APADV_BEACON_LABEL, kSection, "BeaconInterval", "Beacon Interval:"},
     {IDC_APADV_PREAMBLE_LABEL, kSection, "PreambleMode", "Preamble Mode:"},
@@ -94,8 +88,7 @@ void CWLanAPAdvancedPage::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CWLanAPAdvancedPage::OnInitDialog() {
     CPropertyViewPage::OnInitDialog();
-    for (const PageTextEntry& text : kPageTexts)
-        SetDlgItemText(text.id, PageIniText(text.section, text.key, text.text).c_str());
+    SetPageIniTexts(m_hWnd, kPageTexts);
     m_preamble.ResetContent();
     for (const char* name : {"Long", "Short"})
         m_preamble.AddString(PageIniText(kSection, name, name).c_str());

@@ -27,16 +27,11 @@ constexpr int kAidColumnWidth = 47;
 constexpr int kMacColumnWidth = 140;
 constexpr int kLifeTimeColumnWidth = 80;
 
-struct PageTextEntry {
-    UINT id;
-    const char* key;
-    const char* text;
-};
-const PageTextEntry kPageTexts[] = {
-    {IDC_APGEN_SSID_LABEL, "SSID", "SSID:"},
-    {IDC_APGEN_BSSID_LABEL, "BSSID", "BSSID:"},
-    {IDC_APGEN_TABLE_LABEL, "AssociationTable", "Association Table"},
-    {IDC_APGEN_CONFIG, "Config", "Config"},
+const PageIniTextEntry kPageTexts[] = {
+    {IDC_APGEN_SSID_LABEL, kSection, "SSID", "SSID:"},
+    {IDC_APGEN_BSSID_LABEL, kSection, "BSSID", "BSSID:"},
+    {IDC_APGEN_TABLE_LABEL, kSection, "AssociationTable", "Association Table"},
+    {IDC_APGEN_CONFIG, kSection, "Config", "Config"},
 };
 // The virtual Wi-Fi controls, hidden in classic access-point mode.
 const UINT kVirtualWifiControls[] = {IDC_APGEN_SOFTAP_START, IDC_APGEN_ICS_ENABLE, IDC_APGEN_PUBLIC_LABEL,
@@ -56,8 +51,7 @@ void CWLanAPGeneralPage::DoDataExchange(CDataExchange* pDX) {
 BOOL CWLanAPGeneralPage::OnInitDialog() {
     CPropertyViewPage::OnInitDialog();
     m_justInitialised = true;
-    for (const PageTextEntry& text : kPageTexts)
-        SetDlgItemText(text.id, PageIniText(kSection, text.key, text.text).c_str());
+    SetPageIniTexts(m_hWnd, kPageTexts);
     m_stations.InsertColumn(0, PageIniText(kSection, "AID", "AID").c_str(), LVCFMT_LEFT, kAidColumnWidth);
     m_stations.InsertColumn(1, PageIniText(kSection, "MacAddress", "Mac Address").c_str(), LVCFMT_LEFT,
                             kMacColumnWidth);

@@ -31,13 +31,7 @@ constexpr char kTcpipSection[] = "EzsetupTcpip";
 constexpr char kAdvancedSection[] = "WLanAdvancedPage";
 const uint8_t kDefaultMask[4] = {255, 255, 255, 0};
 
-struct PageTextEntry {
-    UINT id;
-    const char* section;
-    const char* key;
-    const char* text;
-};
-const PageTextEntry kPageTexts[] = {
+const PageIniTextEntry kPageTexts[] = {
     {IDC_ADV_WOL_TEXT, kAdvancedSection, "WOL_TEXT1", "Please Input MAC Address:"},
     {IDC_ADV_APPLY, kAdvancedSection, "APPLY", "Apply"},
     {IDC_WDS_TCPIP_GROUP, kTcpipSection, "TCP_IP", "TCP/IP"},
@@ -137,8 +131,7 @@ BOOL WlanAPWDS::OnInitDialog() {
         edit.SetWindowText("00");
     }
     ShowStoredPeer();
-    for (const PageTextEntry& text : kPageTexts)
-        SetDlgItemText(text.id, PageIniText(text.section, text.key, text.text).c_str());
+    SetPageIniTexts(m_hWnd, kPageTexts);
     m_address.ClearAddress();
     m_gateway.ClearAddress();
     m_primaryDns.ClearAddress();

@@ -16,24 +16,19 @@ constexpr int kBarMax = 100;
 // "Mesh ID" with the Traditional Chinese full-width colon.
 constexpr char kMeshIdDefault[] = "Mesh ID\xA1\x47";
 
-struct PageTextEntry {
-    UINT id;
-    const char* key;
-    const char* text;
-};
-const PageTextEntry kPageTexts[] = {
-    {IDC_MESH_TYPE_LABEL, "Type", "Type:"},
-    {IDC_MESH_ENCRYPTION_LABEL, "Encryption", "Encryption:"},
-    {IDC_MESH_ID_LABEL, "MeshID", kMeshIdDefault},
-    {IDC_MESH_SIGNAL_LABEL, "SignalStrength", "Signal Strength:"},
-    {IDC_MESH_QUALITY_LABEL, "LinkQuality", "Link Quality:"},
-    {IDC_MESH_ADDRESS_GROUP, "NetworkAddress", "Network Address:"},
-    {IDC_MESH_MAC_LABEL, "MacAddress", "Mac Address:"},
-    {IDC_MESH_IP_LABEL, "IPAddress", "IP Address:"},
-    {IDC_MESH_MASK_LABEL, "SubnetMask", "Subnet Mask:"},
-    {IDC_MESH_GATEWAY_LABEL, "Gateway", "Gateway:"},
-    {IDC_MESH_THROUGHPUT_LABEL, "Throughput", "Throughput:"},
-    {IDC_MESH_RENEW, "RENEWIP", "RENEWIP"},
+const PageIniTextEntry kPageTexts[] = {
+    {IDC_MESH_TYPE_LABEL, kSection, "Type", "Type:"},
+    {IDC_MESH_ENCRYPTION_LABEL, kSection, "Encryption", "Encryption:"},
+    {IDC_MESH_ID_LABEL, kSection, "MeshID", kMeshIdDefault},
+    {IDC_MESH_SIGNAL_LABEL, kSection, "SignalStrength", "Signal Strength:"},
+    {IDC_MESH_QUALITY_LABEL, kSection, "LinkQuality", "Link Quality:"},
+    {IDC_MESH_ADDRESS_GROUP, kSection, "NetworkAddress", "Network Address:"},
+    {IDC_MESH_MAC_LABEL, kSection, "MacAddress", "Mac Address:"},
+    {IDC_MESH_IP_LABEL, kSection, "IPAddress", "IP Address:"},
+    {IDC_MESH_MASK_LABEL, kSection, "SubnetMask", "Subnet Mask:"},
+    {IDC_MESH_GATEWAY_LABEL, kSection, "Gateway", "Gateway:"},
+    {IDC_MESH_THROUGHPUT_LABEL, kSection, "Throughput", "Throughput:"},
+    {IDC_MESH_RENEW, kSection, "RENEWIP", "RENEWIP"},
 };
 
 std::atomic<MeshSwitchStarter> s_meshSwitchStarter{nullptr};
@@ -53,8 +48,7 @@ BOOL CWLanGeneralMeshPage::OnInitDialog() {
     CPropertyViewPage::OnInitDialog();
     for (UINT id : {UINT(IDC_MESH_SIGNAL), UINT(IDC_MESH_QUALITY)})
         ::SendDlgItemMessage(m_hWnd, int(id), PBM_SETRANGE32, 0, kBarMax);
-    for (const PageTextEntry& text : kPageTexts)
-        SetDlgItemText(text.id, PageIniText(kSection, text.key, text.text).c_str());
+    SetPageIniTexts(m_hWnd, kPageTexts);
     SetDlgItemText(IDC_MESH_CONFIG, PageIniText("WLanAPGeneralPage", "Config", "Config").c_str());
     return TRUE;
 }
