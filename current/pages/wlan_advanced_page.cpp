@@ -7,6 +7,7 @@
 #include "current/engine/runtime/pumping_wait.h"
 #include "current/engine/runtime/utility_registry.h"
 #include "current/pages/channel_plans.h"
+#include "current/pages/mac_byte_edits.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/mfc/file_dialog.h"
 #include "platform/win/message_box.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr char kSection[] = "WLanAdvancedPage";
 constexpr char kPreambleSection[] = "WLanAPAdvancedPage";
 constexpr char kRegionBoxTitle[] = "Region Domain Selection";
-constexpr int kMacByteChars = 2;
 
 // Radio groups in value order: power save 0 None, 1 Max, 2 Min; turbo 0 OFF, 1 ON, 2 AUTO.
 const UINT kPowerRadios[3] = {IDC_ADV_POWER_NONE, IDC_ADV_POWER_MAX, IDC_ADV_POWER_MIN};
@@ -358,23 +358,7 @@ void CWLanAdvancedPage::OnRegionSelChange() {
 }
 
 void CWLanAdvancedPage::OnMacByteChange(UINT id) {
-    const int index = int(id) - IDC_ADV_MAC_BYTE_FIRST;
-    if (index < 0 || index >= kMacByteEdits)
-        return;
-    CEdit& edit = m_macBytes[index];
-    CString text;
-    edit.GetWindowText(text);
-    const std::string original = text.GetString();
-    const std::string digits = HexDigitsOnly(original);
-    if (digits != original) {
-        edit.SetWindowText(digits.c_str());
-        edit.SendMessage(EM_SETSEL, digits.size(), digits.size());
-    }
-    if (digits.size() == size_t(kMacByteChars)) {
-        CEdit& next = m_macBytes[(index + 1) % kMacByteEdits];
-        next.SetFocus();
-        next.SendMessage(EM_SETSEL, 0, -1);
-    }
+    FilterMacByteEdit(m_macBytes, int(id) - IDC_ADV_MAC_BYTE_FIRST);
 }
 
 void CWLanAdvancedPage::OnWakeUp() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "current/pages/advanced_page_plan.h"
+#include "current/pages/mac_byte_edits.h"
 #include "current/pages/page_refresh_count.h"
 #include "current/pages/property_view_page.h"
 #include "current/pages/res/pages_resource.h"
@@ -13,8 +14,6 @@
 #include "platform/mfc/slider_ctrl.h"
 
 #include <string>
-
-constexpr int kMacByteEdits = 6;
 
 // The pause after Apply (1000 ms on the window thread, pumping); tests make it instant and
 // record it. Null restores the pumping wait.

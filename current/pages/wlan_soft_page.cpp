@@ -2,6 +2,7 @@
 
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/shell_driver.h"
+#include "current/pages/ics_connection_rules.h"
 
 void WLanSoft::UpdatePage(BOOL force) {
     m_refreshes.Note(force);
@@ -16,11 +17,12 @@ void WLanSoft::UpdatePage(BOOL force) {
     if (count < 0 || count > kIcsTableEntries)
         count = count < 0 ? 0 : kIcsTableEntries;
     for (int index = 0; index < count; ++index) {
-        m_connections[index] = listed[index];
-        m_connections[index].ConnectionName[sizeof listed[index].ConnectionName - 1] = '\0';
-        m_connections[index].ConnectionDevice[sizeof listed[index].ConnectionDevice - 1] = '\0';
+        IcsConnectionTable[index] = listed[index];
+        IcsConnectionTable[index].ConnectionName[sizeof listed[index].ConnectionName - 1] = '\0';
+        IcsConnectionTable[index].ConnectionDevice[sizeof listed[index].ConnectionDevice - 1] = '\0';
     }
-    m_connectionCount = count;
-    if (m_chosenConnection >= count)
-        m_chosenConnection = -1;
+    IcsEntryCount = count;
+    IcsCandidateCount = CountIcsCandidates(IcsConnectionTable, count);
+    if (IcsChosenIndex >= count)
+        IcsChosenIndex = -1;
 }

@@ -15,9 +15,11 @@ public:
     // a forced or while-hidden refresh lists the connections again.
     void UpdatePage(BOOL force);
 
-    IcsConnectionEntry m_connections[kIcsTableEntries] = {};
-    int m_connectionCount = 0;
-    // Index into m_connections, -1 for none.
-    int m_chosenConnection = -1;
+    // The last full enumeration: its record count, the chosen public connection (index into
+    // IcsConnectionTable, -1 for none), and how many of its records are sharing candidates.
+    int IcsEntryCount = 0;
+    int IcsChosenIndex = -1;
+    int IcsCandidateCount = 0;
+    IcsConnectionEntry IcsConnectionTable[kIcsTableEntries] = {};
     PageRefreshCount m_refreshes;
 };

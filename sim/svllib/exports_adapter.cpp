@@ -20,6 +20,15 @@ bool IsEmptyOrAddress(const std::string& text) {
     return text.empty() || IsDottedAddress(text);
 }
 
+// The DNS text: empty, one address, or two joined by a comma.
+constexpr size_t kDnsTextMax = 31;
+bool IsDnsText(const std::string& text) {
+    const size_t comma = text.find(',');
+    if (comma == std::string::npos)
+        return IsEmptyOrAddress(text);
+    return IsDottedAddress(text.substr(0, comma)) && IsDottedAddress(text.substr(comma + 1));
+}
+
 } // namespace
 
 extern "C" {
@@ -101,22 +110,23 @@ int SV_NicChangeState(const char* guid, int enable) {
 
 int SV_SetNicTcpipAddr(const char* guid, int dhcp, const char* ip, const char* mask, const char* gateway,
                        const char* dns) {
-    return Run(
-        "SV_SetNicTcpipAddr", Args(Text(guid), Int(dhcp), Text(ip), Text(mask), Text(gateway), Text(dns)),
-        [&](SimContext&, World& w) {
-            std::string name = Bounded(guid, kSvGuidTextSize);
-            bool known = false;
-            for (size_t i = 0; i < w.AdapterCount(); ++i)
-                known = known || w.Adapter(i).guid == name || w.Adapter(i).softApGuid == name;
-            if (!known)
-                return 0;
-            IpConfig config{Bounded(ip, 20), Bounded(mask, 20), Bounded(gateway, 20), Bounded(dns, 20)};
-            if (!dhcp && (!IsDottedAddress(config.address) || !IsEmptyOrAddress(config.mask) ||
-                          !IsEmptyOrAddress(config.gateway) || !IsEmptyOrAddress(config.dns)))
-                return 0;
-            w.SetStaticIp(name, dhcp != 0, config);
-            return 1;
-        });
+    return Run("SV_SetNicTcpipAddr",
+               Args(Text(guid), Int(dhcp), Text(ip), Text(mask), Text(gateway), Text(dns)),
+               [&](SimContext&, World& w) {
+                   std::string name = Bounded(guid, kSvGuidTextSize);
+                   bool known = false;
+                   for (size_t i = 0; i < w.AdapterCount(); ++i)
+                       known = known || w.Adapter(i).guid == name || w.Adapter(i).softApGuid == name;
+                   if (!known)
+                       return 0;
+                   IpConfig config{Bounded(ip, 20), Bounded(mask, 20), Bounded(gateway, 20),
+                                   Bounded(dns, kDnsTextMax)};
+                   if (!dhcp && (!IsDottedAddress(config.address) || !IsEmptyOrAddress(config.mask) ||
+                                 !IsEmptyOrAddress(config.gateway) || !IsDnsText(config.dns)))
+                       return 0;
+                   w.SetStaticIp(name, dhcp != 0, config);
+                   return 1;
+               });
 }
 
 int SV_ReNewIPAddress(void) {

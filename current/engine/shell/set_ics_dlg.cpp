@@ -23,10 +23,10 @@ void CSetICSdig::DoDataExchange(CDataExchange* pDX) {
 BOOL CSetICSdig::OnInitDialog() {
     CDialog::OnInitDialog();
     WLanSoft* page = FindIcsPage();
-    m_connectionCount = page ? page->m_connectionCount : 0;
+    m_connectionCount = page ? page->IcsEntryCount : 0;
     for (int index = 0; index < m_connectionCount; ++index)
-        m_connectionList.AddString(page->m_connections[index].ConnectionDevice);
-    m_chosenIndex = page ? page->m_chosenConnection : -1;
+        m_connectionList.AddString(page->IcsConnectionTable[index].ConnectionDevice);
+    m_chosenIndex = page ? page->IcsChosenIndex : -1;
     m_connectionList.SetCurSel(m_chosenIndex);
     return TRUE;
 }
@@ -39,8 +39,8 @@ void CSetICSdig::OnOK() {
         return;
     }
     m_chosenIndex = m_connectionList.GetCurSel();
-    page->m_chosenConnection = m_chosenIndex;
-    if (m_chosenIndex >= 0 && m_chosenIndex < page->m_connectionCount)
-        StartIcsSetup(page->m_connections[m_chosenIndex].ConnectionName);
+    page->IcsChosenIndex = m_chosenIndex;
+    if (m_chosenIndex >= 0 && m_chosenIndex < page->IcsEntryCount)
+        StartIcsSetup(page->IcsConnectionTable[m_chosenIndex].ConnectionName);
     CDialog::OnOK();
 }

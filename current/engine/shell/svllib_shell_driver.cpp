@@ -1,25 +1,14 @@
 #include "current/engine/runtime/shell_driver.h"
 
 #include "current/engine/runtime/globals.h"
+#include "current/engine/runtime/svl_ics_library.h"
 
 #include "svllib/devscanlib.h"
-#include "svllib/svlics.h"
 #include "svllib/svllib.h"
 
 #include <cstring>
 
 namespace {
-
-using EnumIcsConnectionsFn = int (*)(const char*, IcsConnectionEntry*, int*, int);
-
-// SvlICS is bound at run time by ordinal: a machine without it lists no connections.
-EnumIcsConnectionsFn BindEnumIcsConnections() {
-    HMODULE ics = LoadLibraryA("SvlICS.dll");
-    if (!ics)
-        return nullptr;
-    return reinterpret_cast<EnumIcsConnectionsFn>(
-        reinterpret_cast<void*>(GetProcAddress(ics, MAKEINTRESOURCEA(kIcsOrdinalEnumConnections))));
-}
 
 class SvlLibShellDriver : public ShellDriver {
 public:
@@ -77,8 +66,7 @@ public:
     void SoftApEnable(bool allow) override { SV_ACM_SoftAP_Enable(allow ? 1 : 0); }
     int GetMeshMode() override { return SV_GetMeshMode(); }
     bool EnumIcsConnections(const char* privateConnection, IcsConnectionEntry* table, int* count) override {
-        static const EnumIcsConnectionsFn enumerate = BindEnumIcsConnections();
-        return enumerate && enumerate(privateConnection, table, count, g_uiType) != 0;
+        return svl_ics::EnumConnections(privateConnection, table, count, g_uiType) != 0;
     }
     bool HardwarePushButtonPressed() override { return SV_Get_HW_PBCStatus() != 0; }
     void AcknowledgeHardwarePushButton() override { SV_Set_HW_PBCStatus(); }

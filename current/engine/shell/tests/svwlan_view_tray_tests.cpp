@@ -568,7 +568,7 @@ TEST_F(TrayTest, SettingIcsStaysOpenAndRefreshesAnEmptyTableThenSharesTheChosenC
     WLanSoft* page = FindIcsPage();
     ASSERT_NE(page, nullptr);
     g_opMode = kOpModeAccessPoint;
-    ASSERT_EQ(page->m_connectionCount, 0);
+    ASSERT_EQ(page->IcsEntryCount, 0);
     bool stayedOpen = DriveDialog(
         "Setting ICS",
         [&](HWND dialog) {
@@ -577,9 +577,9 @@ TEST_F(TrayTest, SettingIcsStaysOpenAndRefreshesAnEmptyTableThenSharesTheChosenC
         },
         [&] { view->SendMessage(WM_COMMAND, ID_TRAY_SET_ICS); });
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(page->m_connectionCount, 2) << "the page was refreshed";
+    EXPECT_EQ(page->IcsEntryCount, 2) << "the page was refreshed";
 
-    page->m_chosenConnection = 0;
+    page->IcsChosenIndex = 0;
     std::memset(g_icsPublicName, 0, sizeof g_icsPublicName);
     std::vector<std::string> listed;
     int selectedAtStart = -2;
@@ -601,7 +601,7 @@ TEST_F(TrayTest, SettingIcsStaysOpenAndRefreshesAnEmptyTableThenSharesTheChosenC
                                                 "Generic Mobile Broadband Adapter"}));
     EXPECT_EQ(selectedAtStart, 0);
     EXPECT_FALSE(stayedOpen);
-    EXPECT_EQ(page->m_chosenConnection, 1);
+    EXPECT_EQ(page->IcsChosenIndex, 1);
     EXPECT_STREQ(g_icsPublicName, "Mobile Broadband Connection");
 }
 
@@ -645,12 +645,12 @@ TEST(IcsPageTest, ForcedRefreshListsAtMostTheTableAndKeepsItWhenTheLibraryFails)
         driver.answer = step.answer;
         driver.count = step.reported;
         page.UpdatePage(step.force);
-        EXPECT_EQ(page.m_connectionCount, step.listed)
+        EXPECT_EQ(page.IcsEntryCount, step.listed)
             << "reported " << step.reported << " answer " << step.answer;
     }
-    EXPECT_STREQ(page.m_connections[2].ConnectionName, "Connection 2");
-    EXPECT_EQ(std::strlen(page.m_connections[2].ConnectionDevice),
-              sizeof page.m_connections[2].ConnectionDevice - 1);
+    EXPECT_STREQ(page.IcsConnectionTable[2].ConnectionName, "Connection 2");
+    EXPECT_EQ(std::strlen(page.IcsConnectionTable[2].ConnectionDevice),
+              sizeof page.IcsConnectionTable[2].ConnectionDevice - 1);
     g_adapterReady = 0;
     g_opMode = kOpModeStation;
 }

@@ -1,0 +1,508 @@
+// The access-point set's Advanced, WDS and MAC filter tabs on the simulated world: the range
+// checks that come before anything is stored, the values and the relink of the access-point
+// profile, the WDS peer and TCP/IP step, and the filter list with its type.
+#include "current/engine/link/link_engine.h"
+#include "current/engine/profiles/profile_store.h"
+#include "current/engine/profiles/profile_store_keys.h"
+#include "current/engine/profiles/tests/own_profile_root.h"
+#include "current/engine/runtime/globals.h"
+#include "current/engine/runtime/idle_events.h"
+#include "current/engine/runtime/utility_registry.h"
+#include "current/pages/page_wait.h"
+#include "current/pages/wlan_ap_set_view.h"
+#include "current/pages/wlan_general_mesh_page.h"
+#include "platform/win/message_box.h"
+#include "platform/win/message_loop.h"
+#include "platform/win/registry_key.h"
+#include "sim/env/own_sim_state.h"
+#include "sim/svllib/sim_exports.h"
+#include "sim/svllib/sim_journal_text.h"
+#include "svllib/svllib.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+using sv::sim::CountOf;
+using sv::win::RegistryKey;
+
+namespace {
+
+constexpr DWORD kTestWaitMs = 20000;
+constexpr char kApProfileName[] = "Access Point Mode";
+const char* const kStoredNames[] = {"BeaconInterval", "DTIMCount",     "AuthType",      "PreambleMode",
+                                    "DataRate",       "WDS_dnsAuto",   "WDS_ipAddress", "WDS_netMask",
+                                    "WDS_netGate",    "WDS_nameServer"};
+
+std::vector<unsigned> s_pageWaits;
+void RecordPageWait(unsigned ms) {
+    s_pageWaits.push_back(ms);
+}
+
+bool InstantLinkWait(HANDLE stop, unsigned) {
+    return stop && WaitForSingleObject(stop, 0) == WAIT_OBJECT_0;
+}
+
+std::string Journal() {
+    return sv::sim::JournalText();
+}
+
+std::string Stored(const char* name) {
+    char buffer[100] = {};
+    DWORD size = sizeof buffer - 1;
+    ReadUtilityRegValue(kUtilityRegKey, name, buffer, &size);
+    return buffer;
+}
+
+bool PumpUntil(const std::function<bool()>& done) {
+    return sv::win::PumpUntil(done, kTestWaitMs);
+}
+
+class ApPagesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_INTERNET_CLASSES};
+        InitCommonControlsEx(&controls);
+        s_stateFolder = sv::sim::UseOwnSimState("ap_pages");
+    }
+    static void TearDownTestSuite() {
+        sv::sim::RemoveOwnSimState(s_stateFolder);
+        s_profileRoot.Remove();
+    }
+
+    void SetUp() override {
+        ResetProcessState();
+        sv::sim::ForgetSimState(s_stateFolder);
+        SvSim_Reset();
+        ASSERT_TRUE(s_profileRoot.Reset());
+        RegistryKey utility = RegistryKey::Create(HKEY_LOCAL_MACHINE, kUtilityRegKey, KEY_ALL_ACCESS);
+        ASSERT_TRUE(utility.IsOpen());
+        for (const char* name : kStoredNames)
+            RegDeleteValueA(utility.Get(), name);
+        AdapterList* list = new AdapterList;
+        ASSERT_EQ(1, SV_GetAdapterList(list, 0));
+        delete list;
+        ASSERT_EQ(1, SV_SetDefaultAdapterIndex(0));
+        ASSERT_EQ(1, SV_Initialize(0));
+        ASSERT_EQ(1, SV_GetDriverPath(g_driverPath));
+        ASSERT_EQ(1, SV_GetNicGuid(g_nicName));
+        ASSERT_TRUE(RegistryKey::Create(ProfileStoreRoot(), FolderKeyPath(), KEY_ALL_ACCESS).IsOpen());
+        g_osCode = kOsCodeWindows7X64;
+        g_opMode = kOpModeAccessPoint;
+        g_apProfileName = kApProfileName;
+        g_adapterReady = 1;
+        g_advancedPagesLoaded = 1; // the stored values were applied since the adapter start
+        ASSERT_EQ(1, SV_AP_SwitchToAPMode());
+        SetLinkWaitFunction(InstantLinkWait);
+        SetPageWaitFunction(RecordPageWait);
+        g_linkThreadIdle.SetEvent();
+        s_pageWaits.clear();
+        SvSim_ClearJournal();
+    }
+
+    void TearDown() override {
+        if (m_host.m_hWnd)
+            m_host.DestroyWindow();
+        sv::win::PumpPendingMessages();
+        EXPECT_TRUE(StopLinkProfileThread());
+        SetLinkWaitFunction(nullptr);
+        SetPageWaitFunction(nullptr);
+        SetProfileStoreRoot(HKEY_LOCAL_MACHINE);
+        s_profileRoot.Close();
+    }
+
+    // Shows one page of a fresh access-point set view (the host's destruction deletes the view).
+    void OpenPageOf(CPropertyViewPage& page) {
+        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "ap pages host", WS_OVERLAPPEDWINDOW, 0, 0, 900, 600, nullptr,
+                                    nullptr));
+        RECT rect{0, 0, 850, 550};
+        ASSERT_TRUE(m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, &m_host, 1));
+        ASSERT_TRUE(m_view->AddPage(&page, "page"));
+        ASSERT_TRUE(m_view->SetActivePage(0));
+        SvSim_ClearJournal();
+    }
+
+    CWnd m_host;
+    CWLanAPSetView* m_view = nullptr;
+    static std::string s_stateFolder;
+    static OwnProfileRoot s_profileRoot;
+};
+std::string ApPagesTest::s_stateFolder;
+OwnProfileRoot ApPagesTest::s_profileRoot("ap_pages");
+
+// ---- Advanced ----
+
+class ApAdvancedPageTest : public ApPagesTest {
+protected:
+    void Open() {
+        m_view = new CWLanAPSetView;
+        OpenPageOf(m_view->m_advancedPage);
+    }
+    CWLanAPAdvancedPage& Page() { return m_view->m_advancedPage; }
+};
+
+TEST_F(ApAdvancedPageTest, OutOfRangeValuesAreRefusedBeforeAnythingIsStoredOrApplied) {
+    WriteUtilityRegValue(kUtilityRegKey, "BeaconInterval", "100");
+    Open();
+    struct Case {
+        const char* beacon;
+        const char* dtim;
+        const char* caption;
+    };
+    const Case kCases[] = {
+        {"19", "3", "Beacon interval value should between 20 and 1000"},
+        {"1001", "3", "Beacon interval value should between 20 and 1000"},
+        {"100", "0", "DTIM period value should between 1 and 255"},
+        {"100", "256", "DTIM period value should between 1 and 255"},
+    };
+    for (const Case& c : kCases) {
+        sv::win::MessageBoxInterceptor boxes;
+        SvSim_ClearJournal();
+        Page().m_beacon.SetWindowText(c.beacon);
+        Page().m_dtim.SetWindowText(c.dtim);
+        ::CheckDlgButton(Page().m_hWnd, IDC_ADV_QOS, BST_CHECKED);
+        Page().OnApplyButton();
+        ASSERT_EQ(1u, boxes.Count()) << c.beacon << "/" << c.dtim;
+        EXPECT_EQ(c.caption, boxes.Boxes()[0].caption);
+        EXPECT_NE(0u, boxes.Boxes()[0].flags & MB_ICONWARNING);
+        const std::string journal = Journal();
+        EXPECT_EQ(0, CountOf(journal, "SV_Set")) << journal;
+        EXPECT_EQ(0, CountOf(journal, "SV_NicChangeState")) << journal;
+        EXPECT_EQ("100", Stored("BeaconInterval"));
+        EXPECT_EQ("", Stored("DTIMCount"));
+        EXPECT_TRUE(s_pageWaits.empty());
+    }
+}
+
+TEST_F(ApAdvancedPageTest, EdgeValuesAreSentStoredAndTheAccessPointProfileRelinked) {
+    Open();
+    sv::win::MessageBoxInterceptor boxes;
+    Page().m_beacon.SetWindowText("1000");
+    Page().m_dtim.SetWindowText("255");
+    Page().m_preamble.SetCurSel(0);
+    Page().OnApplyButton();
+    EXPECT_EQ(0u, boxes.Count());
+    EXPECT_TRUE(PumpUntil([] { return !LinkProfileThreadRunning(); }));
+    const std::string journal = Journal();
+    EXPECT_EQ(1, CountOf(journal, "SV_SetBeaconInterval(1000) = 1")) << journal;
+    EXPECT_EQ(1, CountOf(journal, "SV_SetDTIMPeriod(255) = 1")) << journal;
+    EXPECT_GE(CountOf(journal, "SV_SetPreambleMode(0) = 1"), 1) << journal; // the relink sends it again
+    EXPECT_GE(CountOf(journal, "SV_SetRates("), 1) << journal;
+    EXPECT_EQ("1000", Stored("BeaconInterval"));
+    EXPECT_EQ("255", Stored("DTIMCount"));
+    EXPECT_EQ("0", Stored("PreambleMode"));
+    EXPECT_STREQ(kApProfileName, CurrentProfile().ProfileName);
+    EXPECT_EQ(1000, SV_GetBeaconInterval());
+}
+
+TEST_F(ApAdvancedPageTest, RadioOffSendsTheValuesWithoutARelink) {
+    Open();
+    g_swRadioOff = 1;
+    Page().m_beacon.SetWindowText("20");
+    Page().m_dtim.SetWindowText("1");
+    Page().OnApplyButton();
+    EXPECT_FALSE(LinkProfileThreadRunning());
+    EXPECT_EQ(1, CountOf(Journal(), "SV_SetBeaconInterval(20) = 1")) << Journal();
+    EXPECT_STRNE(kApProfileName, CurrentProfile().ProfileName);
+}
+
+TEST_F(ApAdvancedPageTest, SetDefaultsFillsTheControlsOnly) {
+    Open();
+    Page().OnSetDefaults();
+    CString text;
+    Page().m_beacon.GetWindowText(text);
+    EXPECT_STREQ("100", text.GetString());
+    Page().m_dtim.GetWindowText(text);
+    EXPECT_STREQ("3", text.GetString());
+    EXPECT_EQ(1, Page().m_preamble.GetCurSel());
+    EXPECT_EQ(2, Page().m_authType.GetCurSel());
+    EXPECT_EQ(0, CountOf(Journal(), "SV_Set")) << Journal();
+    EXPECT_EQ("", Stored("BeaconInterval"));
+}
+
+TEST_F(ApAdvancedPageTest, FirstRefreshAfterAnAdapterStartAppliesTheStoredValuesOnce) {
+    WriteUtilityRegValue(kUtilityRegKey, "BeaconInterval", "300");
+    WriteUtilityRegValue(kUtilityRegKey, "DTIMCount", "7");
+    Open();
+    g_advancedPagesLoaded = 0;
+    Page().UpdatePage(FALSE);
+    Page().UpdatePage(FALSE);
+    EXPECT_TRUE(PumpUntil([] { return !LinkProfileThreadRunning(); }));
+    const std::string journal = Journal();
+    EXPECT_EQ(1, CountOf(journal, "SV_SetBeaconInterval(300) = 1")) << journal;
+    EXPECT_EQ(1, CountOf(journal, "SV_SetDTIMPeriod(7) = 1")) << journal;
+    EXPECT_EQ(1, int(g_advancedPagesLoaded));
+    EXPECT_EQ(2, Page().m_refreshes.calls);
+}
+
+// ---- General ----
+
+class ApGeneralPageTest : public ApAdvancedPageTest {
+protected:
+    void OpenGeneral() {
+        m_view = new CWLanAPSetView;
+        OpenPageOf(m_view->m_generalPage);
+    }
+    CWLanAPGeneralPage& General() { return m_view->m_generalPage; }
+    std::vector<std::string> Row(int item) {
+        std::vector<std::string> cells;
+        for (int column = 0; column < 3; ++column)
+            cells.push_back(General().m_stations.GetItemText(item, column).GetString());
+        return cells;
+    }
+};
+
+TEST_F(ApGeneralPageTest, RunningAccessPointListsItsStationsInIdOrder) {
+    CWLanAPGeneralPage::LinkModeProfile();
+    EXPECT_TRUE(PumpUntil([] { return !LinkProfileThreadRunning(); }));
+    OpenGeneral();
+    General().UpdatePage(FALSE);
+    ASSERT_EQ(2, General().m_stations.GetItemCount());
+    EXPECT_EQ((std::vector<std::string>{"1", "02:C4:1E:11:22:33", "5:00"}), Row(0));
+    EXPECT_EQ((std::vector<std::string>{"2", "02:C4:1E:44:55:66", "4:57"}), Row(1));
+    char mac[kSvMacTextSize] = {};
+    SV_GetMacAddressString(mac);
+    char shown[64] = {};
+    ::GetDlgItemTextA(General().m_hWnd, IDC_APGEN_BSSID, shown, sizeof shown);
+    EXPECT_STREQ(mac, shown);
+    EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(General().m_hWnd, IDC_APGEN_SOFTAP_START)));
+}
+
+TEST_F(ApGeneralPageTest, SetModeProfileStoresFourEqualWepKeysAndRefusesBadAnswers) {
+    ModeProfileAnswers answers;
+    answers.ssid = "sv-wizard-ap";
+    answers.channel = 11;
+    answers.cipher = kCipherWep;
+    answers.authentication = kAuthOpen;
+    answers.key = "0102030405060708090A0B0C0D";
+    ASSERT_TRUE(CWLanAPGeneralPage::SetModeProfile(answers));
+    EXPECT_TRUE(PumpUntil([] { return !LinkProfileThreadRunning(); }));
+    ProfileRecord stored{};
+    CWLanAPGeneralPage::GetModeProfile(&stored);
+    EXPECT_STREQ("sv-wizard-ap", stored.Ssid);
+    EXPECT_EQ(11, stored.Channel);
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(13, stored.WepKeyLength[slot]);
+        EXPECT_EQ(0x0D, stored.WepKey[slot][12]);
+    }
+    EXPECT_STREQ(kApProfileName, CurrentProfile().ProfileName);
+
+    ModeProfileAnswers tooLong = answers;
+    tooLong.ssid = std::string(33, 'x');
+    EXPECT_FALSE(CWLanAPGeneralPage::SetModeProfile(tooLong));
+    ModeProfileAnswers shortKey = answers;
+    shortKey.cipher = kCipherAes;
+    shortKey.authentication = kAuthWpa2Psk;
+    shortKey.key = "short";
+    EXPECT_FALSE(CWLanAPGeneralPage::SetModeProfile(shortKey));
+    CWLanAPGeneralPage::GetModeProfile(&stored);
+    EXPECT_STREQ("sv-wizard-ap", stored.Ssid);
+    EXPECT_EQ(kCipherWep, stored.Flags.Cipher());
+}
+
+TEST_F(ApGeneralPageTest, ConnectionNameOfAnUnknownAdapterIsNotFound) {
+    char name[kConnectionNameSize];
+    std::memset(name, 0x5a, sizeof name);
+    EXPECT_FALSE(CWLanAPGeneralPage::GetConnectionName("{00000000-0000-0000-0000-000000000000}", name));
+    EXPECT_EQ(0x5a, static_cast<unsigned char>(name[0]));
+}
+
+// ---- Mesh link tab ----
+
+class MeshGeneralPageTest : public ApAdvancedPageTest {};
+
+TEST_F(MeshGeneralPageTest, RenewEmptiesTheAddressTextsAndRenews) {
+    m_view = new CWLanAPSetView;
+    CWLanGeneralMeshPage page;
+    OpenPageOf(page);
+    ::SetDlgItemTextA(page.m_hWnd, IDC_MESH_IP, "10.0.0.2");
+    page.OnRenew();
+    char text[32] = "x";
+    ::GetDlgItemTextA(page.m_hWnd, IDC_MESH_IP, text, sizeof text);
+    EXPECT_STREQ("", text);
+    EXPECT_EQ(1, CountOf(Journal(), "SV_ReNewIPAddress(")) << Journal();
+    char caption[32] = {};
+    ::GetDlgItemTextA(page.m_hWnd, IDC_MESH_RENEW, caption, sizeof caption);
+    EXPECT_STREQ("RENEWIP", caption);
+    m_host.DestroyWindow();
+}
+
+// ---- WDS ----
+
+class WdsPageTest : public ApAdvancedPageTest {
+protected:
+    void OpenWds() {
+        m_view = new CWLanAPSetView;
+        OpenPageOf(m_view->m_wdsPage);
+    }
+    WlanAPWDS& Wds() { return m_view->m_wdsPage; }
+    void TypePeer(const char* const (&bytes)[6]) {
+        for (int i = 0; i < kMacByteEdits; ++i)
+            Wds().m_macBytes[i].SetWindowText(bytes[i]);
+    }
+    std::vector<BYTE> StoredPeer(int index) {
+        RegistryKey key = RegistryKey::Open(ProfileStoreRoot(), FolderKeyPath(), KEY_READ);
+        const auto value = key.ReadBinary(("WDS_AP_ADDRESS" + std::to_string(index)).c_str());
+        return value ? *value : std::vector<BYTE>();
+    }
+};
+
+TEST_F(WdsPageTest, PeerAndFixedAddressWithOnlyASecondaryDns) {
+    OpenWds();
+    const char* const peer[6] = {"00", "0A", "1B", "FF", "10", "02"};
+    TypePeer(peer);
+    Wds().m_address.SetAddress(192, 168, 0, 2);
+    Wds().m_mask.SetAddress(255, 255, 255, 0);
+    Wds().m_gateway.SetAddress(192, 168, 0, 1);
+    ::CheckDlgButton(Wds().m_hWnd, IDC_WDS_DNS_AUTO, BST_UNCHECKED);
+    ::CheckDlgButton(Wds().m_hWnd, IDC_WDS_DNS_MANUAL, BST_CHECKED);
+    Wds().OnDnsManual();
+    Wds().m_primaryDns.ClearAddress();
+    Wds().m_secondaryDns.SetAddress(8, 8, 8, 8);
+    SvSim_ClearJournal();
+    Wds().OnApplyButton();
+
+    EXPECT_EQ((std::vector<BYTE>{0x00, 0x0A, 0x1B, 0xFF, 0x10, 0x02}), StoredPeer(1));
+    const std::string journal = Journal();
+    EXPECT_EQ(1, CountOf(journal, "SV_SetWDS_AP_LIST(")) << journal;
+    EXPECT_NE(std::string::npos, journal.find(", 1) = 1")) << journal;
+    EXPECT_EQ(1, CountOf(journal, "SV_SetIsWDS_MODE(1) = 1")) << journal;
+    EXPECT_EQ(1, CountOf(journal, "DisableICS")) << journal;
+    const std::string call = std::string("SV_SetNicTcpipAddr(\"") + g_nicName +
+                             "\", 0, \"192.168.0.2\", \"255.255.255.0\", \"192.168.0.1\", \"8.8.8.8\") = 1";
+    EXPECT_EQ(1, CountOf(journal, call)) << journal;
+    EXPECT_LT(journal.find("DisableICS"), journal.find("SV_SetNicTcpipAddr")) << journal;
+    EXPECT_EQ("0", Stored("WDS_dnsAuto"));
+    EXPECT_EQ("192.168.0.2", Stored("WDS_ipAddress"));
+    EXPECT_EQ("8.8.8.8", Stored("WDS_nameServer"));
+    EXPECT_EQ(1, int(g_ipChangeRequest));
+}
+
+TEST_F(WdsPageTest, AllZeroPeerStoresAndCallsNothing) {
+    OpenWds();
+    const char* const zero[6] = {"00", "0", "", "00", "00", "00"};
+    TypePeer(zero);
+    Wds().m_address.SetAddress(192, 168, 0, 2);
+    SvSim_ClearJournal();
+    Wds().OnApplyButton();
+    EXPECT_TRUE(StoredPeer(1).empty());
+    const std::string journal = Journal();
+    EXPECT_EQ(0, CountOf(journal, "SV_Set")) << journal;
+    EXPECT_EQ(0, CountOf(journal, "DisableICS")) << journal;
+    EXPECT_EQ("", Stored("WDS_ipAddress"));
+}
+
+TEST_F(WdsPageTest, StoredPeersUpToTheFirstGapAndAtMostThirtyTwo) {
+    const unsigned char second[6] = {0x02, 0, 0, 0, 0, 2};
+    const unsigned char fourth[6] = {0x02, 0, 0, 0, 0, 4};
+    WriteWdsAddress(2, second);
+    WriteWdsAddress(4, fourth);
+    OpenWds();
+    const char* const peer[6] = {"02", "00", "00", "00", "00", "01"};
+    TypePeer(peer);
+    SvSim_ClearJournal();
+    Wds().OnApplyButton();
+    EXPECT_NE(std::string::npos, Journal().find("SV_SetWDS_AP_LIST(")) << Journal();
+    EXPECT_NE(std::string::npos, Journal().find(", 2) = 1")) << Journal();
+    for (int index = 1; index <= 40; ++index) {
+        const unsigned char mac[6] = {0x02, 0, 0, 0, 1, static_cast<unsigned char>(index)};
+        WriteWdsAddress(index, mac);
+    }
+    EXPECT_EQ(32, SetWdsPeerList());
+}
+
+TEST_F(WdsPageTest, StoredSettingsAreShownAndAZeroAddressSkipsTheTcpipStep) {
+    WriteUtilityRegValue(kUtilityRegKey, "WDS_dnsAuto", "0");
+    WriteUtilityRegValue(kUtilityRegKey, "WDS_nameServer", "192.168.0.1,8.8.4.4");
+    OpenWds();
+    BYTE a = 0, b = 0, c = 0, d = 0;
+    Wds().m_secondaryDns.GetAddress(a, b, c, d);
+    EXPECT_EQ(4, int(d));
+    Wds().m_primaryDns.GetAddress(a, b, c, d);
+    EXPECT_EQ(192, int(a));
+    EXPECT_FALSE(Wds().m_dnsAutomatic);
+    const char* const peer[6] = {"02", "00", "00", "00", "00", "05"};
+    TypePeer(peer);
+    Wds().m_address.ClearAddress();
+    SvSim_ClearJournal();
+    Wds().OnApplyButton();
+    EXPECT_EQ(1, CountOf(Journal(), "SV_SetWDS_AP_LIST(")) << Journal();
+    EXPECT_EQ(0, CountOf(Journal(), "SV_SetNicTcpipAddr")) << Journal();
+    EXPECT_EQ("", Stored("WDS_ipAddress"));
+}
+
+// ---- MAC filter ----
+
+class MacFilterPageTest : public ApAdvancedPageTest {
+protected:
+    void OpenFilter() {
+        m_view = new CWLanAPSetView;
+        OpenPageOf(m_view->m_macFilterPage);
+    }
+    CWLanMeshFilter& Filter() { return m_view->m_macFilterPage; }
+    std::string FilterType() {
+        RegistryKey key = RegistryKey::Open(ProfileStoreRoot(), AdapterFolderKeyPath(), KEY_READ);
+        const auto value = key.IsOpen() ? key.ReadString("LOCKED_STA_Type") : std::nullopt;
+        return value ? *value : "(none)";
+    }
+};
+
+TEST_F(MacFilterPageTest, AddAcceptApplyAndTheNextAccessPointStartAppliesTheFilter) {
+    OpenFilter();
+    EXPECT_EQ(kMacFilterDisabled, Filter().m_filterType.GetCurSel());
+    Filter().m_macEntry.SetWindowText("00:0A:1B:FF:10:02");
+    Filter().OnAdd();
+    Filter().OnAdd(); // the same value again
+    ASSERT_EQ(1, Filter().m_list.GetItemCount());
+    EXPECT_STREQ("00:0A:1B:FF:10:02", Filter().m_list.GetItemText(0, 0).GetString());
+    RegistryKey key = RegistryKey::Open(ProfileStoreRoot(), MacFilterKeyPath(), KEY_READ);
+    const auto stored = key.ReadBinary("00:0A:1B:FF:10:02");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ((std::vector<BYTE>{0x00, 0x0A, 0x1B, 0xFF, 0x10, 0x02}), *stored);
+
+    Filter().m_filterType.SetCurSel(kMacFilterAccept);
+    SvSim_ClearJournal();
+    Filter().OnApplyButton();
+    EXPECT_EQ("1", FilterType());
+    EXPECT_TRUE(PumpUntil([] { return !LinkProfileThreadRunning(); }));
+
+    SvSim_ClearJournal();
+    ProfileRecord record{};
+    LoadModeProfile(record);
+    ASSERT_NE(nullptr, StartLinkProfileThread(&record, 1, kApProfileName));
+    EXPECT_TRUE(PumpUntil([] { return CountOf(Journal(), "SV_SetFILTER_STA_ADDRESS(") > 0; })) << Journal();
+    EXPECT_EQ(1, CountOf(Journal(), "SV_Set_Filter_Type(1)")) << Journal();
+}
+
+TEST_F(MacFilterPageTest, OnlyAFullAddressTextIsAddedAndDisabledEmptiesTheListOnly) {
+    OpenFilter();
+    for (const char* text :
+         {"00:0A:1B:FF:10", "zz:0A:1B:FF:10:02", "00-0A-1B-FF-10-02", "00:0A:1B:FF:10:02:33"}) {
+        Filter().m_macEntry.SetWindowText(text);
+        Filter().OnAdd();
+        EXPECT_EQ(0, ReadMacFilterList(nullptr, 0)) << text;
+    }
+    Filter().m_macEntry.SetWindowText("02:00:00:00:00:01");
+    Filter().OnAdd();
+    Filter().m_filterType.SetCurSel(kMacFilterDisabled);
+    Filter().OnFilterTypeChange();
+    EXPECT_EQ(0, Filter().m_list.GetItemCount());
+    EXPECT_EQ(1, ReadMacFilterList(nullptr, 0));
+    EXPECT_EQ("(none)", FilterType());
+    Filter().OnDelete(); // nothing selected
+    EXPECT_EQ(1, ReadMacFilterList(nullptr, 0));
+    Filter().m_filterType.SetCurSel(kMacFilterReject);
+    Filter().OnFilterTypeChange();
+    ASSERT_EQ(1, Filter().m_list.GetItemCount());
+    Filter().m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    Filter().OnDelete();
+    EXPECT_EQ(0, ReadMacFilterList(nullptr, 0));
+}
+
+} // namespace
