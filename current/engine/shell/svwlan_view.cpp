@@ -53,11 +53,6 @@ Flag g_secondChip{0}; // the chip shares the second driver branch
 
 } // namespace
 
-char g_linkStatusText[kLinkStatusTextSize];
-char g_linkTypeText[kLinkTypeTextSize];
-char g_linkSsidText[kLinkSsidTextSize];
-unsigned char g_linkBssidText[6];
-
 bool GetLinkStatusText(char* statusText, char* typeText, char* ssidText, unsigned char bssid[6]) {
     LinkStatusFlags flags;
     flags.adapterReady = g_adapterReady;
