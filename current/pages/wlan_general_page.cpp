@@ -1,10 +1,10 @@
 #include "current/pages/wlan_general_page.h"
 
 #include "current/engine/runtime/globals.h"
-#include "current/engine/runtime/ini_file_reader.h"
 #include "current/engine/runtime/link_status_texts.h"
 #include "current/engine/runtime/utility_registry.h"
 #include "current/engine/shell/res/shell_resource.h"
+#include "current/pages/page_texts.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/window_text.h"
@@ -30,11 +30,6 @@ constexpr int kTxPowerTicks = 1;
 // The stored percentage is read into a buffer of this size.
 constexpr DWORD kTxPowerTextSize = 10;
 
-struct PageText {
-    UINT id;
-    const char* key;
-    const char* text;
-};
 const PageText kPageTexts[] = {
     {IDC_GP_STATUS_LABEL, "Status", "Status:"},
     {IDC_GP_SPEED_LABEL, "Speed", "Speed:"},
@@ -66,13 +61,6 @@ const UINT kSecondBlockControls[] = {IDC_GP_FIRST_DESCRIPTION, IDC_GP_SECOND_DES
                                      IDC_GP_SECOND_MASK_LABEL, IDC_GP_SECOND_GATEWAY_LABEL};
 
 constexpr int kOsCodeWithVirtualWifi = 109;
-
-std::string IniString(const std::string& file, const char* section, const char* key,
-                      const char* defaultText) {
-    IniFileReader reader;
-    reader.SetFileName(file.c_str());
-    return reader.ReadString(section, key, defaultText);
-}
 
 // The driver library and NetAddrLib as the refresh asks them; texts are read into buffers
 // larger than the driver writes and terminated.
@@ -145,8 +133,7 @@ void CWLanGeneralPage::ShowControl(UINT id, bool show) {
 }
 
 void CWLanGeneralPage::SetLabels() {
-    for (const PageText& text : kPageTexts)
-        SetDlgItemText(text.id, IniString(g_stringIniPath, kSection, text.key, text.text).c_str());
+    SetPageTexts(*this, kSection, kPageTexts);
 }
 
 BOOL CWLanGeneralPage::OnInitDialog() {
@@ -161,10 +148,10 @@ BOOL CWLanGeneralPage::OnInitDialog() {
         ShowControl(id, qualityShown);
     SetLabels();
 
-    g_throughputShown = IniString(g_settingsIniPath, "UI Config", "Throughput_SHOW", "1") != "0";
+    g_throughputShown = IniText(g_settingsIniPath, "UI Config", "Throughput_SHOW", "1") != "0";
     for (UINT id : kThroughputRow)
         ShowControl(id, g_throughputShown != 0);
-    g_ccxTxPowerShown = IniString(g_settingsIniPath, g_uiConfigSection.c_str(), "CCXTxPower_SHOW", "") == "1";
+    g_ccxTxPowerShown = IniText(g_settingsIniPath, g_uiConfigSection.c_str(), "CCXTxPower_SHOW", "") == "1";
     for (UINT id : kTxPowerRow)
         ShowControl(id, g_ccxTxPowerShown != 0);
 
@@ -173,8 +160,7 @@ BOOL CWLanGeneralPage::OnInitDialog() {
             ShowControl(id, true);
         m_txPowerSlider.SetRange(kTxPowerMin, kTxPowerMax);
         m_txPowerSlider.SetTicFreq(kTxPowerTicks);
-        SetDlgItemText(IDC_GP_TX_POWER_APPLY,
-                       IniString(g_stringIniPath, "WLanAdvancedPage", "APPLY", "Apply").c_str());
+        SetDlgItemText(IDC_GP_TX_POWER_APPLY, LanguageText("WLanAdvancedPage", "APPLY", "Apply").c_str());
         char stored[kTxPowerTextSize] = {};
         DWORD size = sizeof stored;
         ReadUtilityRegValue(kUtilityRegKey, kTxPowerValue, stored, &size);

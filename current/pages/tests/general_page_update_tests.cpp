@@ -127,21 +127,28 @@ protected:
 
 TEST_F(GeneralPageUpdate, LinkedAdapterShowsTheLink) {
     Refresh(true);
-    EXPECT_EQ(screen.Text(IDC_GP_STATUS), "Associated");
-    EXPECT_EQ(screen.Text(IDC_GP_SSID), "A&&B"); // a static text shows it as A&B
-    EXPECT_EQ(screen.Text(IDC_GP_NETWORK_TYPE), "Infrastructure");
-    EXPECT_EQ(screen.Text(IDC_GP_ENCRYPTION), "AES");
-    EXPECT_EQ(screen.Text(IDC_GP_SPEED), "54 Mbps");
-    EXPECT_EQ(screen.Text(IDC_GP_MAC_ADDRESS), "027B918192A4");
-    EXPECT_EQ(screen.Text(IDC_GP_SIGNAL_TEXT), "82%");
-    EXPECT_EQ(screen.Text(IDC_GP_QUALITY_TEXT), "71%");
+    const struct {
+        int id;
+        const char* text;
+    } expected[] = {
+        {IDC_GP_STATUS, "Associated"},
+        {IDC_GP_SSID, "A&&B"}, // a static text shows it as A&B
+        {IDC_GP_NETWORK_TYPE, "Infrastructure"},
+        {IDC_GP_ENCRYPTION, "AES"},
+        {IDC_GP_SPEED, "54 Mbps"},
+        {IDC_GP_MAC_ADDRESS, "027B918192A4"},
+        {IDC_GP_SIGNAL_TEXT, "82%"},
+        {IDC_GP_QUALITY_TEXT, "71%"},
+        {IDC_GP_THROUGHPUT, "Tx:0.0%,Total:0.0%"},
+        {IDC_GP_TX_POWER, ""},
+        {IDC_GP_FIRST_IP, "192.168.10.100"},
+        {IDC_GP_FIRST_MASK, "255.255.255.0"},
+        {IDC_GP_FIRST_GATEWAY, "192.168.10.1"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(screen.Text(e.id), e.text) << e.id;
     EXPECT_EQ(screen.bar[IDC_GP_SIGNAL_BAR], 82);
     EXPECT_EQ(screen.bar[IDC_GP_QUALITY_BAR], 71);
-    EXPECT_EQ(screen.Text(IDC_GP_THROUGHPUT), "Tx:0.0%,Total:0.0%");
-    EXPECT_EQ(screen.Text(IDC_GP_TX_POWER), "");
-    EXPECT_EQ(screen.Text(IDC_GP_FIRST_IP), "192.168.10.100");
-    EXPECT_EQ(screen.Text(IDC_GP_FIRST_MASK), "255.255.255.0");
-    EXPECT_EQ(screen.Text(IDC_GP_FIRST_GATEWAY), "192.168.10.1");
     EXPECT_EQ(screen.Shown(IDC_GP_FIRST_DESCRIPTION), "hidden");
     EXPECT_EQ(screen.Shown(IDC_GP_SECOND_IP), "hidden");
     EXPECT_FALSE(context.needsFull);

@@ -2,6 +2,7 @@
 // it, the hardware radio switch, the language file's texts, RENEW, the transmit power and the
 // SoftAP's address block. Handlers are called directly; nothing waits for a timer.
 #include "svwlan_view_fixture.h"
+#include "tray_test_world.h"
 
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/idle_events.h"
@@ -36,14 +37,7 @@ cipher = none
 subnet = 192.168.50
 )";
 
-ProfileRecord OpenProfile(const char* ssid) {
-    ProfileRecord r{};
-    std::strncpy(r.ProfileName, ssid, sizeof r.ProfileName - 1);
-    std::strncpy(r.Ssid, ssid, sizeof r.Ssid - 1);
-    r.Flags.SetInfrastructure(true);
-    r.Channel = 99;
-    return r;
-}
+using tray_test::OpenProfile;
 
 // A General page of the test's own on the frame, made after the test set the files it reads.
 struct OwnPage {
