@@ -14,6 +14,10 @@ bool ChipReportsRxRate(int chipCode) {
     return false;
 }
 
+int LinkHalfMbps(int txRate) {
+    return HalfMbpsUnits(txRate);
+}
+
 std::string LinkSpeedText(int txRate, int rxRate, bool txRxForm) {
     const std::string tx = TransmitSpeedOf(txRate, kMbps).text;
     if (!txRxForm)

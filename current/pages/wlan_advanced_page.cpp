@@ -3,11 +3,11 @@
 #include "current/engine/link/link_engine.h"
 #include "current/engine/runtime/debug_log.h"
 #include "current/engine/runtime/globals.h"
-#include "current/engine/runtime/ini_file_reader.h"
 #include "current/engine/runtime/pumping_wait.h"
 #include "current/engine/runtime/utility_registry.h"
 #include "current/pages/channel_plans.h"
 #include "current/pages/mac_byte_edits.h"
+#include "current/pages/page_texts.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/mfc/file_dialog.h"
 #include "platform/win/message_box.h"
@@ -27,11 +27,6 @@ constexpr char kRegionBoxTitle[] = "Region Domain Selection";
 const UINT kPowerRadios[3] = {IDC_ADV_POWER_NONE, IDC_ADV_POWER_MAX, IDC_ADV_POWER_MIN};
 const UINT kTurboRadios[3] = {IDC_ADV_TURBO_OFF, IDC_ADV_TURBO_ON, IDC_ADV_TURBO_AUTO};
 
-struct PageText {
-    UINT id;
-    const char* key;
-    const char* text;
-};
 const PageText kPageTexts[] = {
     {IDC_ADV_POWER_SAVE_GROUP, "PowerSave", "Power Save"},
     {IDC_ADV_POWER_NONE, "None", "None"},
@@ -78,17 +73,6 @@ const UINT kOptionControls[] = {
     IDC_ADV_DATA_RATE,
 };
 const UINT kWmmControls[] = {IDC_ADV_WMM_GROUP, IDC_ADV_QOS, IDC_ADV_APSD};
-
-std::string IniString(const std::string& file, const char* section, const char* key,
-                      const char* defaultText) {
-    IniFileReader reader;
-    reader.SetFileName(file.c_str());
-    return reader.ReadString(section, key, defaultText);
-}
-
-std::string PageString(const char* section, const char* key, const char* defaultText) {
-    return IniString(g_stringIniPath, section, key, defaultText);
-}
 
 void PumpingApplyWait(unsigned ms) {
     WaitPumping(ms);
@@ -225,19 +209,18 @@ void CWLanAdvancedPage::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CWLanAdvancedPage::ShowConfiguredControls() {
-    m_state.regionMode = !IniString(g_settingsIniPath, "Country", "nCountry", "").empty();
+    m_state.regionMode = !IniText(g_settingsIniPath, "Country", "nCountry", "").empty();
     g_wmmShown = 1;
 }
 
 BOOL CWLanAdvancedPage::OnInitDialog() {
     CPropertyViewPage::OnInitDialog();
     ShowConfiguredControls();
-    for (const PageText& text : kPageTexts)
-        SetDlgItemText(text.id, PageString(kSection, text.key, text.text).c_str());
+    SetPageTexts(*this, kSection, kPageTexts);
 
     m_preamble.ResetContent();
     for (const char* name : {"Long", "Short", "Auto"})
-        m_preamble.AddString(PageString(kPreambleSection, name, name).c_str());
+        m_preamble.AddString(LanguageText(kPreambleSection, name, name).c_str());
     m_channelPlan.ResetContent();
     for (const char* name : ChannelPlanNames)
         m_channelPlan.AddString(name);
@@ -245,7 +228,7 @@ BOOL CWLanAdvancedPage::OnInitDialog() {
     for (const char* name : g_regulatoryDomainNames)
         m_region.AddString(name);
     m_dataRate.ResetContent();
-    m_dataRate.AddString(PageString(kPreambleSection, "Auto", "Auto").c_str());
+    m_dataRate.AddString(LanguageText(kPreambleSection, "Auto", "Auto").c_str());
     for (const char* rate : {"1 Mbps", "2 Mbps", "5.5 Mbps", "11 Mbps"})
         m_dataRate.AddString(rate);
 
@@ -346,11 +329,11 @@ void CWLanAdvancedPage::OnApplySettings() {
 }
 
 void CWLanAdvancedPage::OnRegionSelChange() {
-    const std::string title = PageString("MessageBox", "Msg22_Title", kRegionBoxTitle);
+    const std::string title = LanguageText("MessageBox", "Msg22_Title", kRegionBoxTitle);
     CloseWindowTitled(title.c_str());
     const std::string text =
-        PageString("MessageBox", "Msg22_Value",
-                   "WARNING: Selecting the incorrect region may be in violating of applicable law.");
+        LanguageText("MessageBox", "Msg22_Value",
+                     "WARNING: Selecting the incorrect region may be in violating of applicable law.");
     sv::win::ShowMessageBox(m_hWnd, text.c_str(), title.c_str(), MB_OK | MB_ICONINFORMATION | MB_TOPMOST);
     ReadControls();
     ChooseRegion(m_state, m_controls, m_region.GetCurSel());

@@ -7,7 +7,7 @@
 #include "current/engine/runtime/utility_registry.h"
 #include "current/pages/advanced_page_rules.h"
 #include "current/pages/ap_address_rules.h"
-#include "current/pages/page_ini_text.h"
+#include "current/pages/page_texts.h"
 #include "current/pages/page_wait.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/mfc/win_app.h"
@@ -62,8 +62,8 @@ bool IsChecked(HWND page, UINT id) {
 
 // The range boxes: caption and text as the language file pairs them.
 void ShowRangeBox(const char* titleKey, const char* titleText, const char* valueKey, const char* valueText) {
-    const std::string caption = PageIniText("MessageBox", titleKey, titleText);
-    const std::string text = PageIniText("MessageBox", valueKey, valueText);
+    const std::string caption = LanguageText("MessageBox", titleKey, titleText);
+    const std::string text = LanguageText("MessageBox", valueKey, valueText);
     CWnd* main = AfxGetMainWnd();
     sv::win::ShowOnlyMessageBox(main ? main->m_hWnd : nullptr, text.c_str(), caption.c_str(),
                                 MB_OK | MB_ICONWARNING);
@@ -91,15 +91,15 @@ BOOL CWLanAPAdvancedPage::OnInitDialog() {
     SetPageIniTexts(m_hWnd, kPageTexts);
     m_preamble.ResetContent();
     for (const char* name : {"Long", "Short"})
-        m_preamble.AddString(PageIniText(kSection, name, name).c_str());
+        m_preamble.AddString(LanguageText(kSection, name, name).c_str());
     m_dataRate.ResetContent();
-    m_dataRate.AddString(PageIniText(kSection, "Auto", "Auto").c_str());
+    m_dataRate.AddString(LanguageText(kSection, "Auto", "Auto").c_str());
     for (const char* rate : {"1 Mbps", "2 Mbps", "5.5 Mbps", "11 Mbps"})
         m_dataRate.AddString(rate);
     m_authType.ResetContent();
-    m_authType.AddString(PageIniText(kSection, "OpenSystem", "Open System").c_str());
-    m_authType.AddString(PageIniText(kSection, "SharedKey", "Shared Key").c_str());
-    m_authType.AddString(PageIniText(kSection, "Both", "Both").c_str());
+    m_authType.AddString(LanguageText(kSection, "OpenSystem", "Open System").c_str());
+    m_authType.AddString(LanguageText(kSection, "SharedKey", "Shared Key").c_str());
+    m_authType.AddString(LanguageText(kSection, "Both", "Both").c_str());
 
     IniFileReader settings;
     settings.SetFileName(g_settingsIniPath.c_str());

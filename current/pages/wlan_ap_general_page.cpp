@@ -6,7 +6,7 @@
 #include "current/engine/runtime/globals.h"
 #include "current/pages/ap_station_rows.h"
 #include "current/pages/network_property.h"
-#include "current/pages/page_ini_text.h"
+#include "current/pages/page_texts.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/win/registry_key.h"
 #include "svllib/svllib.h"
@@ -52,10 +52,10 @@ BOOL CWLanAPGeneralPage::OnInitDialog() {
     CPropertyViewPage::OnInitDialog();
     m_justInitialised = true;
     SetPageIniTexts(m_hWnd, kPageTexts);
-    m_stations.InsertColumn(0, PageIniText(kSection, "AID", "AID").c_str(), LVCFMT_LEFT, kAidColumnWidth);
-    m_stations.InsertColumn(1, PageIniText(kSection, "MacAddress", "Mac Address").c_str(), LVCFMT_LEFT,
+    m_stations.InsertColumn(0, LanguageText(kSection, "AID", "AID").c_str(), LVCFMT_LEFT, kAidColumnWidth);
+    m_stations.InsertColumn(1, LanguageText(kSection, "MacAddress", "Mac Address").c_str(), LVCFMT_LEFT,
                             kMacColumnWidth);
-    m_stations.InsertColumn(2, PageIniText(kSection, "LifeTime", "Life Time").c_str(), LVCFMT_RIGHT,
+    m_stations.InsertColumn(2, LanguageText(kSection, "LifeTime", "Life Time").c_str(), LVCFMT_RIGHT,
                             kLifeTimeColumnWidth);
     for (UINT id : kVirtualWifiControls)
         ::ShowWindow(::GetDlgItem(m_hWnd, id), SW_HIDE);

@@ -6,7 +6,7 @@
 #include "current/engine/runtime/utility_registry.h"
 #include "current/pages/ap_address_rules.h"
 #include "current/pages/mac_byte_edits.h"
-#include "current/pages/page_ini_text.h"
+#include "current/pages/page_texts.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/win/registry_key.h"
 #include "svllib/svllib.h"

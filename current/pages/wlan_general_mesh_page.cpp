@@ -3,7 +3,7 @@
 #include "current/engine/profiles/profile_store.h"
 #include "current/engine/runtime/globals.h"
 #include "current/pages/network_property.h"
-#include "current/pages/page_ini_text.h"
+#include "current/pages/page_texts.h"
 #include "svllib/svllib.h"
 
 #include <atomic>
@@ -49,7 +49,7 @@ BOOL CWLanGeneralMeshPage::OnInitDialog() {
     for (UINT id : {UINT(IDC_MESH_SIGNAL), UINT(IDC_MESH_QUALITY)})
         ::SendDlgItemMessage(m_hWnd, int(id), PBM_SETRANGE32, 0, kBarMax);
     SetPageIniTexts(m_hWnd, kPageTexts);
-    SetDlgItemText(IDC_MESH_CONFIG, PageIniText("WLanAPGeneralPage", "Config", "Config").c_str());
+    SetDlgItemText(IDC_MESH_CONFIG, LanguageText("WLanAPGeneralPage", "Config", "Config").c_str());
     return TRUE;
 }
 

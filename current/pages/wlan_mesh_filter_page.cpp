@@ -4,7 +4,7 @@
 #include "current/engine/profiles/profile_store.h"
 #include "current/engine/profiles/profile_store_keys.h"
 #include "current/pages/ap_address_rules.h"
-#include "current/pages/page_ini_text.h"
+#include "current/pages/page_texts.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/win/registry_key.h"
 
@@ -54,13 +54,13 @@ void CWLanMeshFilter::DoDataExchange(CDataExchange* pDX) {
 BOOL CWLanMeshFilter::OnInitDialog() {
     CPropertyViewPage::OnInitDialog();
     SetDlgItemText(IDC_MF_TEXT,
-                   PageIniText("WLanAdvancedPage", "WOL_TEXT1", "Please Input MAC Address:").c_str());
-    SetDlgItemText(IDC_MF_ADD, PageIniText("WLanProfilePage", "ADD", "Add").c_str());
-    SetDlgItemText(IDC_MF_DELETE, PageIniText("WLanProfilePage", "REMOVE", "Remove").c_str());
-    SetDlgItemText(IDC_MF_APPLY, PageIniText("WLanAdvancedPage", "APPLY", "Apply").c_str());
+                   LanguageText("WLanAdvancedPage", "WOL_TEXT1", "Please Input MAC Address:").c_str());
+    SetDlgItemText(IDC_MF_ADD, LanguageText("WLanProfilePage", "ADD", "Add").c_str());
+    SetDlgItemText(IDC_MF_DELETE, LanguageText("WLanProfilePage", "REMOVE", "Remove").c_str());
+    SetDlgItemText(IDC_MF_APPLY, LanguageText("WLanAdvancedPage", "APPLY", "Apply").c_str());
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
-    m_list.InsertColumn(0, PageIniText("WLanAPGeneralPage", "MacAddress", "Mac Address").c_str(), LVCFMT_LEFT,
-                        kMacColumnWidth);
+    m_list.InsertColumn(0, LanguageText("WLanAPGeneralPage", "MacAddress", "Mac Address").c_str(),
+                        LVCFMT_LEFT, kMacColumnWidth);
     m_filterType.ResetContent();
     for (const char* name : kFilterTypeNames)
         m_filterType.AddString(name);

@@ -2,9 +2,9 @@
 
 #include "current/engine/runtime/debug_log.h"
 #include "current/engine/runtime/globals.h"
-#include "current/engine/runtime/ini_file_reader.h"
 #include "current/engine/runtime/program_messages.h"
 #include "current/engine/runtime/pumping_wait.h"
+#include "current/pages/page_texts.h"
 #include "current/pages/profile_list_rows.h"
 #include "current/pages/wlan_set_view.h"
 #include "current/skin/brennic_page_main_ui_dlg.h"
@@ -28,11 +28,6 @@ constexpr int kListIconGrow = 3;
 const UINT kButtons[] = {IDC_PROFILE_ADD, IDC_PROFILE_REMOVE, IDC_PROFILE_EDIT, IDC_PROFILE_DUPLICATE,
                          IDC_PROFILE_SET_DEFAULT};
 
-struct PageText {
-    UINT id;
-    const char* key;
-    const char* text;
-};
 const PageText kPageTexts[] = {
     {IDC_PROFILE_LIST_TITLE, "AvailableProfile", "Available Profile(s)"},
     {IDC_PROFILE_ADD, "ADD", "Add"},
@@ -42,10 +37,10 @@ const PageText kPageTexts[] = {
     {IDC_PROFILE_SET_DEFAULT, "SET_DEFAULT", "Set Default"},
 };
 
+constexpr char kSection[] = "WLanProfilePage";
+
 std::string PageString(const char* key, const char* defaultText) {
-    IniFileReader reader;
-    reader.SetFileName(g_stringIniPath.c_str());
-    return reader.ReadString("WLanProfilePage", key, defaultText);
+    return LanguageText(kSection, key, defaultText);
 }
 
 } // namespace
@@ -104,8 +99,7 @@ BOOL CWLanProfilePage::OnInitDialog() {
     m_list.InsertColumn(0, PageString("ProfileName", "Profile Name").c_str(), LVCFMT_LEFT, kNameColumnWidth);
     m_list.InsertColumn(1, PageString("SSID", "SSID").c_str(), LVCFMT_LEFT, kSsidColumnWidth);
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
-    for (const PageText& text : kPageTexts)
-        SetDlgItemText(text.id, PageString(text.key, text.text).c_str());
+    SetPageTexts(*this, kSection, kPageTexts);
     return TRUE;
 }
 

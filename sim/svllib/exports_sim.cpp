@@ -78,7 +78,8 @@ int SvSim_GetIpInformation(const unsigned char* mac, IpInfoRecord* info) {
         int entry = 0;
         if (physical)
             FillIpEntry(info->Entry[entry++], w.Ip(), a.guid, a.description);
-        if (w.SoftApStarted())
+        // The SoftAP adapter is listed for its own address (which may be the physical one's).
+        if (w.SoftApStarted() && softAp)
             FillIpEntry(info->Entry[entry++], w.SoftApIp(), a.softApGuid, "Virtual WiFi Miniport Adapter");
         return entry > 0 ? 1 : 0;
     }

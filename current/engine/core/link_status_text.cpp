@@ -52,9 +52,9 @@ bool ComposeLinkStatus(LinkStatusDriver& driver, const LinkStatusTexts& texts, L
     }
     int state = kSvLinkChecking;
     int type = -1;
-    char ssid[kDriverSsidSize] = {};
+    char ssid[kLinkSsidReadSize] = {};
     driver.LinkInfo(&state, &type, ssid, bssid);
-    ssid[kDriverSsidSize - 1] = '\0';
+    ssid[kLinkSsidReadSize - 1] = '\0';
     DoubleAmpersands(ssid, ssidText, kLinkSsidTextSize);
 
     if (state == kSvLinkAdapterGone) {

@@ -10,6 +10,9 @@
 // form, in which every '&' is doubled.
 constexpr int kDriverSsidSize = 33;
 constexpr int kLinkSsidTextSize = 2 * (kDriverSsidSize - 1) + 1;
+// The buffer the name is read into: a byte beyond the driver's 33, so a name that fills all of
+// them still ends within it.
+constexpr int kLinkSsidReadSize = kDriverSsidSize + 1;
 constexpr int kLinkStatusTextSize = 64;
 constexpr int kLinkTypeTextSize = 32;
 
@@ -18,7 +21,7 @@ public:
     virtual ~LinkStatusDriver() = default;
     virtual int MediaStatus() = 0;
     virtual void SignalInfo(int* signal, int* quality) = 0;
-    // ssid holds kDriverSsidSize bytes.
+    // ssid holds kLinkSsidReadSize bytes.
     virtual void LinkInfo(int* state, int* type, char* ssid, unsigned char bssid[6]) = 0;
 };
 

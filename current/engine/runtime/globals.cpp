@@ -48,6 +48,7 @@ AFTER_APP TcpipRequest g_tcpipSetArgs;
 AFTER_APP std::string g_apProfileName;
 AFTER_APP std::string g_hostedNetworkProfileName;
 AFTER_APP std::string g_programWindowTitle;
+AFTER_APP std::string g_softApGuidText;
 // Here the skin's language table (SV_CONSTRUCT_LAST).
 
 // Plain values (no constructor of their own).
@@ -89,6 +90,7 @@ Flag g_applyUiConfigPending;
 
 Flag g_macFilterPageShown, g_svSetEnabled, g_linkAnyEnabled, g_ezConfigPageShown, g_simpleConfigPageShown,
     g_wpsPageShown, g_advancedPageShown, g_debugPageShown, g_icsPageShown, g_vwifiShown;
+Flag g_txPowerShown;
 
 Flag g_adapterUnplugged;
 Flag g_adapterInTree;
@@ -121,6 +123,16 @@ Flag g_linkDirty;
 Flag g_linkStateBusy;
 Flag g_surveyRunning;
 Flag g_wpsSessionActive;
+char g_linkStatusText[kLinkStatusTextSize];
+char g_linkTypeText[kLinkTypeTextSize];
+char g_linkSsidText[kLinkSsidTextSize];
+unsigned char g_linkBssidText[6];
+
+std::atomic<int> g_txPowerPercent;
+Flag g_generalPageBusy;
+Flag g_generalPageNeedsFull;
+Flag g_throughputShown;
+Flag g_ccxTxPowerShown;
 
 std::atomic<int> g_chipCode;
 Flag g_adapterStartBusy;
@@ -219,6 +231,7 @@ void ResetProcessState() {
     g_debugPageShown = 0;
     g_icsPageShown = 1;
     g_vwifiShown = 0;
+    g_txPowerShown = 0;
 
     g_adapterUnplugged = 0;
     g_adapterInTree = 0;
@@ -254,6 +267,17 @@ void ResetProcessState() {
     g_linkStateBusy = 0;
     g_surveyRunning = 0;
     g_wpsSessionActive = 0;
+    g_linkStatusText[0] = '\0';
+    g_linkTypeText[0] = '\0';
+    g_linkSsidText[0] = '\0';
+    std::memset(g_linkBssidText, 0, sizeof g_linkBssidText);
+
+    g_txPowerPercent = 0;
+    g_generalPageBusy = 0;
+    g_generalPageNeedsFull = 0;
+    g_throughputShown = 0;
+    g_ccxTxPowerShown = 0;
+    g_softApGuidText.clear();
 
     g_chipCode = 0;
     g_adapterStartBusy = 0;

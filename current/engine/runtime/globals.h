@@ -9,6 +9,7 @@
 
 #include "common/profile_record.h"
 #include "svllib/svl_records.h"
+#include "current/engine/core/link_status_text.h"
 #include "current/engine/core/operating_mode.h"
 #include "current/engine/core/os_version_code.h"
 
@@ -141,6 +142,8 @@ extern Flag g_applyUiConfigPending;
 extern Flag g_macFilterPageShown, g_svSetEnabled, g_linkAnyEnabled, g_ezConfigPageShown,
     g_simpleConfigPageShown, g_wpsPageShown, g_advancedPageShown, g_debugPageShown, g_icsPageShown,
     g_vwifiShown;
+// The transmit power percentage and its slider are shown ("TxPowerPercentage_SHOW").
+extern Flag g_txPowerShown;
 
 // ---- Adapter, radio and mode state shared with the workers ----
 extern Flag g_adapterUnplugged;
@@ -181,6 +184,20 @@ extern Flag g_linkDirty;
 extern Flag g_linkStateBusy;
 extern Flag g_surveyRunning;
 extern Flag g_wpsSessionActive;
+// The link texts every tray redraw keeps; the General tab and the skinned pages read them.
+extern char g_linkStatusText[kLinkStatusTextSize];
+extern char g_linkTypeText[kLinkTypeTextSize];
+extern char g_linkSsidText[kLinkSsidTextSize];
+extern unsigned char g_linkBssidText[6];
+
+// ---- General tab (window thread) ----
+extern std::atomic<int> g_txPowerPercent; // last transmit power percentage read or set; 0 not yet
+extern Flag g_generalPageBusy;            // its refresh runs
+extern Flag g_generalPageNeedsFull;       // its next activation refreshes in full
+extern Flag g_throughputShown;            // the throughput row is shown
+extern Flag g_ccxTxPowerShown;            // the transmit power is shown in dBm
+// "{GUID}" of the SoftAP adapter, as the General tab last read it.
+extern std::string g_softApGuidText;
 
 // ---- Adapter view: adapter start, poll, device, session and power events, tray ----
 extern std::atomic<int> g_chipCode;         // from the driver name at adapter start

@@ -61,7 +61,7 @@ namespace {
 // Process-wide values that only this file uses.
 Flag g_frameClosing{0};
 // Feature switches no other file reads.
-Flag g_wdsApModeEnabled{0}, g_meshModeEnabled{0}, g_zeroConfigShown{1}, g_txPowerShown{0};
+Flag g_wdsApModeEnabled{0}, g_meshModeEnabled{0}, g_zeroConfigShown{1};
 
 constexpr int kFrameWidth = 700;
 constexpr int kFrameHeight = 640;

@@ -54,11 +54,6 @@ Flag g_secondChip{0}; // the chip shares the second driver branch
 
 } // namespace
 
-char g_linkStatusText[kLinkStatusTextSize];
-char g_linkTypeText[kLinkTypeTextSize];
-char g_linkSsidText[kLinkSsidTextSize];
-unsigned char g_linkBssidText[6];
-
 // The frame handles the removal on its own thread; another thread posts it there.
 static void ReportAdapterRemoved() {
     CWinApp* app = AfxGetApp();

@@ -6,6 +6,7 @@
 
 #include "current/engine/core/link_status_text.h"
 #include "current/engine/core/tray_tooltip.h"
+#include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/program_messages.h"
 #include "current/engine/shell/adapter_view_host.h"
 #include "platform/mfc/tree_view.h"
@@ -180,12 +181,6 @@ struct TrayShellCalls {
 void SetTrayShellCalls(TrayShellCalls calls);
 // The kept icon of a tray state (loaded again when it is missing).
 HICON TrayIcon(TrayIconSlot slot);
-
-// The link texts every tray redraw keeps; the skinned pages read them.
-extern char g_linkStatusText[kLinkStatusTextSize];
-extern char g_linkTypeText[kLinkTypeTextSize];
-extern char g_linkSsidText[kLinkSsidTextSize];
-extern unsigned char g_linkBssidText[6];
 
 // Status text, network type, display SSID and BSSID of the current link; true when linked.
 bool GetLinkStatusText(char* statusText, char* typeText, char* ssidText, unsigned char bssid[6]);

@@ -128,6 +128,17 @@ TEST(LinkStatusTextTest, DoubledAmpersandsAreCutWhole) {
     EXPECT_EQ(std::string(full), std::string(64, '&'));
 }
 
+// A driver that fills all 33 bytes with the name and terminates it after them: the name is
+// kept whole, nothing is written past the buffer.
+TEST(LinkStatusTextTest, NameFillingTheDriversBufferEndsWithinOurs) {
+    FakeLinkDriver driver;
+    const std::string name(kDriverSsidSize, 'n');
+    driver.ssid = name.c_str();
+    LinkStatusFlags flags;
+    flags.adapterReady = true;
+    EXPECT_EQ(Compose(driver, flags).ssid, name);
+}
+
 } // namespace
 
 namespace {
