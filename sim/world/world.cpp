@@ -226,6 +226,10 @@ WpsMode World::NetworkWps(size_t network) const {
     return mode >= 0 && mode <= static_cast<long>(WpsMode::Pin) ? static_cast<WpsMode>(mode) : WpsMode::None;
 }
 
+std::string World::NetworkWpsPin(size_t network) const {
+    return shared_.GetText(NetworkKey(network, "wps_pin"), scenario_.networks[network].wpsPin);
+}
+
 std::optional<size_t> World::FindNetwork(const std::string& ssidOrBssid) const {
     MacAddress bssid{};
     bool isMac = ParseMac(ssidOrBssid, bssid);
@@ -654,9 +658,10 @@ WpsResult World::WpsPoll() {
     const NetworkSpec& n = scenario_.networks[*target];
     r.apName = n.ssid;
     ++wpsPolls_;
+    const std::string apPin = NetworkWpsPin(*target);
     bool pinAccepted =
-        wpsMethod_ == kWpsMethodPushButton || (NetworkWps(*target) == WpsMode::Pin && wpsPin_ == n.wpsPin) ||
-        ((wpsMethod_ == kWpsMethodPinRegistrar || wpsMethod_ == kWpsMethodPinFromAp) && wpsPin_ == n.wpsPin);
+        wpsMethod_ == kWpsMethodPushButton || (NetworkWps(*target) == WpsMode::Pin && wpsPin_ == apPin) ||
+        ((wpsMethod_ == kWpsMethodPinRegistrar || wpsMethod_ == kWpsMethodPinFromAp) && wpsPin_ == apPin);
     if (wpsPolls_ < scenario_.world.wpsPolls) {
         r.state = wpsPolls_ == 1 ? kWpsStateApSelected : kWpsStateExchange + wpsPolls_;
         return r;
@@ -681,7 +686,7 @@ WpsResult World::WpsPoll() {
     }
     if (n.security == NetworkSecurity::Wep) {
         c.Encryption = kWpsEncryptWep;
-        c.DefaultKeyIndex = static_cast<uint32_t>(n.defaultKey + 1);
+        c.DefaultKeyIndex = static_cast<uint32_t>(n.defaultKey);
         c.WepKeyLength = static_cast<uint32_t>(n.wepKeys[n.defaultKey].size() * 2);
         for (int k = 0; k < 4; ++k) {
             CopyText(c.WepKeyText[k], sizeof c.WepKeyText[k],
