@@ -688,9 +688,10 @@ WpsResult World::WpsPoll() {
         c.Encryption = kWpsEncryptWep;
         c.DefaultKeyIndex = static_cast<uint32_t>(n.defaultKey);
         c.WepKeyLength = static_cast<uint32_t>(n.wepKeys[n.defaultKey].size() * 2);
+        // Zero-filled texts; a 26-digit key fills its field without a terminator.
         for (int k = 0; k < 4; ++k) {
-            CopyText(c.WepKeyText[k], sizeof c.WepKeyText[k],
-                     BytesToHex(n.wepKeys[k].data(), n.wepKeys[k].size()));
+            const std::string hex = BytesToHex(n.wepKeys[k].data(), n.wepKeys[k].size());
+            std::memcpy(c.WepKeyText[k], hex.data(), std::min(hex.size(), sizeof c.WepKeyText[k]));
         }
     } else if (n.security == NetworkSecurity::WpaPsk || n.security == NetworkSecurity::Wpa2Psk) {
         c.Encryption = (n.cipher & kNetCipherAes) ? kWpsEncryptAes : kWpsEncryptTkip;

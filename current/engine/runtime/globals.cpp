@@ -121,6 +121,8 @@ Flag g_linkDirty;
 Flag g_linkStateBusy;
 Flag g_surveyRunning;
 Flag g_wpsSessionActive;
+Flag g_hwPbcDialogOpen;
+Flag g_wpsOverlapSeen;
 
 std::atomic<int> g_chipCode;
 Flag g_adapterStartBusy;
@@ -250,6 +252,8 @@ void ResetProcessState() {
     g_linkStateBusy = 0;
     g_surveyRunning = 0;
     g_wpsSessionActive = 0;
+    g_hwPbcDialogOpen = 0;
+    g_wpsOverlapSeen = 0;
 
     g_chipCode = 0;
     g_adapterStartBusy = 0;

@@ -181,6 +181,10 @@ extern Flag g_linkDirty;
 extern Flag g_linkStateBusy;
 extern Flag g_surveyRunning;
 extern Flag g_wpsSessionActive;
+// A WPS dialog is open: the WPS page leaves hardware button presses to it.
+extern Flag g_hwPbcDialogOpen;
+// A push-button session ended on an overlap; the WPS page takes it.
+extern Flag g_wpsOverlapSeen;
 
 // ---- Adapter view: adapter start, poll, device, session and power events, tray ----
 extern std::atomic<int> g_chipCode;         // from the driver name at adapter start

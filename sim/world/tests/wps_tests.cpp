@@ -139,6 +139,7 @@ TEST(Wps, WepCredentialCarriesTheKeyIndexFromZero) {
     EXPECT_EQ(kWpsEncryptWep, r.credential.Encryption);
     EXPECT_EQ(0u, r.credential.DefaultKeyIndex) << "default_key = 1 of the scenario";
     EXPECT_STREQ("1A2B3C4D5E", r.credential.WepKeyText[0]);
+    EXPECT_EQ("0102030405060708090A0B0C0D", std::string(r.credential.WepKeyText[1], 26)) << "all 26 digits";
 }
 
 TEST(Wps, HardwareButtonIsSharedState) {
