@@ -197,14 +197,23 @@ void WpsSession::StopSimple() {
 
 // ---- Polls ----
 
+WpsSession::WpsPoll::~WpsPoll() {
+    Wipe(credential);
+}
+
+int WpsSession::Connect(WpsPoll& poll) {
+    const int result = m_driver.Connect(poll.credential, poll.state, poll.apName);
+    poll.apName[kWpsApNameSize - 1] = '\0';
+    poll.credential.Ssid[sizeof poll.credential.Ssid - 1] = '\0';
+    return result;
+}
+
 void WpsSession::OnPollTick() {
     if (m_phase != Phase::kRunning || m_credentialReceived)
         return;
-    WpsCredential credential{};
-    int state = 0;
-    char apName[kWpsApNameSize] = {};
-    const int result = m_driver.Connect(credential, state, apName);
-    apName[kWpsApNameSize - 1] = '\0';
+    WpsPoll poll;
+    const int result = Connect(poll);
+    const WpsCredential& credential = poll.credential;
     // An overlap wins over a credential on the same tick: it may come from another access
     // point than the one pressed.
     if (m_kind == WpsWindowKind::kPushButton && m_driver.CheckOverlap() == 1)
@@ -212,8 +221,7 @@ void WpsSession::OnPollTick() {
     else if (result == 1)
         Succeed(credential);
     else
-        m_window.ShowState(state, apName);
-    Wipe(credential);
+        m_window.ShowState(poll.state, poll.apName);
 }
 
 void WpsSession::Succeed(const WpsCredential& credential) {
@@ -238,46 +246,37 @@ void WpsSession::EndOnOverlap() {
 void WpsSession::OnRegistrarPollTick() {
     if (m_phase != Phase::kRunning)
         return;
-    WpsCredential credential{};
-    int state = 0;
-    char apName[kWpsApNameSize] = {};
-    const int result = m_driver.Connect(credential, state, apName);
-    apName[kWpsApNameSize - 1] = '\0';
-    if (result == 1) {
+    WpsPoll poll;
+    if (Connect(poll) == 1) {
         EndSession(false);
         if (m_kind == WpsWindowKind::kRegistrarConfigureAp)
-            m_window.StoreCredential(credential);
+            m_window.StoreCredential(poll.credential);
         m_window.ShowStationFirstTab();
         m_window.EndWindow();
     } else {
-        m_window.ShowState(state, apName);
-        if (state >= kWpsStateRegistrarError) {
+        m_window.ShowState(poll.state, poll.apName);
+        if (poll.state >= kWpsStateRegistrarError) {
             EndSession(false);
-            m_window.ShowBox(state == kWpsStateRegistrarTimeout ? WpsBox::kRegistrarTimeout
-                                                                : WpsBox::kRegistrarError);
+            m_window.ShowBox(poll.state == kWpsStateRegistrarTimeout ? WpsBox::kRegistrarTimeout
+                                                                     : WpsBox::kRegistrarError);
             m_window.EndWindow();
         }
     }
-    Wipe(credential);
 }
 
 void WpsSession::OnSimplePollTick() {
     if (m_phase != Phase::kRunning || m_credentialReceived)
         return;
-    WpsCredential credential{};
-    int state = 0;
-    char apName[kWpsApNameSize] = {};
-    if (m_driver.Connect(credential, state, apName) == 1) {
+    WpsPoll poll;
+    if (Connect(poll) == 1) {
         m_credentialReceived = true;
-        credential.Ssid[sizeof credential.Ssid - 1] = '\0';
-        m_window.ShowReceivedSsid(credential.Ssid);
-        m_window.StoreCredential(credential);
+        m_window.ShowReceivedSsid(poll.credential.Ssid);
+        m_window.StoreCredential(poll.credential);
         m_window.StopTimer(kWpsTimerPoll);
         m_phase = Phase::kWaiting;
     } else {
         m_window.ShowPollCount(++m_pollCount);
     }
-    Wipe(credential);
 }
 
 // ---- Time-outs, progress, the hardware button and the adapter ----

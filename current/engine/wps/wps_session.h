@@ -160,6 +160,18 @@ private:
         kEnded,       // the window is ending: every later tick does nothing
     };
 
+    // One SV_WSC_Connect's buffers, zeroed before and wiped after the call.
+    struct WpsPoll {
+        WpsCredential credential{};
+        int state = 0;
+        char apName[kWpsApNameSize] = {};
+        WpsPoll() = default;
+        ~WpsPoll();
+        WpsPoll(const WpsPoll&) = delete;
+        WpsPoll& operator=(const WpsPoll&) = delete;
+    };
+    int Connect(WpsPoll& poll);
+
     void OnStartTick();
     void StartPushButton();
     void RestartPushButton();

@@ -13,6 +13,7 @@
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/idle_events.h"
 #include "current/engine/runtime/pumping_wait.h"
+#include "current/pages/tests/simulated_station.h"
 #include "current/pages/wlan_set_view.h"
 #include "current/pages/wps_credential_store.h"
 #include "current/pages/wps_open_session.h"
@@ -21,6 +22,7 @@
 #include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_exports.h"
 #include "sim/svllib/sim_journal_text.h"
+#include "sim/svllib/sim_link_state.h"
 #include "svllib/svllib.h"
 
 #include <windows.h>
@@ -35,12 +37,10 @@
 
 namespace {
 
+using sv::sim::LinkedSsid;
+
 constexpr DWORD kTestWaitMs = 20000;
 constexpr int kPollLimit = 10;
-
-bool InstantWait(HANDLE stop, unsigned) {
-    return stop && WaitForSingleObject(stop, 0) == WAIT_OBJECT_0;
-}
 
 // The journal's WPS calls in order, without their arguments (but with the method).
 std::vector<std::string> WpsCalls() {
@@ -58,14 +58,6 @@ std::vector<std::string> WpsCalls() {
         }
     }
     return calls;
-}
-
-std::string LinkedSsid() {
-    int state = 0, type = 0;
-    char ssid[kSvSsidSize] = {};
-    unsigned char bssid[6] = {};
-    SV_GetStatusLinkInfo(&state, &type, ssid, bssid);
-    return state == kSvLinkAssociated ? std::string(ssid) : std::string();
 }
 
 // The stored records by name.
@@ -131,20 +123,8 @@ protected:
         sv::sim::ForgetSimState(s_stateFolder);
         SvSim_Reset();
         ASSERT_TRUE(s_profileRoot.Reset());
-        SetProfileDriver(&SvlLibProfileDriver());
-        AdapterList* list = new AdapterList;
-        ASSERT_EQ(1, SV_GetAdapterList(list, 0));
-        delete list;
-        ASSERT_EQ(1, SV_SetDefaultAdapterIndex(0));
-        ASSERT_EQ(1, SV_Initialize(0));
-        ASSERT_EQ(1, SV_GetDriverPath(g_driverPath));
+        ASSERT_NO_FATAL_FAILURE(OpenSimulatedStation());
         ASSERT_EQ(1, SvSim_Control("link-delay 0"));
-        g_osCode = kOsCodeWindows7X64;
-        g_opMode = kOpModeStation;
-        g_adapterReady = 1;
-        g_linkAnyEnabled = 1;
-        SetLinkWaitFunction(InstantWait);
-        g_linkThreadIdle.SetEvent();
         SetProfilePauseFunction([](int) {});
 
         ProfileRecord seeded[2] = {OpenProfile("P1", "CafeFree"), OpenProfile("P2", "LanParty")};
