@@ -65,3 +65,12 @@ std::string BytesToHex(const uint8_t* bytes, size_t count, bool lowerCase) {
     }
     return text;
 }
+
+bool AllHexDigits(const char* text, size_t length) {
+    for (size_t i = 0; i < length; ++i) {
+        const char c = text[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+            return false;
+    }
+    return true;
+}

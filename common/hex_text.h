@@ -11,6 +11,9 @@
 // stored from out[0] upwards (least significant first). No character is rejected.
 uint8_t* HexTextToBytes(const char* text, int textLength, uint8_t* out, int outLength, int fromStart);
 
+// True when each of the `length` characters of `text` is a hexadecimal digit (0-9, A-F, a-f).
+bool AllHexDigits(const char* text, size_t length);
+
 // Writes `count` bytes as upper-case hex into `out`, which holds outLength characters and a
 // terminator; unfilled positions keep '0'. forward != 0 fills from the start, otherwise the
 // last byte ends at out[outLength - 1].

@@ -128,3 +128,21 @@ TEST(BytesToHex, TwoDigitsAByteInOrderWithoutSeparators) {
 }
 
 } // namespace
+
+TEST(HexText, AllHexDigits) {
+    struct Case {
+        const char* text;
+        size_t length;
+        bool hex;
+    };
+    const Case kCases[] = {{"09afAF", 6, true},
+                           {"09afAG", 6, false},
+                           {"", 0, true},
+                           {"12 4", 4, false},
+                           {"12\0"
+                            "4",
+                            4, false},
+                           {"abZ", 2, true}};
+    for (const Case& c : kCases)
+        EXPECT_EQ(c.hex, AllHexDigits(c.text, c.length)) << c.text;
+}

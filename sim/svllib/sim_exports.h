@@ -8,7 +8,7 @@
 extern "C" {
 // Applies one control command (see World::Control): 1 when it was understood.
 //   unplug | replug | enable GUID | disable GUID | hw-radio on|off | wps-button
-//   range NET in|out | signal NET 0-100 | wps NET none|idle|pbc|pin
+//   range NET in|out | signal NET 0-100 | wps NET none|idle|pbc|pin | wps-pin NET PIN
 //   advance MS | link-delay MS          (NET: SSID, BSSID or section name)
 //   lose-adapter                        (this process's open adapter only)
 int SvSim_Control(const char* command);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sim/world/world.h"
+#include "sim/world/wps_pin.h"
 
 namespace {
 
@@ -71,6 +72,14 @@ std::string World::Control(const std::string& command) {
         if (mode < 0)
             return "unknown WPS mode " + w[2];
         shared_.SetInt(NetworkKey(*network, "wps"), mode);
+    } else if (verb == "wps-pin" && w.size() == 3) {
+        // The user typed this PIN (normally the device's) into the access point's registrar.
+        auto network = FindNetwork(w[1]);
+        if (!network)
+            return "no network " + w[1];
+        if (w[2].size() != 8 || !WpsPinValid(w[2]))
+            return "not an 8-digit WPS PIN: " + w[2];
+        shared_.Set(NetworkKey(*network, "wps_pin"), w[2]);
     } else if (verb == "advance" && w.size() == 2 && Number(w[1], 0, 86400000, number)) {
         advancedMs_ += static_cast<uint64_t>(number);
     } else if (verb == "link-delay" && w.size() == 2 && Number(w[1], 0, 600000, number)) {

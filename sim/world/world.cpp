@@ -226,6 +226,10 @@ WpsMode World::NetworkWps(size_t network) const {
     return mode >= 0 && mode <= static_cast<long>(WpsMode::Pin) ? static_cast<WpsMode>(mode) : WpsMode::None;
 }
 
+std::string World::NetworkWpsPin(size_t network) const {
+    return shared_.GetText(NetworkKey(network, "wps_pin"), scenario_.networks[network].wpsPin);
+}
+
 std::optional<size_t> World::FindNetwork(const std::string& ssidOrBssid) const {
     MacAddress bssid{};
     bool isMac = ParseMac(ssidOrBssid, bssid);
@@ -655,9 +659,10 @@ WpsResult World::WpsPoll() {
     const NetworkSpec& n = scenario_.networks[*target];
     r.apName = n.ssid;
     ++wpsPolls_;
+    const std::string apPin = NetworkWpsPin(*target);
     bool pinAccepted =
-        wpsMethod_ == kWpsMethodPushButton || (NetworkWps(*target) == WpsMode::Pin && wpsPin_ == n.wpsPin) ||
-        ((wpsMethod_ == kWpsMethodPinRegistrar || wpsMethod_ == kWpsMethodPinFromAp) && wpsPin_ == n.wpsPin);
+        wpsMethod_ == kWpsMethodPushButton || (NetworkWps(*target) == WpsMode::Pin && wpsPin_ == apPin) ||
+        ((wpsMethod_ == kWpsMethodPinRegistrar || wpsMethod_ == kWpsMethodPinFromAp) && wpsPin_ == apPin);
     if (wpsPolls_ < scenario_.world.wpsPolls) {
         r.state = wpsPolls_ == 1 ? kWpsStateApSelected : kWpsStateExchange + wpsPolls_;
         return r;
@@ -682,11 +687,12 @@ WpsResult World::WpsPoll() {
     }
     if (n.security == NetworkSecurity::Wep) {
         c.Encryption = kWpsEncryptWep;
-        c.DefaultKeyIndex = static_cast<uint32_t>(n.defaultKey + 1);
+        c.DefaultKeyIndex = static_cast<uint32_t>(n.defaultKey);
         c.WepKeyLength = static_cast<uint32_t>(n.wepKeys[n.defaultKey].size() * 2);
+        // Zero-filled texts; a 26-digit key fills its field without a terminator.
         for (int k = 0; k < 4; ++k) {
-            CopyText(c.WepKeyText[k], sizeof c.WepKeyText[k],
-                     BytesToHex(n.wepKeys[k].data(), n.wepKeys[k].size()));
+            const std::string hex = BytesToHex(n.wepKeys[k].data(), n.wepKeys[k].size());
+            std::memcpy(c.WepKeyText[k], hex.data(), std::min(hex.size(), sizeof c.WepKeyText[k]));
         }
     } else if (n.security == NetworkSecurity::WpaPsk || n.security == NetworkSecurity::Wpa2Psk) {
         c.Encryption = (n.cipher & kNetCipherAes) ? kWpsEncryptAes : kWpsEncryptTkip;

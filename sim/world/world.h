@@ -123,6 +123,8 @@ public:
     bool InRange(size_t network) const;
     int Signal(size_t network) const;
     WpsMode NetworkWps(size_t network) const;
+    // The PIN the access point's registrar holds: the scenario's, or the one `wps-pin` gave.
+    std::string NetworkWpsPin(size_t network) const;
     std::optional<size_t> FindNetwork(const std::string& ssidOrBssid) const;
     // The networks a survey sees now, in scenario order.
     std::vector<size_t> Visible() const;

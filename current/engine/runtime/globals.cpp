@@ -133,6 +133,8 @@ Flag g_generalPageBusy;
 Flag g_generalPageNeedsFull;
 Flag g_throughputShown;
 Flag g_ccxTxPowerShown;
+Flag g_hwPbcDialogOpen;
+Flag g_wpsOverlapSeen;
 
 std::atomic<int> g_chipCode;
 Flag g_adapterStartBusy;
@@ -278,6 +280,8 @@ void ResetProcessState() {
     g_throughputShown = 0;
     g_ccxTxPowerShown = 0;
     g_softApGuidText.clear();
+    g_hwPbcDialogOpen = 0;
+    g_wpsOverlapSeen = 0;
 
     g_chipCode = 0;
     g_adapterStartBusy = 0;

@@ -198,6 +198,10 @@ extern Flag g_throughputShown;            // the throughput row is shown
 extern Flag g_ccxTxPowerShown;            // the transmit power is shown in dBm
 // "{GUID}" of the SoftAP adapter, as the General tab last read it.
 extern std::string g_softApGuidText;
+// A WPS dialog is open: the WPS page leaves hardware button presses to it.
+extern Flag g_hwPbcDialogOpen;
+// A push-button session ended on an overlap; the WPS page takes it.
+extern Flag g_wpsOverlapSeen;
 
 // ---- Adapter view: adapter start, poll, device, session and power events, tray ----
 extern std::atomic<int> g_chipCode;         // from the driver name at adapter start

@@ -12,17 +12,23 @@ int s_pumpingWaits = 0;
 bool s_closeDeferred = false;
 
 bool PumpWhileHoldingClose(const std::function<bool()>& done, DWORD maxMs) {
+    CloseHoldScope hold;
+    return sv::win::PumpUntil(done, maxMs);
+}
+
+} // namespace
+
+CloseHoldScope::CloseHoldScope() {
     ++s_pumpingWaits;
-    const bool result = sv::win::PumpUntil(done, maxMs);
+}
+
+CloseHoldScope::~CloseHoldScope() {
     if (--s_pumpingWaits == 0 && s_closeDeferred) {
         s_closeDeferred = false;
         if (CWnd* main = AfxGetMainWnd())
             main->PostMessage(WM_UTILITY_CLOSE, 0, 0);
     }
-    return result;
 }
-
-} // namespace
 
 void WaitPumping(DWORD maxMs) {
     PumpWhileHoldingClose([] { return false; }, maxMs);

@@ -15,3 +15,13 @@ bool WaitPumpingWhileSet(const std::atomic<uint8_t>& flag, DWORD maxMs);
 // True when a pumping wait is in progress: the close is then held, and posted to the main
 // window again when the wait ends.
 bool HoldCloseUntilWaitsEnd();
+
+// Counts a modal loop as a pumping wait while alive: a close arriving meanwhile is held until
+// the loop's caller is done with its windows.
+class CloseHoldScope {
+public:
+    CloseHoldScope();
+    ~CloseHoldScope();
+    CloseHoldScope(const CloseHoldScope&) = delete;
+    CloseHoldScope& operator=(const CloseHoldScope&) = delete;
+};

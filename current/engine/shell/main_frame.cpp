@@ -17,6 +17,7 @@
 #include "current/pages/wlan_ap_set_view.h"
 #include "current/pages/wlan_mesh_set_view.h"
 #include "current/pages/wlan_set_view.h"
+#include "current/pages/wps_open_session.h"
 #include "current/skin/brennic_page_main_ui_dlg.h"
 #include "current/skin/skin_language_table.h"
 #include "platform/mfc/cmd_ui.h"
@@ -582,6 +583,8 @@ void CMainFrame::CloseSkinnedDialogs() {
 LRESULT CMainFrame::OnMyClose(WPARAM, LPARAM) {
     // An open modal profile editor ends first: its loop returns once this message is handled.
     CancelOpenPropertyEditor();
+    // So does a WPS dialog, whose session stops first.
+    AbortOpenWpsSession();
     // The handler whose wait let this message in still runs on the frame and its views: the
     // close waits until that wait is over, or they would go on with deleted objects.
     if (!g_frameClosing && HoldCloseUntilWaitsEnd())

@@ -14,6 +14,7 @@
 #include "current/engine/runtime/pumping_wait.h"
 #include "current/pages/choose_match_profile.h"
 #include "current/pages/get_profile_name.h"
+#include "current/pages/tests/simulated_station.h"
 #include "current/pages/wlan_set_view.h"
 #include "current/skin/brennic_page_main_ui_dlg.h"
 #include "current/skin/res/skin_resource.h"
@@ -43,10 +44,6 @@ constexpr DWORD kTestWaitMs = 20000;
 std::vector<int> s_pauses;
 void RecordPause(int ms) {
     s_pauses.push_back(ms);
-}
-
-bool InstantWait(HANDLE stop, unsigned) {
-    return stop && WaitForSingleObject(stop, 0) == WAIT_OBJECT_0;
 }
 
 std::string Journal() {
@@ -119,19 +116,7 @@ protected:
         sv::sim::ForgetSimState(s_stateFolder);
         SvSim_Reset();
         ASSERT_TRUE(s_profileRoot.Reset());
-        SetProfileDriver(&SvlLibProfileDriver());
-        AdapterList* list = new AdapterList;
-        ASSERT_EQ(1, SV_GetAdapterList(list, 0));
-        delete list;
-        ASSERT_EQ(1, SV_SetDefaultAdapterIndex(0));
-        ASSERT_EQ(1, SV_Initialize(0));
-        ASSERT_EQ(1, SV_GetDriverPath(g_driverPath));
-        g_osCode = kOsCodeWindows7X64;
-        g_opMode = kOpModeStation;
-        g_adapterReady = 1;
-        g_linkAnyEnabled = 1;
-        SetLinkWaitFunction(InstantWait);
-        g_linkThreadIdle.SetEvent();
+        ASSERT_NO_FATAL_FAILURE(OpenSimulatedStation());
         SetProfilePauseFunction(RecordPause);
         s_pauses.clear();
 

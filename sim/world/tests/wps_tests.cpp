@@ -106,6 +106,42 @@ TEST(Wps, PinSessions) {
     }
 }
 
+// The PIN the user types into the access point: `wps-pin` gives its registrar that PIN for every
+// world on the shared state, so a device-PIN session then succeeds.
+TEST(Wps, PinTypedIntoTheAccessPointIsSharedState) {
+    WorldFixture f;
+    f.Open();
+    ASSERT_EQ("", f.world->Control("wps HomeNet-AES pin"));
+    const std::string devicePin = f.world->NewDevicePin();
+    f.world->WpsSetMethod(1);
+    ASSERT_TRUE(f.world->WpsStart(""));
+    EXPECT_FALSE(PollUntilDone(*f.world, 10).done) << "the access point holds the scenario's PIN";
+    ASSERT_EQ("", f.world->Control("wps-pin HomeNet-AES " + devicePin));
+    World other(DefaultScenario(), f.clock, f.shared);
+    EXPECT_EQ(devicePin, other.NetworkWpsPin(3));
+    f.world->WpsStop();
+    ASSERT_TRUE(f.world->WpsStart(""));
+    EXPECT_TRUE(PollUntilDone(*f.world, 10).done);
+    for (const char* bad :
+         {"wps-pin HomeNet-AES 12345671", "wps-pin HomeNet-AES 1234", "wps-pin Nowhere 12345670"})
+        EXPECT_NE("", f.world->Control(bad)) << bad;
+}
+
+// The credential of a WEP network names its default key by index 0-3.
+TEST(Wps, WepCredentialCarriesTheKeyIndexFromZero) {
+    WorldFixture f;
+    f.Open();
+    ASSERT_EQ("", f.world->Control("wps OldHome pbc"));
+    f.world->WpsSetMethod(2);
+    ASSERT_TRUE(f.world->WpsStart(""));
+    WpsResult r = PollUntilDone(*f.world, 10);
+    ASSERT_TRUE(r.done);
+    EXPECT_EQ(kWpsEncryptWep, r.credential.Encryption);
+    EXPECT_EQ(0u, r.credential.DefaultKeyIndex) << "default_key = 1 of the scenario";
+    EXPECT_STREQ("1A2B3C4D5E", r.credential.WepKeyText[0]);
+    EXPECT_EQ("0102030405060708090A0B0C0D", std::string(r.credential.WepKeyText[1], 26)) << "all 26 digits";
+}
+
 TEST(Wps, HardwareButtonIsSharedState) {
     WorldFixture f;
     EXPECT_FALSE(f.world->HardwareButtonPressed());

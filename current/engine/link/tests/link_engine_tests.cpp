@@ -19,6 +19,7 @@
 #include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_exports.h"
 #include "sim/svllib/sim_journal_text.h"
+#include "sim/svllib/sim_link_state.h"
 #include "svllib/svllib.h"
 
 #include <windows.h>
@@ -73,13 +74,7 @@ std::string Journal() {
 
 using sv::sim::CountOf;
 
-std::string LinkedSsid() {
-    int state = 0, type = 0;
-    char ssid[kSvSsidSize] = {};
-    unsigned char bssid[6] = {};
-    SV_GetStatusLinkInfo(&state, &type, ssid, bssid);
-    return state == kSvLinkAssociated ? std::string(ssid) : std::string();
-}
+using sv::sim::LinkedSsid;
 
 bool PumpUntil(const std::function<bool()>& done) {
     return sv::win::PumpUntil(done, kTestWaitMs);

@@ -1,0 +1,27 @@
+// The texts of the WPS windows: where String.ini keeps each one and what it says without it.
+#pragma once
+
+#include "current/engine/wps/wps_session.h"
+
+// A text of String.ini (section and key), or a fixed text when section is null.
+struct WpsText {
+    const char* section;
+    const char* key;
+    const char* text;
+};
+
+// The push-button dialog's state line for a library state.
+const WpsText& WpsStateText(int state);
+
+struct WpsBoxTexts {
+    WpsText text;
+    WpsText caption;
+};
+
+// The message and caption of a session's box (every box: error icon, OK button).
+const WpsBoxTexts& WpsBoxTextsOf(WpsBox box);
+
+// The box of a credential the converter refused (nothing stored).
+extern const WpsBoxTexts kWpsCredentialRefusedBox;
+// The skinned form's box when all hundred profile names are taken.
+extern const WpsText kWpsNoProfileNameLeft;

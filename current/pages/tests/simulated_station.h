@@ -1,0 +1,31 @@
+// For page tests over the simulated driver library: the station adapter opened as the shell
+// opens it, with instant link waits, the profile store on the library.
+#pragma once
+
+#include "current/engine/link/link_engine.h"
+#include "current/engine/profiles/svllib_profile_driver.h"
+#include "current/engine/runtime/globals.h"
+#include "current/engine/runtime/idle_events.h"
+#include "sim/svllib/sim_test_adapter.h"
+#include "svllib/svllib.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+inline bool InstantLinkWait(HANDLE stop, unsigned) {
+    return stop && WaitForSingleObject(stop, 0) == WAIT_OBJECT_0;
+}
+
+// Call with ASSERT_NO_FATAL_FAILURE.
+inline void OpenSimulatedStation() {
+    SetProfileDriver(&SvlLibProfileDriver());
+    ASSERT_TRUE(sv::sim::OpenFirstAdapter());
+    ASSERT_EQ(1, SV_GetDriverPath(g_driverPath));
+    g_osCode = kOsCodeWindows7X64;
+    g_opMode = kOpModeStation;
+    g_adapterReady = 1;
+    g_linkAnyEnabled = 1;
+    SetLinkWaitFunction(InstantLinkWait);
+    g_linkThreadIdle.SetEvent();
+}
