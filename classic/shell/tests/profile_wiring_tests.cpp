@@ -4,7 +4,7 @@
 
 #include "classic/profiles/classic_profiles.h"
 #include "classic/profiles/svllib_classic_driver.h"
-#include "classic/profiles/tests/classic_test_profiles.h"
+#include "classic/profiles/tests/stored_classic_profiles.h"
 #include "classic/shell/profile_list.h"
 #include "sim/svllib/sim_journal_text.h"
 
@@ -23,13 +23,7 @@ protected:
     void StoreNamed(const char* names, char defaultName) {
         ASSERT_EQ(1, SV_SetDefaultAdapterIndex(0));
         ASSERT_EQ(1, SV_Initialize(0));
-        std::vector<ProfileRecord> table;
-        for (const char* p = names; *p; ++p) {
-            const char name[2] = {*p, 0};
-            table.push_back(ClassicRecord(name, name));
-            table.back().Flags.SetDefault(*p == defaultName);
-        }
-        WriteProfileTable(table.data(), int(table.size()));
+        StoreClassicProfilesNamed(names, defaultName);
     }
     static std::vector<std::string> StoredNames() {
         std::vector<ProfileRecord> table(kMaxProfiles);
@@ -70,11 +64,7 @@ TEST_F(ProfileWiringTest, FirstStartWithoutStoredProfilesLinksAndStoresAny) {
 }
 
 TEST_F(ProfileWiringTest, StartWithStoredProfilesLinksTheDefaultElseTheFirst) {
-    struct Case {
-        char defaultName;
-        const char* linked;
-    } cases[] = {{'B', "B"}, {0, "A"}};
-    for (const Case& c : cases) {
+    for (const DefaultLinkCase& c : kDefaultLinkCases) {
         StoreNamed("ABC", c.defaultName);
         CreateForms();
         ClearJournal();
