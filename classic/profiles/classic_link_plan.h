@@ -5,6 +5,7 @@
 
 #include "classic/profiles/classic_driver.h"
 #include "classic/profiles/classic_profile_store.h"
+#include "current/engine/core/os_version_code.h"
 #include "svllib/svl_records.h"
 
 // What the engine reads of the program's state.
@@ -13,7 +14,6 @@ struct ClassicLinkContext {
     int osCode = 0; // Windows version code
 };
 
-constexpr int kOsCodeWindows2000 = 103;
 constexpr int kClassicLinkTextSize = 33; // name and SSID handed to the Windows-profile link
 constexpr size_t kPskRequestKindOffset = 570;
 constexpr int kPrivacyBits64 = 64;

@@ -25,13 +25,7 @@ public:
     }
     void WriteDebuggerText(const char* text) override { OutputDebugStringA(text); }
     bool ShowBox(const std::string& text, const std::string& title, ClassicBoxKind kind) override {
-        UINT flags = MB_OK | MB_ICONERROR;
-        if (kind == ClassicBoxKind::Warning) {
-            flags = MB_OK | MB_ICONWARNING;
-        } else if (kind == ClassicBoxKind::YesNoWarning) {
-            flags = MB_YESNO | MB_ICONWARNING;
-        }
-        return sv::win::ShowMessageBox(nullptr, text.c_str(), title.c_str(), flags) == IDYES;
+        return ShowClassicProfileBox(nullptr, text, title, kind);
     }
 };
 
@@ -56,6 +50,17 @@ ClassicProfileWorld World() {
 }
 
 } // namespace
+
+bool ShowClassicProfileBox(HWND owner, const std::string& text, const std::string& title,
+                           ClassicBoxKind kind) {
+    UINT flags = MB_OK | MB_ICONERROR;
+    if (kind == ClassicBoxKind::Warning) {
+        flags = MB_OK | MB_ICONWARNING;
+    } else if (kind == ClassicBoxKind::YesNoWarning) {
+        flags = MB_YESNO | MB_ICONWARNING;
+    }
+    return sv::win::ShowMessageBox(owner, text.c_str(), title.c_str(), flags) == IDYES;
+}
 
 void SetClassicProfileView(ClassicProfileView* view) {
     currentView = view ? view : &gateOnlyView;

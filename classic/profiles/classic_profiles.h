@@ -7,10 +7,18 @@
 #include "classic/profiles/classic_link_plan.h"
 #include "classic/profiles/classic_profile_view.h"
 
+#include <windows.h>
+
+#include <string>
+
 // Wiring (the objects must outlive every operation; nullptr restores the default).
 void SetClassicProfileView(ClassicProfileView* view);
 void SetClassicProfileTexts(const ClassicProfileTexts& texts);
 void SetClassicLinkContext(const ClassicLinkContext& context);
+
+// A box of the store's kind through the program's one message-box gate; true for Yes.
+bool ShowClassicProfileBox(HWND owner, const std::string& text, const std::string& title,
+                           ClassicBoxKind kind);
 
 // Store.
 bool ReadProfileSingle(const char* valueName, bool* last, ProfileRecord* record);

@@ -21,7 +21,7 @@ bool g_startPending = false;
 bool g_activationBusy = false;
 bool g_sessionRestart = false;
 bool g_adapterChosen = false;
-bool g_driverStarted = true;
+std::atomic<bool> g_driverStarted{true};
 bool g_unplugged = false;
 bool g_adapterPresent = true;
 

@@ -40,7 +40,8 @@ extern bool g_startPending;
 extern bool g_activationBusy;
 extern bool g_sessionRestart;
 extern bool g_adapterChosen;
-extern bool g_driverStarted;
+// Read by the profile store's renew workers.
+extern std::atomic<bool> g_driverStarted;
 extern bool g_unplugged;
 extern bool g_adapterPresent;
 

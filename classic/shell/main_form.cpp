@@ -5,9 +5,11 @@
 #include "classic/core/language_captions.h"
 #include "classic/core/page_table.h"
 #include "classic/core/windows_version.h"
+#include "classic/profiles/registry_store_backend.h"
 #include "classic/shell/about_pop_page.h"
 #include "classic/shell/classic_globals.h"
 #include "classic/shell/page_least_forms.h"
+#include "classic/shell/profile_list.h"
 #include "classic/shell/system_checks.h"
 #include "current/engine/runtime/program_folder.h"
 #include "platform/win/message_box.h"
@@ -107,7 +109,7 @@ void TMain_Form::FormCreate(TObject* Sender) {
     Preamble_mode_check->Hide();
     ReadLangId();
     _ReinitializeMainForm(this, g_langId);
-    sv::win::RegistryKey::Create(HKEY_LOCAL_MACHINE, kStoreKey, KEY_QUERY_VALUE);
+    EnsureClassicBaseKey();
     g_startPending = true;
 
     if (HasQuitArgument(CommandLineArguments())) {
@@ -129,6 +131,7 @@ void TMain_Form::FormCreate(TObject* Sender) {
         g_isXpOrLater = IsXpOrLaterVersion(version.dwMajorVersion, version.dwMinorVersion);
     Zeroconf->Visible = g_isXpOrLater && !IsLimitUser(m_windowsCode, g_isXpOrLater, g_driverStarted) &&
                         SV_ZeroConfigService() != 0;
+    WireClassicProfiles(*this, m_windowsCode);
 
     LoadSkin(ImageEx1, kBackgroundLinkInfo);
     LoadSkin(L1_IMG_01, kLinkInfoPicture);
@@ -309,6 +312,8 @@ void TMain_Form::FormClose(TObject* Sender, TCloseAction& Action) {
 }
 
 void TMain_Form::FormDestroy(TObject* Sender) {
+    StopRenewIpWorkers();
+    UnwireClassicProfiles();
     if (g_skinLibrary) {
         FreeLibrary(g_skinLibrary);
         g_skinLibrary = nullptr;

@@ -8,7 +8,8 @@
 #include "classic/shell/install_registry_win.h"
 #include "classic/shell/main_form.h"
 #include "classic/shell/page_least_forms.h"
-#include "classic/shell/profile_least_forms.h"
+#include "classic/profiles/classic_profiles.h"
+#include "classic/shell/profile_list.h"
 #include "classic/shell/system_checks.h"
 #include "platform/win/message_box.h"
 
@@ -170,9 +171,9 @@ void TMain_Form::Program_Active() {
 
 void TMain_Form::LinkDefaultOrAny() {
     if (Profilelist->ItemCount() > 0)
-        UILinkDefaultProfile(*this);
+        UILinkDefaultProfile();
     else
-        LinkAnyProfile(*this);
+        LinkAnyProfile();
 }
 
 int TMain_Form::CreatForm() {
@@ -274,7 +275,7 @@ LRESULT TMain_Form::OnSessionChange(WPARAM code, LPARAM) {
         SetDataRateTimer(false);
         SV_EnableZeroConfig(1);
         if (g_driverStarted) {
-            g_driverStarted = false;
+            StopRenewIpWorkers();
             WaitWithMessages(kDriverStopDelayMs);
             SV_Stop();
         }

@@ -1,5 +1,7 @@
 // The main window's captions from "Zod.lng", and the hidden language test buttons.
 #include "classic/core/language_captions.h"
+#include "classic/profiles/classic_profiles.h"
+#include "classic/shell/profile_list.h"
 #include "classic/shell/caption_loader.h"
 #include "classic/shell/classic_globals.h"
 #include "classic/shell/main_form.h"
@@ -18,6 +20,7 @@ void TMain_Form::Main_Form_Update_LAN() {
 void TMain_Form::ApplyLanguageSection(const std::string& section) {
     if (g_langFile)
         ApplyLanguageCaptions(*this, *g_langFile, section, g_langId);
+    SetClassicProfileTexts(ReadClassicProfileTexts(*this));
 }
 
 void TMain_Form::Button1Click(TObject* Sender) {

@@ -7,6 +7,7 @@
 #include "classic/profiles/svllib_classic_driver.h"
 #include "classic/profiles/tests/classic_test_profiles.h"
 #include "classic/profiles/tests/fake_profile_view.h"
+#include "classic/profiles/tests/stored_classic_profiles.h"
 #include "common/hex_text.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/registry_key.h"
@@ -93,14 +94,8 @@ protected:
         ReadStructProfile(&r);
         return r.ProfileName;
     }
-    void StoreNamed(const char* names, char defaultName) {
-        std::vector<ProfileRecord> table;
-        for (const char* p = names; *p; ++p) {
-            const char name[2] = {*p, 0};
-            table.push_back(ClassicRecord(name, name));
-            table.back().Flags.SetDefault(*p == defaultName);
-        }
-        WriteProfileTable(table.data(), int(table.size()));
+    static void StoreNamed(const char* names, char defaultName) {
+        StoreClassicProfilesNamed(names, defaultName);
     }
 
     static std::string s_stateFolder;
@@ -205,11 +200,7 @@ TEST_F(ClassicProfilesRegistryTest, FirstStartWithAnEmptyStoreLinksAndStoresAny)
 }
 
 TEST_F(ClassicProfilesRegistryTest, DefaultLinkTakesTheMarkedProfileElseTheFirst) {
-    struct Case {
-        char defaultName;
-        const char* linked;
-    } cases[] = {{'B', "B"}, {0, "A"}};
-    for (const Case& c : cases) {
+    for (const DefaultLinkCase& c : kDefaultLinkCases) {
         StoreNamed("ABC", c.defaultName);
         SvSim_ClearJournal();
         UILinkDefaultProfile();

@@ -37,7 +37,8 @@ TEST_F(ActivationTest, FirstShowArmsTheActivationWhichOpensTheFirstAdapter) {
     EXPECT_TRUE(Main_Form->TrayIcon_Timer->Enabled);
     EXPECT_TRUE(Main_Form->Information_timer->Enabled);
     EXPECT_TRUE(Data_Rate->Timer1->Enabled);
-    EXPECT_EQ(m_waits, (std::vector<unsigned>{500, 500}));
+    // The timers' stagger, then the "ANY" link's two pauses (nothing is stored yet).
+    EXPECT_EQ(m_waits, (std::vector<unsigned>{500, 500, 1000, 1000}));
     EXPECT_EQ(g_selectedAdapterDescription, g_adapterDescriptions[0]);
     EXPECT_FALSE(g_selectedAdapterDescription.empty());
     // The survey's first row.
@@ -122,7 +123,7 @@ TEST_F(ActivationTest, DisabledAdapterAtStartWaitsForTheCard) {
     EXPECT_TRUE(m_waits.empty());
     SimControl("replug");
     Main_Form->CardfindtimerTimer(Main_Form->Cardfindtimer);
-    EXPECT_EQ(m_waits, (std::vector<unsigned>{4000, 500, 500}));
+    EXPECT_EQ(m_waits, (std::vector<unsigned>{4000, 500, 500, 1000, 1000}));
     EXPECT_FALSE(Main_Form->Cardfindtimer->Enabled);
     EXPECT_TRUE(Main_Form->TrayIcon->Visible);
     EXPECT_EQ(Main_Form->TrayIcon->RestoreOn, TTrayMouseTrigger::imDoubleClick);

@@ -1,12 +1,16 @@
 // SvWlan.exe as a real process: the start into the tray, one instance, "/Q", the close button
 // and message 2023.
 #include "classic/shell/tests/network_class_device.h"
+#include "common/profile_value.h"
+#include "platform/win/registry_key.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -333,6 +337,39 @@ TEST_F(ClassicProcessTest, MissingOrvMediaShowsItsBoxAndStartsOn) {
     ExpectMissingLibraryBox(program, "Can not find OrvMedia.dll");
     EXPECT_TRUE(program.WaitActivated(kStartMs));
     EXPECT_TRUE(m_tray.Shown());
+}
+
+constexpr const char* kStoreKey = "SOFTWARE\\HMX4100Pro";
+constexpr const char* kProfileKey = "SOFTWARE\\HMX4100Pro\\Profile\\.sys";
+constexpr const char* kStructKey = "SOFTWARE\\HMX4100Pro\\StructProfileCurrent";
+
+std::optional<std::vector<uint8_t>> ReadMachineBinary(const char* key, const char* value) {
+    return sv::win::RegistryKey::Open(HKEY_LOCAL_MACHINE, key, KEY_READ).ReadBinary(value);
+}
+
+TEST_F(ClassicProcessTest, FirstStartWithAnEmptyStoreStoresAndLinksAny) {
+    ASSERT_TRUE(m_device.Ok());
+    sv::win::RegistryKey::DeleteTree(HKEY_LOCAL_MACHINE, kStoreKey);
+    Program program("");
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(program.WaitActivated(kStartMs));
+    // The link runs after the activation put the window back: the last record it writes.
+    std::optional<std::vector<uint8_t>> linked;
+    for (DWORD waited = 0; waited < kStartMs && !linked; waited += kPollMs) {
+        linked = ReadMachineBinary(kStructKey, "StructProfile");
+        if (!linked)
+            PumpAndWait(GetCurrentProcess(), kPollMs);
+    }
+    ASSERT_TRUE(linked.has_value());
+    EXPECT_STREQ(reinterpret_cast<const char*>(linked->data()), "ANY");
+    std::vector<std::string> names =
+        sv::win::RegistryKey::Open(HKEY_LOCAL_MACHINE, kProfileKey, KEY_READ).ValueNames();
+    EXPECT_EQ(names, std::vector<std::string>{"Profile0"});
+    std::optional<std::vector<uint8_t>> stored = ReadMachineBinary(kProfileKey, "Profile0");
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->size(), 1054u);
+    EXPECT_STREQ(reinterpret_cast<const char*>(stored->data() + sizeof(ProfileValueHeader)), "ANY");
+    sv::win::RegistryKey::DeleteTree(HKEY_LOCAL_MACHINE, kStoreKey);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "classic/shell/tests/classic_shell_fixture.h"
 
+#include "classic/profiles/registry_store_backend.h"
 #include "classic/shell/classic_program.h"
 #include "classic/shell/classic_wait.h"
 #include "classic/shell/system_checks.h"
@@ -12,11 +13,14 @@
 
 using namespace sv::vcl;
 
+OwnRegistryRoot ClassicShellTest::s_profileRoot("classic_shell", SetClassicStoreRoot);
+
 void ClassicShellTest::SetUp() {
     m_simFolder = sv::sim::UseOwnSimState("classic_shell");
     SetEnvironmentVariableA("SV_SIM_CLIENT", "classic");
     SvSim_Reset();
     DeleteProgramKeys();
+    ASSERT_TRUE(s_profileRoot.Reset());
     m_boxes = std::make_unique<sv::win::MessageBoxInterceptor>();
     m_device = std::make_unique<NetworkClassDevice>("SHELL");
     TTrayIcon::SetNotifyIconCall([this](DWORD message, NOTIFYICONDATAA* data) {
@@ -38,6 +42,9 @@ void ClassicShellTest::SetUp() {
     g_langId = 0;
     g_quickConnectRunning = false;
     g_surveyBusy = false;
+    g_makeDefaultOnSave = 1;
+    g_defaultLinkBusy = 0;
+    g_linkedAny = 0;
 }
 
 void ClassicShellTest::TearDown() {
@@ -50,6 +57,8 @@ void ClassicShellTest::TearDown() {
     m_device.reset();
     m_boxes.reset();
     DeleteProgramKeys();
+    SetClassicStoreRoot(HKEY_LOCAL_MACHINE);
+    s_profileRoot.Remove();
     sv::sim::RemoveOwnSimState(m_simFolder);
 }
 

@@ -9,6 +9,7 @@
 #include "classic/shell/main_form.h"
 #include "classic/shell/tests/network_class_device.h"
 #include "platform/win/message_box.h"
+#include "platform/win/tests/own_registry_root.h"
 
 #include <gtest/gtest.h>
 
@@ -49,4 +50,6 @@ protected:
     bool m_shellAccepts = true;
     std::vector<unsigned> m_waits;
     std::string m_simFolder;
+    // The profile store keeps its keys here instead of the machine's.
+    static OwnRegistryRoot s_profileRoot;
 };
