@@ -16,12 +16,15 @@ namespace {
 constexpr size_t kLargestDatagram = 2048;
 // How often the worker looks at its stop flag and its pending leave.
 constexpr long kPollMs = 20;
+// Bounded waits for the worker to bind and to end.
 constexpr DWORD kStopWaitMs = 5000;
 constexpr char kJournalName[] = "EasyConfigAP";
 
 std::mutex s_lock;
 HANDLE s_thread = nullptr;
 std::atomic<bool> s_stop{false};
+// Set once the worker's socket is bound, so that the first request cannot come before it.
+HANDLE s_bound = nullptr;
 
 struct Outgoing {
     std::vector<std::vector<uint8_t>> datagrams;
@@ -111,6 +114,7 @@ DWORD Serve(uint32_t bindAddress) {
         WSACleanup();
         return 1;
     }
+    SetEvent(s_bound);
     ServedNetworks served;
     std::vector<uint8_t> buffer(kLargestDatagram);
     while (!s_stop) {
@@ -157,8 +161,16 @@ void StartEasyConfigWorker() {
     if (!bindAddress)
         return;
     s_stop = false;
+    if (s_bound == nullptr)
+        s_bound = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    ResetEvent(s_bound);
     s_thread = CreateThread(nullptr, 0, EasyConfigWorker, reinterpret_cast<void*>(uintptr_t(*bindAddress)), 0,
                             nullptr);
+    if (s_thread == nullptr)
+        return;
+    // Bound, or failed to bind and ended.
+    const HANDLE waitFor[2] = {s_bound, s_thread};
+    WaitForMultipleObjects(2, waitFor, FALSE, kStopWaitMs);
 }
 
 void StopEasyConfigWorker() {

@@ -7,11 +7,10 @@
 #include "current/pages/autoconf.h"
 
 #include "common/ez_config_link_key.h"
-#include "current/engine/runtime/globals.h"
 #include "current/pages/ez_config_protocol.h"
 #include "current/pages/ez_config_wizard_rules.h"
+#include "current/pages/tests/autoconf_fixture.h"
 #include "platform/win/message_box.h"
-#include "platform/win/message_loop.h"
 #include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_exports.h"
 #include "sim/svllib/sim_journal_text.h"
@@ -23,8 +22,6 @@
 
 namespace {
 
-constexpr DWORD kWaitMs = 5000;
-constexpr UINT kNoRealTicksMs = 0x7FFFFFFF;
 const uint8_t kPushBssid[6] = {0x02, 0x5A, 0xB0, 0xE0, 0x00, 0x01};
 const uint8_t kSilentBssid[6] = {0x02, 0x5A, 0xB0, 0xE0, 0x00, 0x02};
 const uint8_t kDigest[16] = {0x2D, 0x30, 0xC1, 0x79, 0x9B, 0xB1, 0xC7, 0x12,
@@ -33,16 +30,11 @@ const uint8_t kDigest[16] = {0x2D, 0x30, 0xC1, 0x79, 0x9B, 0xB1, 0xC7, 0x12,
 constexpr char kRequestSeen[] = "EasyConfigAP(in A1B2C3D4F9E8D7C60101";
 constexpr char kConfirmSeen[] = "EasyConfigAP(in A1B2C3D4F9E8D7C68102";
 
-void NoWait(unsigned) {}
-
-class AutoconfSimApTest : public ::testing::Test {
+class AutoconfSimApTest : public AutoconfFixture {
 protected:
     static void SetUpTestSuite() {
-        char temp[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, temp);
         s_stateFolder = sv::sim::UseOwnSimState("autoconf_sim_ap");
-        s_settingsIni =
-            std::string(temp) + "autoconf_sim_ap-" + std::to_string(GetCurrentProcessId()) + ".ini";
+        s_settingsIni = TempSettingsIni("autoconf_sim_ap");
         SetEnvironmentVariableA("SV_SIM_SCENARIO",
                                 (std::string("Z:") + SV_PAGES_SCENARIO_DIR "/easy_config.ini").c_str());
     }
@@ -61,20 +53,8 @@ protected:
         ASSERT_EQ(1, SV_GetAdapterList(&list, 0));
         ASSERT_EQ(1, SV_SetDefaultAdapterIndex(0));
         ASSERT_EQ(1, SV_Initialize(0));
-        g_settingsIniPath = s_settingsIni;
-        g_uiConfigSection = "UI Config";
-        ASSERT_TRUE(WritePrivateProfileStringA("UI Config", "EzConfigDestination", "127.0.0.1",
-                                               s_settingsIni.c_str()));
-        SetAutoconfWaitFunction(NoWait);
-        SetAutoconfTickPeriod(kNoRealTicksMs);
-        SV_GetMacAddress(m_mac);
-        m_autoconf = StartAutoconfThread();
-        ASSERT_NE(nullptr, m_autoconf);
-    }
-    void TearDown() override {
-        EndAutoconfThread(m_autoconf);
-        SetAutoconfWaitFunction(nullptr);
-        SetAutoconfTickPeriod(1000);
+        SetDestination(s_settingsIni, "127.0.0.1");
+        StartExchangeThread();
     }
 
     // Links the configuration network on the key derived from its BSSID and our MAC.
@@ -93,11 +73,6 @@ protected:
         SvSim_ClearJournal();
     }
 
-    void Tick(int count) {
-        for (int i = 0; i < count; ++i)
-            AutoconfTimerProc(nullptr, WM_TIMER, 1, 0);
-    }
-
     bool JournalCount(const char* what, int count) {
         return sv::win::PumpUntil([&] { return sv::sim::CountOf(sv::sim::JournalText(), what) >= count; },
                                   kWaitMs);
@@ -105,8 +80,6 @@ protected:
 
     static std::string s_stateFolder;
     static std::string s_settingsIni;
-    unsigned char m_mac[kSvMacTextSize] = {};
-    CAutoconf* m_autoconf = nullptr;
 };
 
 std::string AutoconfSimApTest::s_stateFolder;
@@ -116,10 +89,8 @@ TEST_F(AutoconfSimApTest, PushButtonAccessPointHandsOutItsNetwork) {
     LinkConfigurationNetwork(kEzConfigPushButtonSsid, kPushBssid);
     sv::win::MessageBoxInterceptor boxes;
     ASSERT_TRUE(m_autoconf->Start(1, m_mac, kPushBssid, kEzConfigParameterByte, nullptr));
-    ASSERT_TRUE(
-        sv::win::PumpUntil([&] { return m_autoconf->Exchange().State() == kAutoconfConfirmed; }, kWaitMs))
-        << m_autoconf->Exchange().State() << "\n"
-        << sv::sim::JournalText();
+    ASSERT_TRUE(WaitForState(kAutoconfConfirmed)) << m_autoconf->Exchange().State() << "\n"
+                                                  << sv::sim::JournalText();
     ASSERT_TRUE(JournalCount(kConfirmSeen, 1)) << sv::sim::JournalText();
     Tick(kAutoconfConfirmedTicks);
     int result = -1;

@@ -6,8 +6,8 @@
 
 #include "current/pages/autoconf.h"
 
-#include "current/engine/runtime/globals.h"
 #include "current/pages/ez_config_protocol.h"
+#include "current/pages/tests/autoconf_fixture.h"
 #include "current/pages/tests/page_sim_world.h"
 #include "platform/win/message_box.h"
 #include "platform/win/message_loop.h"
@@ -24,16 +24,11 @@
 
 namespace {
 
-constexpr DWORD kWaitMs = 5000;
-// Longer than any test: the real timer never ticks, the tests tick by hand.
-constexpr UINT kNoRealTicksMs = 0x7FFFFFFF;
 constexpr char kPeerAddress[] = "127.0.0.1";
 constexpr char kClientSide[] = "127.0.0.2";
 const std::array<uint8_t, 6> kApBssid = {0x02, 0x5A, 0x11, 0x22, 0x33, 0x44};
 const uint8_t kDigest[16] = {0x2D, 0x30, 0xC1, 0x79, 0x9B, 0xB1, 0xC7, 0x12,
                              0x21, 0xE3, 0xDA, 0xA8, 0x7E, 0x01, 0xC6, 0x95};
-
-void NoWait(unsigned) {}
 
 // The access point's side: every datagram to 127.0.0.1:21213 is recorded and answered.
 class CPeerSocket : public CAsyncSocket {
@@ -72,13 +67,11 @@ EasyConfigApSpec PushButtonAp() {
     return spec;
 }
 
-class AutoconfTest : public ::testing::Test {
+class AutoconfTest : public AutoconfFixture {
 protected:
     static void SetUpTestSuite() {
-        char temp[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, temp);
         s_stateFolder = sv::sim::UseOwnSimState("autoconf");
-        s_settingsIni = std::string(temp) + "autoconf-" + std::to_string(GetCurrentProcessId()) + ".ini";
+        s_settingsIni = TempSettingsIni("autoconf");
     }
     static void TearDownTestSuite() {
         sv::sim::RemoveOwnSimState(s_stateFolder);
@@ -91,25 +84,8 @@ protected:
         SvSim_Reset();
         sv::sim::OpenSimAdapter(0);
         sv::sim::LinkHomeNet();
-        SetDestination(kPeerAddress);
-        SetAutoconfWaitFunction(NoWait);
-        SetAutoconfTickPeriod(kNoRealTicksMs);
-        SV_GetMacAddress(m_mac);
-        m_autoconf = StartAutoconfThread();
-        ASSERT_NE(nullptr, m_autoconf);
-    }
-    void TearDown() override {
-        EndAutoconfThread(m_autoconf);
-        EXPECT_EQ(nullptr, g_activeAutoconf.load());
-        SetAutoconfWaitFunction(nullptr);
-        SetAutoconfTickPeriod(1000);
-    }
-
-    void SetDestination(const char* text) {
-        g_settingsIniPath = s_settingsIni;
-        g_uiConfigSection = "UI Config";
-        ASSERT_TRUE(
-            WritePrivateProfileStringA("UI Config", "EzConfigDestination", text, s_settingsIni.c_str()));
+        SetDestination(s_settingsIni, kPeerAddress);
+        StartExchangeThread();
     }
 
     // The access point's socket, bound beside the client's wildcard one.
@@ -120,19 +96,8 @@ protected:
         ASSERT_TRUE(peer.Bind(kEzConfigPort, kPeerAddress)) << CAsyncSocket::GetLastError();
     }
 
-    void Tick(int count = 1) {
-        for (int i = 0; i < count; ++i)
-            AutoconfTimerProc(nullptr, WM_TIMER, 1, 0);
-    }
-
-    bool WaitForState(AutoconfState state) {
-        return sv::win::PumpUntil([&] { return m_autoconf->Exchange().State() == state; }, kWaitMs);
-    }
-
     static std::string s_stateFolder;
     static std::string s_settingsIni;
-    unsigned char m_mac[kSvMacTextSize] = {};
-    CAutoconf* m_autoconf = nullptr;
 };
 
 std::string AutoconfTest::s_stateFolder;
@@ -269,7 +234,7 @@ TEST_F(AutoconfTest, RefusedStartsShowTheirBoxAndLeaveNothing) {
         {1, true, false, "localhost", "Invalid EasyConfig destination address: localhost"},
     };
     for (const StartCase& c : kCases) {
-        SetDestination(c.destination);
+        SetDestination(s_settingsIni, c.destination);
         sv::win::MessageBoxInterceptor boxes;
         EXPECT_FALSE(m_autoconf->Start(c.method, c.mac ? m_mac : nullptr, kApBssid.data(),
                                        kEzConfigParameterByte, c.digest ? kDigest : nullptr))
