@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "current/engine/runtime/program_messages.h"
 #include "current/pages/ez_config_settings.h"
@@ -37,10 +38,10 @@ BOOL EnableBroadcast(CAsyncSocket& socket) {
     return socket.SetSockOpt(SO_BROADCAST, &on, sizeof on, SOL_SOCKET);
 }
 
-void ShowFormatted(const char* format, int value) {
+std::string Formatted(const char* format, int value) {
     char text[128];
     std::snprintf(text, sizeof text, format, value);
-    AfxMessageBox(text);
+    return text;
 }
 
 } // namespace
@@ -99,37 +100,34 @@ BOOL CAutoconf::Start(int method, const BYTE* clientMac, const BYTE* apBssid, BY
     }
     m_destination = destination;
 
+    // The boxes wait until the socket lock is released.
+    std::vector<std::string> boxes;
     {
         std::lock_guard<std::mutex> hold(m_socketLock);
         m_skRecv.reset(new CAutoconfSocket(this));
         // SO_REUSEADDR lets a local peer share the port.
         const int reuse = 1;
+        m_skSend.reset(new CAutoconfSocket(nullptr));
         if (!m_skRecv->Socket(SOCK_DGRAM, CAsyncSocket::kAllEvents) ||
             !m_skRecv->SetSockOpt(SO_REUSEADDR, &reuse, sizeof reuse, SOL_SOCKET) ||
             !m_skRecv->Bind(kEzConfigPort)) {
             const int error = CAsyncSocket::GetLastError();
-            m_skRecv.reset();
-            ShowFormatted("Cannot open socket on port: %d\n", kEzConfigPort);
-            ShowFormatted("m_skRecv->Create Error(%d)", error);
-            return Fail(nullptr);
-        }
-        if (!EnableBroadcast(*m_skRecv)) {
-            ShowFormatted("m_skRecv->SetSockOpt Error(%d)", CAsyncSocket::GetLastError());
-            m_skRecv.reset();
-            return Fail(nullptr);
-        }
-        m_skSend.reset(new CAutoconfSocket(nullptr));
-        if (!m_skSend->Create(0, SOCK_DGRAM)) {
+            boxes.push_back(Formatted("Cannot open socket on port: %d\n", kEzConfigPort));
+            boxes.push_back(Formatted("m_skRecv->Create Error(%d)", error));
+        } else if (!EnableBroadcast(*m_skRecv)) {
+            boxes.push_back(Formatted("m_skRecv->SetSockOpt Error(%d)", CAsyncSocket::GetLastError()));
+        } else if (!m_skSend->Create(0, SOCK_DGRAM)) {
             const int error = CAsyncSocket::GetLastError();
-            m_skSend.reset();
-            ShowFormatted("Cannot open socket on port: %d\n", 0);
-            ShowFormatted("m_skSend->Create Error(%d)", error);
-            return Fail(nullptr);
+            boxes.push_back(Formatted("Cannot open socket on port: %d\n", 0));
+            boxes.push_back(Formatted("m_skSend->Create Error(%d)", error));
+        } else if (!EnableBroadcast(*m_skSend)) {
+            boxes.push_back(Formatted("m_skSend->SetSockOpt Error(%d)!", CAsyncSocket::GetLastError()));
         }
-        if (!EnableBroadcast(*m_skSend)) {
-            ShowFormatted("m_skSend->SetSockOpt Error(%d)!", CAsyncSocket::GetLastError());
-            return Fail(nullptr);
-        }
+    }
+    if (!boxes.empty()) {
+        for (const std::string& box : boxes)
+            AfxMessageBox(box.c_str());
+        return Fail(nullptr);
     }
 
     s_wait(kStartPauseMs);
@@ -180,7 +178,7 @@ void CAutoconf::OnDatagram() {
         return;
     m_exchange.Receive(buffer, size_t(length));
     if (m_confirmFailed.exchange(false))
-        ShowFormatted("Send CONFIRM failed [%d]!", m_confirmError.load());
+        AfxMessageBox(Formatted("Send CONFIRM failed [%d]!", m_confirmError.load()).c_str());
 }
 
 bool CAutoconf::HasAddress() {
