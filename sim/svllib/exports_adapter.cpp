@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "sim/svllib/easy_config_worker.h"
 #include "sim/svllib/svl_call.h"
 
 using namespace svl;
@@ -48,14 +49,20 @@ int SV_SetDefaultAdapterIndex(int index) {
 }
 
 int SV_Initialize(int reserved) {
-    return Run("SV_Initialize", Int(reserved), [&](SimContext&, World& w) { return w.Initialize() ? 1 : 0; });
+    const int result =
+        Run("SV_Initialize", Int(reserved), [&](SimContext&, World& w) { return w.Initialize() ? 1 : 0; });
+    if (result == 1)
+        StartEasyConfigWorker();
+    return result;
 }
 
 int SV_Stop(void) {
-    return Run("SV_Stop", "", [&](SimContext&, World& w) {
+    const int result = Run("SV_Stop", "", [&](SimContext&, World& w) {
         w.Stop();
         return 1;
     });
+    StopEasyConfigWorker();
+    return result;
 }
 
 int SV_GetDriverPath(char* path) {

@@ -31,3 +31,8 @@ constexpr UINT WM_TRAY_NOTIFY = WM_USER + 1;
 // To the other utility's window: after the first link, and when the adapter is unplugged.
 constexpr UINT WM_OTHER_UTILITY_LINKED = 1054;
 constexpr UINT WM_OTHER_UTILITY_UNPLUGGED = 1084;
+
+// EasyConfig: the receive socket's notice to the exchange's own thread (a thread message, no
+// parameters), and the progress page's link thread to its page: the link is up.
+constexpr UINT WM_AUTOCONF_DATAGRAM = 5653;
+constexpr UINT WM_EZCONFIG_LINKED = 5654;
