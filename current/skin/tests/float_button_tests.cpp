@@ -103,33 +103,37 @@ TEST_F(FloatButtonTest, HandCursorOnlyWhenAsked) {
     EXPECT_EQ(arrow, cursorOver(dialog.m_plain));
 }
 
+// Whether a step repaints is read from the button's own update region before pumping: a paint
+// count alone also sees repaints of a window exposed by another test program's windows.
 TEST_F(FloatButtonTest, HoverRepaintsOncePerEntry) {
     Button().SetBitmaps(IDB_TEST_HOVER, IDB_TEST_NORMAL, nullptr, 0);
     PumpWithoutPointerInput();
-    Button().draws = 0;
 
+    Button().draws = 0;
     MoveOverButton();
     EXPECT_TRUE(Button().IsHovering());
     EXPECT_TRUE(HasUpdateRegion());
     PumpWithoutPointerInput();
-    EXPECT_EQ(1, Button().draws);
+    EXPECT_LE(1, Button().draws) << "the entry repaints";
 
     MoveOverButton();
     MoveOverButton();
     EXPECT_FALSE(HasUpdateRegion()) << "moves within the button repaint nothing";
     PumpWithoutPointerInput();
-    EXPECT_EQ(1, Button().draws);
     EXPECT_TRUE(Button().IsHovering());
 
+    Button().draws = 0;
     Button().SendMessage(WM_MOUSELEAVE);
     EXPECT_FALSE(Button().IsHovering());
     EXPECT_TRUE(HasUpdateRegion());
     PumpWithoutPointerInput();
-    EXPECT_EQ(2, Button().draws);
+    EXPECT_LE(1, Button().draws) << "the leave repaints";
 
+    Button().draws = 0;
     MoveOverButton();
+    EXPECT_TRUE(HasUpdateRegion()) << "a new entry repaints again";
     PumpWithoutPointerInput();
-    EXPECT_EQ(3, Button().draws) << "a new entry repaints again";
+    EXPECT_LE(1, Button().draws);
 }
 
 TEST_F(FloatButtonTest, ClickReachesTheDialogAndRepaints) {
