@@ -1,5 +1,6 @@
 // Wine tests of the page host: pages made from run-time classes on a template of the test's
 // own, as hidden children of a host window on the frame rectangle, shown one at a time.
+#include "current/skin/skin_page_dialog.h"
 #include "current/skin/tab_serial_dialog.h"
 #include "platform/mfc/mfc.h"
 #include "platform/win/message_loop.h"
@@ -173,6 +174,35 @@ TEST_F(TabSerialDialogTest, DestroyPagesAndTheDestructorDestroyEveryPage) {
     }
     EXPECT_FALSE(::IsWindow(bWindow));
     EXPECT_EQ(2, g_pagesDeleted);
+}
+
+TEST_F(TabSerialDialogTest, ASkinPageKeepsEnterAndEscapeAndErasesNothing) {
+    CWnd* page = nullptr;
+    ASSERT_TRUE(host.AddPage(&page, IDD_TEST_HOSTED_PAGE, RUNTIME_CLASS(CSkinPageDialog)));
+    ASSERT_TRUE(page->GetSafeHwnd());
+    host.ShowPage(page);
+    for (WPARAM command : {WPARAM{IDOK}, WPARAM{IDCANCEL}}) {
+        EXPECT_EQ(1, page->SendMessage(WM_COMMAND, command)) << command;
+        EXPECT_TRUE(::IsWindow(page->GetSafeHwnd())) << command;
+        EXPECT_TRUE(Visible(page)) << command;
+    }
+
+    // The erase leaves a memory canvas as it was.
+    constexpr COLORREF kPoison = RGB(0xde, 0xad, 0xbe);
+    HDC screen = ::GetDC(nullptr);
+    HDC canvas = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 8, 8);
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ old = ::SelectObject(canvas, bitmap);
+    const RECT all = {0, 0, 8, 8};
+    HBRUSH brush = ::CreateSolidBrush(kPoison);
+    ::FillRect(canvas, &all, brush);
+    EXPECT_EQ(TRUE, page->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas)));
+    EXPECT_EQ(kPoison, ::GetPixel(canvas, 4, 4));
+    ::SelectObject(canvas, old);
+    ::DeleteObject(brush);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(canvas);
 }
 
 } // namespace
