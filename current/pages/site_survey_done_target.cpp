@@ -1,20 +1,17 @@
 #include "current/pages/site_survey_done_target.h"
 
+#include "current/skin/survey_page_windows.h"
+
 #include <atomic>
 
 namespace {
 
-// The skinned window has no survey pages yet, so none of them can be visible.
-HWND NoSkinnedSurveyPage() {
-    return nullptr;
-}
-
-std::atomic<SurveyDoneTargetLookup> s_lookup{NoSkinnedSurveyPage};
+std::atomic<SurveyDoneTargetLookup> s_lookup{VisibleSurveyPageWindow};
 
 } // namespace
 
 void SetSurveyDoneTargetLookup(SurveyDoneTargetLookup lookup) {
-    s_lookup = lookup ? lookup : NoSkinnedSurveyPage;
+    s_lookup = lookup ? lookup : VisibleSurveyPageWindow;
 }
 
 HWND SurveyDoneTarget() {

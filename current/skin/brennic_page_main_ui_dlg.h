@@ -36,15 +36,15 @@ private:
 // The skinned Adapter page: its three Wi-Fi Protected Setup dialogs, non-null while open.
 class CBrennicPageAdapterDlg {
 public:
-    CDialog* m_pPushButtonDlg = nullptr;
-    CDialog* m_pApPinDlg = nullptr;
-    CDialog* m_pDevicePinDlg = nullptr;
+    CDialog* m_pWpsPbcDlg = nullptr;
+    CDialog* m_pWpsPinApDlg = nullptr;
+    CDialog* m_pWpsPinDeviceDlg = nullptr;
 };
 
 // The skinned Link Info page: its Data Rate dialog, non-null while open.
 class CBrennicPageLinkInfoDlg {
 public:
-    CDialog* m_pDataRateDlg = nullptr;
+    CDialog* m_pDatarateDlg = nullptr;
 };
 
 // The skinned Profile page: the rows the station profile page writes for it. Its list is not

@@ -165,6 +165,11 @@ LRESULT CWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CWnd::OnFinalMessage() {
     m_hWnd = nullptr;
+    if (m_continueModal) {
+        // Destroyed from outside while its modal loop runs: nothing else would end the loop.
+        m_continueModal = false;
+        ::PostThreadMessageA(::GetCurrentThreadId(), WM_NULL, 0, 0);
+    }
     m_toolTip = {}; // the tooltip went with its owner
     CWinThread* thread = AfxGetThread();
     if (thread && thread->m_pMainWnd == this) {

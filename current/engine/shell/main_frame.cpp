@@ -569,10 +569,10 @@ void CMainFrame::CloseSkinnedDialogs() {
     // Modal dialogs of the skinned window are ended, not the process: the orderly shutdown
     // below still stops the adapter and lets a profile save finish.
     CDialog* open[] = {skinned->m_pAboutDlg,
-                       skinned->m_pAdapterPage ? skinned->m_pAdapterPage->m_pPushButtonDlg : nullptr,
-                       skinned->m_pAdapterPage ? skinned->m_pAdapterPage->m_pApPinDlg : nullptr,
-                       skinned->m_pAdapterPage ? skinned->m_pAdapterPage->m_pDevicePinDlg : nullptr,
-                       skinned->m_pLinkInfoPage ? skinned->m_pLinkInfoPage->m_pDataRateDlg : nullptr};
+                       skinned->m_pAdapterPage ? skinned->m_pAdapterPage->m_pWpsPbcDlg : nullptr,
+                       skinned->m_pAdapterPage ? skinned->m_pAdapterPage->m_pWpsPinApDlg : nullptr,
+                       skinned->m_pAdapterPage ? skinned->m_pAdapterPage->m_pWpsPinDeviceDlg : nullptr,
+                       skinned->m_pLinkInfoPage ? skinned->m_pLinkInfoPage->m_pDatarateDlg : nullptr};
     for (CDialog* dialog : open) {
         if (dialog && dialog->IsWindow())
             dialog->EndDialog(IDCANCEL);

@@ -119,6 +119,20 @@ TEST(DoModal, QuitEndsTheLoopAndStaysQueued) {
     EXPECT_EQ(msg.wParam, 3u);
 }
 
+TEST(DoModal, AWindowDestroyedFromOutsideEndsTheLoop) {
+    CTestDialog dialog;
+    sv::win::ThreadTimer timer;
+    dialog.afterInit = [&](CTestDialog& d) {
+        HWND window = d.m_hWnd;
+        timer.Start(10, [&timer, window] {
+            timer.Stop();
+            ::DestroyWindow(window);
+        });
+    };
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+}
+
 TEST(DoModal, KeyboardMessagesPassThePreTranslateChain) {
     CTestDialog dialog;
     dialog.afterInit = [](CTestDialog& d) {
