@@ -12,8 +12,7 @@ void StopVirtualWifiSharing(AdapterStateSteps& steps, const AdapterStateChange& 
     steps.SetIcsBusy(true);
     IcsSharingPair pair;
     if (change.vwifiIcsEnabled && steps.GetSharing(&pair)) {
-        pair.privateName[sizeof pair.privateName - 1] = '\0';
-        pair.publicName[sizeof pair.publicName - 1] = '\0';
+        TerminatePairNames(pair);
         pair.enabled = 0;
         steps.SetSharing(false, pair.privateName, pair.publicName);
         steps.Wait(kAdapterStateWaitMs);

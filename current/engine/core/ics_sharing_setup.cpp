@@ -19,8 +19,7 @@ void ReadAddress(IcsSharingSteps& steps, IpInfoRecord& info) {
 bool ReadPair(IcsSharingSteps& steps, IcsSharingPair& pair) {
     pair = IcsSharingPair{};
     const bool ok = steps.GetSharing(&pair);
-    pair.privateName[sizeof pair.privateName - 1] = '\0';
-    pair.publicName[sizeof pair.publicName - 1] = '\0';
+    TerminatePairNames(pair);
     return ok;
 }
 

@@ -13,6 +13,12 @@ struct IcsSharingPair {
     char publicName[kIcsPublicNameSize] = {};
 };
 
+// The library fills the names unchecked; they are cut at their last byte after every read.
+inline void TerminatePairNames(IcsSharingPair& pair) {
+    pair.privateName[sizeof pair.privateName - 1] = '\0';
+    pair.publicName[sizeof pair.publicName - 1] = '\0';
+}
+
 class IcsSharingSteps : public AddressRenewalSteps {
 public:
     virtual bool AdapterReady() = 0;
