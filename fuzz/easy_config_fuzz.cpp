@@ -53,13 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
         if (exchange.GetResult(&code, ssid, key) && code == 0 && ssid[32] != '\0')
             std::abort();
 
-        EasyConfigApSpec spec;
-        spec.method = 1 + (data[0] & 1) * 5;
-        spec.ssid = "HandedOut";
-        spec.qaText = "112342Taiwan";
+        EasyConfigApSettings settings;
+        settings.method = 1 + (data[0] & 1) * 5;
+        settings.ssid = "HandedOut";
+        settings.qaText = "112342Taiwan";
         std::array<uint8_t, 6> bssid;
         std::memcpy(bssid.data(), data.get() + 10, 6);
-        EasyConfigResponder ap(spec, bssid);
+        EasyConfigResponder ap(settings, bssid);
         for (const auto& d : ap.Answer(data.get(), size).datagrams)
             if (d.size() < kEzConfigHeaderSize)
                 std::abort();

@@ -216,7 +216,7 @@ int SV_DebugCmdSend(int length, void* block) {
                        return 0;
                    DebugCommandBlock command{};
                    std::memcpy(&command, block, static_cast<size_t>(length));
-                   const DebugReplySpec* script = w.DebugReplyFor(command.Code);
+                   const DebugReplyScript* script = w.DebugReplyFor(command.Code);
                    if (script && script->refuse)
                        return 0;
                    const std::string reply = script ? script->reply : std::string();

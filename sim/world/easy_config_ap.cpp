@@ -82,64 +82,64 @@ bool ParseLoopbackAddress(const std::string& text, uint32_t& address) {
     return true;
 }
 
-bool SetEasyConfigApKey(EasyConfigApSpec& spec, const std::string& key, const std::string& value) {
+bool SetEasyConfigApKey(EasyConfigApSettings& settings, const std::string& key, const std::string& value) {
     if (key == "easyconfig")
-        return ParseNumber(value, 1, 6, spec.method) &&
-               (spec.method == 1 || spec.method == 2 || spec.method == 6);
+        return ParseNumber(value, 1, 6, settings.method) &&
+               (settings.method == 1 || settings.method == 2 || settings.method == 6);
     if (key == "easyconfig_reply")
-        return ParseYesNo(value, spec.reply);
+        return ParseYesNo(value, settings.reply);
     if (key == "easyconfig_status")
-        return ParseNumber(value, 0, 255, spec.status);
+        return ParseNumber(value, 0, 255, settings.status);
     if (key == "easyconfig_ssid") {
-        spec.ssid = value;
+        settings.ssid = value;
         return !value.empty() && value.size() <= 32;
     }
     if (key == "easyconfig_key") {
-        if (value.size() != 2 * spec.key.size())
+        if (value.size() != 2 * settings.key.size())
             return false;
-        for (size_t i = 0; i < spec.key.size(); ++i) {
+        for (size_t i = 0; i < settings.key.size(); ++i) {
             const char pair[3] = {value[2 * i], value[2 * i + 1], '\0'};
             if (!std::isxdigit(static_cast<unsigned char>(pair[0])) ||
                 !std::isxdigit(static_cast<unsigned char>(pair[1])))
                 return false;
-            spec.key[i] = uint8_t(std::strtoul(pair, nullptr, 16));
+            settings.key[i] = uint8_t(std::strtoul(pair, nullptr, 16));
         }
         return true;
     }
     if (key == "easyconfig_qa") {
-        spec.qaText = value;
+        settings.qaText = value;
         return !value.empty() && value.size() <= 200;
     }
     if (key == "easyconfig_repeats")
-        return ParseNumber(value, 0, kMaxRepeats, spec.repeats);
+        return ParseNumber(value, 0, kMaxRepeats, settings.repeats);
     if (key == "easyconfig_leave_ms")
-        return ParseNumber(value, 0, kMaxLeaveMs, spec.leaveMs);
+        return ParseNumber(value, 0, kMaxLeaveMs, settings.leaveMs);
     if (key == "easyconfig_bind")
-        return ParseLoopbackAddress(value, spec.bindAddress);
+        return ParseLoopbackAddress(value, settings.bindAddress);
     if (key == "easyconfig_reply_to")
-        return ParseLoopbackAddress(value, spec.replyAddress);
+        return ParseLoopbackAddress(value, settings.replyAddress);
     if (key == "easyconfig_responder")
-        return ParseYesNo(value, spec.responder);
+        return ParseYesNo(value, settings.responder);
     return false;
 }
 
 int EasyConfigResponder::StatusFor(int method, const uint8_t* digest) const {
     // A question-answer access point tells which of its two set-ups the client got wrong.
-    if (method == 2 && spec_.method == 6)
+    if (method == 2 && settings_.method == 6)
         return kStatusAlreadySet;
-    if (method == 6 && spec_.method == 2)
+    if (method == 6 && settings_.method == 2)
         return kStatusNotYetSet;
-    if (method != spec_.method)
+    if (method != settings_.method)
         return kStatusUnsupported;
     if (method != 1) {
         if (digest == nullptr)
             return kStatusNoDigest;
         uint8_t wanted[kMd5DigestSize];
-        Md5OfString(spec_.qaText.c_str(), wanted);
+        Md5OfString(settings_.qaText.c_str(), wanted);
         if (std::memcmp(wanted, digest, sizeof wanted) != 0)
             return kStatusMismatch;
     }
-    return spec_.status;
+    return settings_.status;
 }
 
 std::vector<uint8_t> EasyConfigResponder::Message(uint16_t type, const uint8_t* client,
@@ -172,7 +172,7 @@ EasyConfigApAnswer EasyConfigResponder::Answer(const uint8_t* data, size_t lengt
     if (method == nullptr || size != 1)
         return answer;
     answer.request = true;
-    if (!spec_.reply)
+    if (!settings_.reply)
         return answer;
     const uint8_t* digest = Value(data, length, 6, &size);
     const int status = StatusFor(method[0], digest != nullptr && size == 16 ? digest : nullptr);
@@ -182,7 +182,8 @@ EasyConfigApAnswer EasyConfigResponder::Answer(const uint8_t* data, size_t lengt
     uint16_t count = 1;
     if (status == 0) {
         std::vector<uint8_t> ssid(33, 0);
-        std::memcpy(ssid.data(), spec_.ssid.data(), spec_.ssid.size() < 32 ? spec_.ssid.size() : 32);
+        std::memcpy(ssid.data(), settings_.ssid.data(),
+                    settings_.ssid.size() < 32 ? settings_.ssid.size() : 32);
         const uint8_t ssidHead[] = {0, 2, 0, 33};
         const uint8_t parameter[] = {0, 3, 0, 1, 32};
         const uint8_t keyHead[] = {0, 4, 0, 32};
@@ -190,12 +191,12 @@ EasyConfigApAnswer EasyConfigResponder::Answer(const uint8_t* data, size_t lengt
         elements.insert(elements.end(), ssid.begin(), ssid.end());
         elements.insert(elements.end(), parameter, parameter + 5);
         elements.insert(elements.end(), keyHead, keyHead + 4);
-        elements.insert(elements.end(), spec_.key.begin(), spec_.key.end());
+        elements.insert(elements.end(), settings_.key.begin(), settings_.key.end());
         count = 4;
     }
     const std::vector<uint8_t> notice = Message(kNotice, client, elements, count);
     std::fill(elements.begin(), elements.end(), 0);
-    for (int i = 0; i <= spec_.repeats; ++i)
+    for (int i = 0; i <= settings_.repeats; ++i)
         answer.datagrams.push_back(notice);
     return answer;
 }

@@ -24,7 +24,7 @@
 //   easyconfig_bind       address the access point listens on (127.0.0.0/8 only)
 //   easyconfig_reply_to   address it answers to (127.0.0.0/8 only)
 //   easyconfig_responder  no: nothing answers, so a test's own peer may
-struct EasyConfigApSpec {
+struct EasyConfigApSettings {
     int method = 0; // 0: the network does not serve auto-configuration
     bool reply = true;
     int status = 0;
@@ -39,7 +39,7 @@ struct EasyConfigApSpec {
 };
 
 // Sets one "easyconfig..." key; false for an unknown key or a bad value.
-bool SetEasyConfigApKey(EasyConfigApSpec& spec, const std::string& key, const std::string& value);
+bool SetEasyConfigApKey(EasyConfigApSettings& settings, const std::string& key, const std::string& value);
 // A dotted IPv4 address inside 127.0.0.0/8, in host order.
 bool ParseLoopbackAddress(const std::string& text, uint32_t& address);
 
@@ -54,8 +54,8 @@ struct EasyConfigApAnswer {
 
 class EasyConfigResponder {
 public:
-    EasyConfigResponder(const EasyConfigApSpec& spec, const std::array<uint8_t, 6>& bssid)
-        : spec_(spec), bssid_(bssid) {}
+    EasyConfigResponder(const EasyConfigApSettings& settings, const std::array<uint8_t, 6>& bssid)
+        : settings_(settings), bssid_(bssid) {}
     // Requests addressed to this BSSID get a reply and a result notice (and its repeats);
     // confirms are noted. Anything malformed, too long or for another BSSID is dropped.
     EasyConfigApAnswer Answer(const uint8_t* data, size_t length);
@@ -66,7 +66,7 @@ public:
 private:
     std::vector<uint8_t> Message(uint16_t type, const uint8_t* client, const std::vector<uint8_t>& elements,
                                  uint16_t count) const;
-    EasyConfigApSpec spec_;
+    EasyConfigApSettings settings_;
     std::array<uint8_t, 6> bssid_;
     bool confirmed_ = false;
 };

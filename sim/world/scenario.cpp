@@ -464,7 +464,7 @@ private:
         return false;
     }
 
-    bool DebugKey(DebugReplySpec& d, const std::string& key, const std::string& value) {
+    bool DebugKey(DebugReplyScript& d, const std::string& key, const std::string& value) {
         if (key == "code")
             return ParseUnsigned(value, d.code);
         if (key == "reply")

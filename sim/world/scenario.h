@@ -92,7 +92,7 @@ struct NetworkSpec {
     std::string wpsPin;
     std::string subnet = "192.168.1"; // DHCP hands out .100 upwards, the gateway is .1
     bool inRange = true;
-    EasyConfigApSpec easyConfig; // auto-configuration mode (keys "easyconfig...")
+    EasyConfigApSettings easyConfig; // auto-configuration mode (keys "easyconfig...")
 };
 
 struct StationSpec {
@@ -109,7 +109,7 @@ struct IcsSpec {
 
 // A scripted answer of the driver's debug channel to one command code; codes without one get
 // an empty reply.
-struct DebugReplySpec {
+struct DebugReplyScript {
     uint32_t code = 0;
     std::string reply;
     int notReady = 0;
@@ -132,7 +132,7 @@ struct Scenario {
     std::vector<NetworkSpec> networks;
     std::vector<StationSpec> stations;
     std::vector<IcsSpec> icsConnections;
-    std::vector<DebugReplySpec> debugReplies;
+    std::vector<DebugReplyScript> debugReplies;
 };
 
 struct ScenarioResult {

@@ -190,8 +190,8 @@ public:
     AdapterSettings& Settings() { return settings_; }
     const WorldSettings& WorldConfig() const { return scenario_.world; }
     // The scenario's answer of the debug channel to a command code; null when it has none.
-    const DebugReplySpec* DebugReplyFor(uint32_t code) const {
-        for (const DebugReplySpec& reply : scenario_.debugReplies)
+    const DebugReplyScript* DebugReplyFor(uint32_t code) const {
+        for (const DebugReplyScript& reply : scenario_.debugReplies)
             if (reply.code == code)
                 return &reply;
         return nullptr;

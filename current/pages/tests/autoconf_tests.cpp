@@ -33,7 +33,7 @@ const uint8_t kDigest[16] = {0x2D, 0x30, 0xC1, 0x79, 0x9B, 0xB1, 0xC7, 0x12,
 // The access point's side: every datagram to 127.0.0.1:21213 is recorded and answered.
 class CPeerSocket : public CAsyncSocket {
 public:
-    explicit CPeerSocket(const EasyConfigApSpec& spec) : m_responder(spec, kApBssid) {}
+    explicit CPeerSocket(const EasyConfigApSettings& settings) : m_responder(settings, kApBssid) {}
     std::vector<std::string> received;
     bool answer = true;
 
@@ -58,13 +58,13 @@ private:
     EasyConfigResponder m_responder;
 };
 
-EasyConfigApSpec PushButtonAp() {
-    EasyConfigApSpec spec;
-    spec.method = 1;
-    spec.ssid = "EzHandedOut";
-    for (size_t i = 0; i < spec.key.size(); ++i)
-        spec.key[i] = uint8_t(0xA0 + i);
-    return spec;
+EasyConfigApSettings PushButtonAp() {
+    EasyConfigApSettings settings;
+    settings.method = 1;
+    settings.ssid = "EzHandedOut";
+    for (size_t i = 0; i < settings.key.size(); ++i)
+        settings.key[i] = uint8_t(0xA0 + i);
+    return settings;
 }
 
 class AutoconfTest : public AutoconfFixture {
@@ -150,10 +150,10 @@ TEST_F(AutoconfTest, SilentAccessPointGetsFourRequestsThenTimeOut) {
 }
 
 TEST_F(AutoconfTest, AccessPointStatusIsTheResult) {
-    EasyConfigApSpec spec = PushButtonAp();
-    spec.method = 6;
-    spec.qaText = "112342Taiwan";
-    CPeerSocket peer(spec);
+    EasyConfigApSettings settings = PushButtonAp();
+    settings.method = 6;
+    settings.qaText = "112342Taiwan";
+    CPeerSocket peer(settings);
     OpenPeer(peer);
     uint8_t wrong[16] = {};
     ASSERT_TRUE(m_autoconf->Start(6, m_mac, kApBssid.data(), kEzConfigParameterByte, wrong));

@@ -457,14 +457,14 @@ TEST(AutoconfExchange, AgainstTheSimulatedAccessPoint) {
         {"first time on a set access point", 2, 6, "112342Taiwan", 3},
     };
     for (const Case& c : cases) {
-        EasyConfigApSpec spec;
-        spec.method = c.served;
-        spec.ssid = "HandedOut";
-        spec.key.fill(0x5C);
-        spec.qaText = c.secret;
+        EasyConfigApSettings settings;
+        settings.method = c.served;
+        settings.ssid = "HandedOut";
+        settings.key.fill(0x5C);
+        settings.qaText = c.secret;
         std::array<uint8_t, 6> bssid;
         std::memcpy(bssid.data(), kAp, 6);
-        EasyConfigResponder ap(spec, bssid);
+        EasyConfigResponder ap(settings, bssid);
         ApPort port(ap);
         AutoconfExchange exchange(port);
         AutoconfSettings s;

@@ -32,18 +32,18 @@ Bytes FromHex(const std::string& text) {
 }
 
 const std::array<uint8_t, 6> kBssid = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
-// The push-button request of client 00:AA:BB:CC:DD:EE to that BSSID.
+// The push-button request of the sample client station to that BSSID.
 const char kPushRequest[] = "A1 B2 C3 D4 F9 E8 D7 C6 01 01 00 11 22 33 44 55 00 AA BB CC DD EE 00 02 "
                             "00 03 00 01 20 00 05 00 01 01";
 const char kConfirm[] = "A1 B2 C3 D4 F9 E8 D7 C6 81 02 00 11 22 33 44 55 00 AA BB CC DD EE 00 00";
 
-EasyConfigApSpec PushSpec() {
-    EasyConfigApSpec spec;
-    spec.method = 1;
-    spec.ssid = "HandedOut";
-    for (size_t i = 0; i < spec.key.size(); ++i)
-        spec.key[i] = uint8_t(0xA0 + i);
-    return spec;
+EasyConfigApSettings PushSettings() {
+    EasyConfigApSettings settings;
+    settings.method = 1;
+    settings.ssid = "HandedOut";
+    for (size_t i = 0; i < settings.key.size(); ++i)
+        settings.key[i] = uint8_t(0xA0 + i);
+    return settings;
 }
 
 Bytes QaRequest(uint8_t method, const char* text) {
@@ -63,7 +63,7 @@ int StatusOf(const Bytes& notice) {
 }
 
 TEST(EasyConfigAp, PushButtonRequestGetsReplyAndFullNotice) {
-    EasyConfigResponder ap(PushSpec(), kBssid);
+    EasyConfigResponder ap(PushSettings(), kBssid);
     const Bytes request = FromHex(kPushRequest);
     const EasyConfigApAnswer answer = ap.Answer(request.data(), request.size());
     EXPECT_TRUE(answer.request);
@@ -105,10 +105,10 @@ TEST(EasyConfigAp, StatusByMethodAndDigest) {
          2},
     };
     for (const Case& c : cases) {
-        EasyConfigApSpec spec = PushSpec();
-        spec.method = c.served;
-        spec.qaText = "112342Taiwan";
-        EasyConfigResponder ap(spec, kBssid);
+        EasyConfigApSettings settings = PushSettings();
+        settings.method = c.served;
+        settings.qaText = "112342Taiwan";
+        EasyConfigResponder ap(settings, kBssid);
         const EasyConfigApAnswer answer = ap.Answer(c.request.data(), c.request.size());
         ASSERT_EQ(2u, answer.datagrams.size()) << c.name;
         EXPECT_EQ(c.status, StatusOf(answer.datagrams[1])) << c.name;
@@ -117,16 +117,17 @@ TEST(EasyConfigAp, StatusByMethodAndDigest) {
 }
 
 TEST(EasyConfigAp, SilenceRepeatsAndConfiguredStatus) {
-    EasyConfigApSpec spec = PushSpec();
-    spec.reply = false;
+    EasyConfigApSettings settings = PushSettings();
+    settings.reply = false;
     const Bytes request = FromHex(kPushRequest);
-    EasyConfigApAnswer silent = EasyConfigResponder(spec, kBssid).Answer(request.data(), request.size());
+    EasyConfigApAnswer silent = EasyConfigResponder(settings, kBssid).Answer(request.data(), request.size());
     EXPECT_TRUE(silent.request);
     EXPECT_TRUE(silent.datagrams.empty());
-    spec.reply = true;
-    spec.repeats = 2;
-    spec.status = 1;
-    EasyConfigApAnswer repeated = EasyConfigResponder(spec, kBssid).Answer(request.data(), request.size());
+    settings.reply = true;
+    settings.repeats = 2;
+    settings.status = 1;
+    EasyConfigApAnswer repeated =
+        EasyConfigResponder(settings, kBssid).Answer(request.data(), request.size());
     ASSERT_EQ(4u, repeated.datagrams.size());
     EXPECT_EQ(repeated.datagrams[1], repeated.datagrams[3]);
     EXPECT_EQ(1, StatusOf(repeated.datagrams[1]));
@@ -144,7 +145,7 @@ TEST(EasyConfigAp, MalformedOrForeignDatagramsAreDropped) {
     huge.resize(1561);
     const Bytes cases[] = {Bytes(request.begin(), request.begin() + 23), otherBssid, badMagic, overrun, huge};
     for (const Bytes& d : cases) {
-        EasyConfigResponder ap(PushSpec(), kBssid);
+        EasyConfigResponder ap(PushSettings(), kBssid);
         const EasyConfigApAnswer answer = ap.Answer(d.data(), d.size());
         EXPECT_FALSE(answer.request) << d.size();
         EXPECT_TRUE(answer.datagrams.empty()) << d.size();
@@ -152,7 +153,7 @@ TEST(EasyConfigAp, MalformedOrForeignDatagramsAreDropped) {
 }
 
 TEST(EasyConfigAp, JournalHexMasksTheKey) {
-    EasyConfigResponder ap(PushSpec(), kBssid);
+    EasyConfigResponder ap(PushSettings(), kBssid);
     const Bytes request = FromHex(kPushRequest);
     const Bytes notice = ap.Answer(request.data(), request.size()).datagrams[1];
     const std::string text = EasyConfigJournalHex(notice.data(), notice.size());
@@ -172,7 +173,7 @@ TEST(EasyConfigAp, ScenarioKeys) {
         "easyconfig_bind = 127.0.0.5\neasyconfig_reply_to = 127.1.2.3\neasyconfig_responder = no\n";
     const ScenarioResult r = ParseScenario(text, "ez.ini");
     ASSERT_TRUE(r.ok) << r.error;
-    const EasyConfigApSpec& s = r.scenario.networks[0].easyConfig;
+    const EasyConfigApSettings& s = r.scenario.networks[0].easyConfig;
     EXPECT_EQ(6, s.method);
     EXPECT_FALSE(s.reply);
     EXPECT_EQ(8, s.status);
@@ -209,7 +210,7 @@ TEST(EasyConfigAp, ConfigurationNetworkTakesOnlyTheStationsDerivedKey) {
     ASSERT_TRUE(ParseMac("02:5A:B0:00:00:77", ez.bssid));
     ez.security = NetworkSecurity::Wep;
     ez.cipher = kNetCipherWep40;
-    ez.easyConfig = PushSpec();
+    ez.easyConfig = PushSettings();
     scenario.networks.push_back(ez);
     const MacAddress station = scenario.adapters[0].mac;
     uint8_t key[kEzConfigLinkKeySize];

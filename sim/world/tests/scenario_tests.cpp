@@ -103,7 +103,7 @@ TEST(Scenario, DebugRepliesAndChainMask) {
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(0xFu, r.scenario.adapters[0].mimoChains);
     ASSERT_EQ(2u, r.scenario.debugReplies.size());
-    const DebugReplySpec& r4 = r.scenario.debugReplies[0];
+    const DebugReplyScript& r4 = r.scenario.debugReplies[0];
     EXPECT_EQ(1u, r4.code);
     EXPECT_EQ("a=1\n\rb=2\\", r4.reply);
     EXPECT_EQ(2, r4.notReady);
