@@ -3,7 +3,9 @@
 // program's close during a step. Each step is driven from a thread timer that fires inside its
 // modal loop, as a user's clicks would.
 #include "current/engine/runtime/globals.h"
+#include "current/engine/profiles/profile_store.h"
 #include "current/engine/runtime/page_captions.h"
+#include "current/engine/runtime/pumping_wait.h"
 #include "current/engine/runtime/program_messages.h"
 #include "current/engine/shell/ez_setup_driver.h"
 #include "current/engine/shell/main_frame.h"
@@ -12,12 +14,14 @@
 #include "current/engine/shell/svwlan_view.h"
 #include "current/ezsetup/ez_setup_wizard.h"
 #include "current/ezsetup/res/ezsetup_resource.h"
+#include "current/pages/network_property.h"
 #include "current/pages/res/pages_resource.h"
 #include "current/pages/wlan_ap_general_page.h"
 #include "fake_shell_driver.h"
 #include "platform/mfc/single_doc_template.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/message_box.h"
+#include "sim/svllib/sim_test_adapter.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +36,7 @@
 namespace {
 
 CWinApp g_testApp("ez setup tests");
+constexpr DWORD kWriterWaitMs = 10000;
 
 // The script of one run: what the user does on each step, by step; every step shown is noted.
 struct Script {
@@ -54,6 +59,26 @@ void CALLBACK ActOnStep(HWND, UINT, UINT_PTR id, DWORD) {
         action->second(*g_current);
     else
         g_current->EndDialog(IDCANCEL);
+}
+
+// Acts on the current step again after `ms` (a survey still running); false after `limit` tries.
+bool ActAgainLater(UINT ms, int& tries, int limit) {
+    if (++tries > limit)
+        return false;
+    g_currentTimer = SetTimer(nullptr, 0, ms, ActOnStep);
+    return true;
+}
+
+// Ends the open modal network-properties editor with OK once it is up.
+void CALLBACK OkTheEditor(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    static int tries = 0;
+    if (g_propertyEditor && g_propertyEditor->m_hWnd && ::IsWindow(g_propertyEditor->m_hWnd)) {
+        tries = 0;
+        g_propertyEditor->SendMessage(WM_COMMAND, IDOK, 0);
+    } else if (++tries < 500) {
+        SetTimer(nullptr, 0, 10, OkTheEditor);
+    }
 }
 
 void Click(CEzsetupStep& step, int id) {
@@ -297,6 +322,54 @@ TEST_F(EzSetupWizardTest, CancelOnTheFinishStoresNothingNew) {
     CWLanAPGeneralPage::GetModeProfile(&after);
     EXPECT_STREQ(after.Ssid, before.Ssid);
     EXPECT_STREQ(g_icsPublicName, "");
+}
+
+TEST_F(EzSetupWizardTest, StationPathStoresTheChosenUnsecuredNetworkAsTheOnlyDefaultProfile) {
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(sv::sim::OpenFirstAdapter());
+    sv::win::MessageBoxInterceptor boxes(IDOK);
+    int tries = 0;
+    script.actions[EzStep::kOpMode] = [](CEzsetupStep& s) { Click(s, IDC_EZSETUP_NEXT); };
+    script.actions[EzStep::kNetwork] = [&tries](CEzsetupStep& s) {
+        auto& network = static_cast<EzsetupWNetwork&>(s);
+        if (network.SurveyRunning()) {
+            if (!ActAgainLater(10, tries, 3000))
+                s.EndDialog(IDCANCEL);
+            return;
+        }
+        HWND list = ::GetDlgItem(s.m_hWnd, IDC_EZSETUP_NETWORK_LIST);
+        LVFINDINFOA find{};
+        find.flags = LVFI_STRING;
+        find.psz = "CafeFree";
+        const int row = static_cast<int>(
+            ::SendMessageA(list, LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
+        if (row < 0) {
+            ADD_FAILURE() << "CafeFree not listed";
+            s.EndDialog(IDCANCEL);
+            return;
+        }
+        LVITEMA state{};
+        state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        state.state = LVIS_SELECTED | LVIS_FOCUSED;
+        ::SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&state));
+        SetTimer(nullptr, 0, 10, OkTheEditor);
+        Click(s, IDC_EZSETUP_NEXT);
+    };
+    RunCommand(frame);
+    // From Windows Vista on the station path ends after its network step.
+    EXPECT_EQ(script.shown, (std::vector<EzStep>{EzStep::kOpMode, EzStep::kNetwork}));
+    ASSERT_GE(boxes.Count(), 1u);
+    const sv::win::MessageBoxRequest warning = boxes.Boxes()[0];
+    EXPECT_EQ(warning.caption, "Unsecured network");
+    EXPECT_NE(warning.text.find(" CafeFree "), std::string::npos) << warning.text;
+    EXPECT_EQ(warning.flags, static_cast<UINT>(MB_TOPMOST | MB_ICONINFORMATION | MB_OKCANCEL));
+    // The profile page saves its table on a writer thread.
+    EXPECT_TRUE(WaitPumpingWhileSet(g_profileWriterBusy, kWriterWaitMs));
+    std::vector<ProfileRecord> table(kMaxProfiles);
+    ASSERT_EQ(LoadProfileTable(table.data()), 1);
+    EXPECT_STREQ(table[0].Ssid, "CafeFree");
+    EXPECT_TRUE(table[0].Flags.IsDefault());
 }
 
 TEST_F(EzSetupWizardTest, TheProgramsCloseDuringAStepEndsTheProgramInOrder) {
