@@ -1,50 +1,35 @@
 #!/usr/bin/env python3
 """Draws the easy setup connection list's image strip as bitmap_171.bmp: four 32 x 32 images
-side by side (connected, not connected, shared, chosen), 24-bit, magenta where transparent.
+side by side (connected, not connected, shared, chosen), magenta where transparent.
 
 Usage: stripart.py OUTPUT_DIR
 The output depends on nothing but this code, so every build draws the same bytes.
 """
 
 import os
-import struct
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree clean when the build runs us
+
+from canvas import Canvas, write_if_changed  # noqa: E402
+
 SIZE = 32
-COUNT = 4
 MAGENTA = (255, 0, 255)
-# Screen colour and stand colour of each image.
-LOOKS = [((40, 160, 60), (60, 60, 60)), ((150, 150, 150), (60, 60, 60)),
-         ((40, 90, 200), (60, 60, 60)), ((230, 170, 30), (60, 60, 60))]
+EDGE = (30, 30, 30)
+STAND = (60, 60, 60)
+# The screen colour of each image, in image-list order.
+SCREENS = [(40, 160, 60), (150, 150, 150), (40, 90, 200), (230, 170, 30)]
 
 
-def pixel(image, x, y):
-    screen, stand = LOOKS[image]
-    if 4 <= x < 28 and 4 <= y < 22:
-        edge = x in (4, 27) or y in (4, 21)
-        return (30, 30, 30) if edge else screen
-    if 13 <= x < 19 and 22 <= y < 26:
-        return stand
-    if 8 <= x < 24 and 26 <= y < 28:
-        return stand
-    return MAGENTA
-
-
-def bmp():
-    width, height = SIZE * COUNT, SIZE
-    row = width * 3
-    pad = (4 - row % 4) % 4
-    rows = []
-    for y in range(height - 1, -1, -1):  # bottom-up
-        line = bytearray()
-        for x in range(width):
-            r, g, b = pixel(x // SIZE, x % SIZE, y)
-            line += bytes((b, g, r))
-        rows.append(bytes(line) + b"\0" * pad)
-    pixels = b"".join(rows)
-    header = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
-    offset = 14 + len(header)
-    return b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset) + header + pixels
+def strip():
+    c = Canvas(SIZE * len(SCREENS), SIZE, MAGENTA)
+    for index, screen in enumerate(SCREENS):
+        x = index * SIZE
+        c.fill(x + 4, 4, 24, 18, screen)
+        c.frame(x + 4, 4, 24, 18, EDGE)
+        c.fill(x + 13, 22, 6, 4, STAND)
+        c.fill(x + 8, 26, 16, 2, STAND)
+    return c
 
 
 def main(argv):
@@ -52,11 +37,7 @@ def main(argv):
         sys.stderr.write(__doc__)
         return 2
     os.makedirs(argv[1], exist_ok=True)
-    data = bmp()
-    path = os.path.join(argv[1], "bitmap_171.bmp")
-    if not os.path.exists(path) or open(path, "rb").read() != data:
-        with open(path, "wb") as f:
-            f.write(data)
+    write_if_changed(os.path.join(argv[1], "bitmap_171.bmp"), strip().bmp())
     return 0
 
 
