@@ -382,8 +382,9 @@ TEST(EzSetupFlow, AccessPointAnswersByPath) {
     EXPECT_EQ(adv.authentication, kAuthShared);
     EXPECT_TRUE(adv.fourKeys);
     EXPECT_EQ(adv.wepKeys[3], "DDDDDDDDDD");
-    const ModeProfileAnswers norm =
-        AccessPointAnswers(false, {"Net", kCipherWep, 10, kAuthShared}, {"12345"});
+    EzKeyAnswer ascii;
+    ascii.keyBuffer = "12345";
+    const ModeProfileAnswers norm = AccessPointAnswers(false, {"Net", kCipherWep, 10, kAuthShared}, ascii);
     EXPECT_EQ(norm.channel, 1);
     EXPECT_EQ(norm.authentication, kAuthOpen);
     EXPECT_FALSE(norm.fourKeys);

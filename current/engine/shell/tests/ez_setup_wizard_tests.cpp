@@ -189,12 +189,44 @@ protected:
             Click(s, IDC_EZSETUP_NEXT);
         };
     }
+    // The station path's first two steps: infrastructure, then the network `ssid` picked once the
+    // survey is over and its properties editor closed with OK.
+    void ScriptStationNetwork(const char* ssid) {
+        script.actions[EzStep::kOpMode] = [](CEzsetupStep& s) { Click(s, IDC_EZSETUP_NEXT); };
+        script.actions[EzStep::kNetwork] = [this, ssid](CEzsetupStep& s) {
+            auto& network = static_cast<EzsetupWNetwork&>(s);
+            if (network.SurveyRunning()) {
+                if (!ActAgainLater(10, surveyTries, 3000))
+                    s.EndDialog(IDCANCEL);
+                return;
+            }
+            HWND list = ::GetDlgItem(s.m_hWnd, IDC_EZSETUP_NETWORK_LIST);
+            LVFINDINFOA find{};
+            find.flags = LVFI_STRING;
+            find.psz = ssid;
+            const int row = static_cast<int>(::SendMessageA(list, LVM_FINDITEMA, static_cast<WPARAM>(-1),
+                                                            reinterpret_cast<LPARAM>(&find)));
+            if (row < 0) {
+                ADD_FAILURE() << ssid << " not listed";
+                s.EndDialog(IDCANCEL);
+                return;
+            }
+            LVITEMA state{};
+            state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+            state.state = LVIS_SELECTED | LVIS_FOCUSED;
+            ::SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row),
+                           reinterpret_cast<LPARAM>(&state));
+            SetTimer(nullptr, 0, 10, OkTheEditor);
+            Click(s, IDC_EZSETUP_NEXT);
+        };
+    }
     void RunCommand(CMainFrame* frame) { frame->SendMessage(WM_COMMAND, ID_SV_SET, 0); }
 
     FakeShellDriver driver;
     std::unique_ptr<CSingleDocTemplate> templ;
     std::string savedFolder, subKey, iniPath, summaryText, finishText;
     Script script;
+    int surveyTries = 0;
 };
 
 TEST_F(EzSetupWizardTest, WithoutAnAdapterTheBoxComesAndNoStep) {
@@ -329,33 +361,7 @@ TEST_F(EzSetupWizardTest, StationPathStoresTheChosenUnsecuredNetworkAsTheOnlyDef
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(sv::sim::OpenFirstAdapter());
     sv::win::MessageBoxInterceptor boxes(IDOK);
-    int tries = 0;
-    script.actions[EzStep::kOpMode] = [](CEzsetupStep& s) { Click(s, IDC_EZSETUP_NEXT); };
-    script.actions[EzStep::kNetwork] = [&tries](CEzsetupStep& s) {
-        auto& network = static_cast<EzsetupWNetwork&>(s);
-        if (network.SurveyRunning()) {
-            if (!ActAgainLater(10, tries, 3000))
-                s.EndDialog(IDCANCEL);
-            return;
-        }
-        HWND list = ::GetDlgItem(s.m_hWnd, IDC_EZSETUP_NETWORK_LIST);
-        LVFINDINFOA find{};
-        find.flags = LVFI_STRING;
-        find.psz = "CafeFree";
-        const int row = static_cast<int>(
-            ::SendMessageA(list, LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
-        if (row < 0) {
-            ADD_FAILURE() << "CafeFree not listed";
-            s.EndDialog(IDCANCEL);
-            return;
-        }
-        LVITEMA state{};
-        state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-        state.state = LVIS_SELECTED | LVIS_FOCUSED;
-        ::SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&state));
-        SetTimer(nullptr, 0, 10, OkTheEditor);
-        Click(s, IDC_EZSETUP_NEXT);
-    };
+    ScriptStationNetwork("CafeFree");
     RunCommand(frame);
     // From Windows Vista on the station path ends after its network step.
     EXPECT_EQ(script.shown, (std::vector<EzStep>{EzStep::kOpMode, EzStep::kNetwork}));
@@ -370,6 +376,35 @@ TEST_F(EzSetupWizardTest, StationPathStoresTheChosenUnsecuredNetworkAsTheOnlyDef
     ASSERT_EQ(LoadProfileTable(table.data()), 1);
     EXPECT_STREQ(table[0].Ssid, "CafeFree");
     EXPECT_TRUE(table[0].Flags.IsDefault());
+}
+
+TEST_F(EzSetupWizardTest, BeforeVistaTheTcpipStepHandsItsAddressesToTheNextLink) {
+    g_osCode = kOsCodeWindowsXp;
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(sv::sim::OpenFirstAdapter());
+    g_osCode = kOsCodeWindowsXp;
+    std::strcpy(g_nicName, kFakeAdapterGuid);
+    sv::win::MessageBoxInterceptor boxes(IDOK);
+    ScriptStationNetwork("CafeFree");
+    script.actions[EzStep::kTcpip] = [](CEzsetupStep& s) {
+        Click(s, IDC_EZSETUP_IP_MANUAL);
+        s.SendDlgItemMessage(IDC_EZSETUP_IP, IPM_SETADDRESS, 0, MAKEIPADDRESS(192, 168, 10, 20));
+        s.SendDlgItemMessage(IDC_EZSETUP_GATEWAY, IPM_SETADDRESS, 0, MAKEIPADDRESS(192, 168, 10, 1));
+        Click(s, IDC_EZSETUP_DNS_MANUAL);
+        s.SendDlgItemMessage(IDC_EZSETUP_DNS_SECONDARY, IPM_SETADDRESS, 0, MAKEIPADDRESS(8, 8, 4, 4));
+        EXPECT_EQ(ItemText(s, IDOK), "&Finish >");
+        Click(s, IDOK);
+    };
+    RunCommand(frame);
+    EXPECT_EQ(script.shown, (std::vector<EzStep>{EzStep::kOpMode, EzStep::kNetwork, EzStep::kTcpip}));
+    EXPECT_EQ(g_tcpipSetArgs.nicName, kFakeAdapterGuid);
+    EXPECT_EQ(g_tcpipSetArgs.dhcp, 0);
+    EXPECT_EQ(g_tcpipSetArgs.ip, "192.168.10.20");
+    EXPECT_EQ(g_tcpipSetArgs.mask, "255.255.255.0");
+    EXPECT_EQ(g_tcpipSetArgs.gateway, "192.168.10.1");
+    EXPECT_EQ(g_tcpipSetArgs.dns, "8.8.4.4");
+    EXPECT_TRUE(WaitPumpingWhileSet(g_profileWriterBusy, kWriterWaitMs));
 }
 
 TEST_F(EzSetupWizardTest, TheProgramsCloseDuringAStepEndsTheProgramInOrder) {
