@@ -1,5 +1,6 @@
 """A small 24-bit drawing surface and its writer as an uncompressed BMP file."""
 
+import os
 import struct
 
 
@@ -130,3 +131,11 @@ def corner_inset(row, height, radius):
         return 0
     dy = r - d - 0.5
     return int(round(r - (r * r - dy * dy) ** 0.5))
+
+
+def write_if_changed(path, data):
+    """Writes data to path unless it holds those bytes already, so that what is built from it is
+    not built again needlessly."""
+    if not os.path.exists(path) or open(path, "rb").read() != data:
+        with open(path, "wb") as f:
+            f.write(data)

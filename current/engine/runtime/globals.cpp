@@ -75,6 +75,7 @@ char g_icsPublicName[kIcsPublicNameBytes];
 char g_windowTitle[kWindowTitleSize];
 Flag g_isXpOrLater;
 Flag g_linkOnStartRequest;
+Flag g_startWizard;
 std::atomic<int> g_frameStartsHidden;
 std::atomic<int> g_hideFramePending;
 
@@ -198,6 +199,7 @@ void ResetProcessState() {
     g_programWindowTitle = "SvwLan6405T914V3HideWindow";
     g_isXpOrLater = 1;
     g_linkOnStartRequest = 0;
+    g_startWizard = 0;
     g_frameStartsHidden = 0;
     g_hideFramePending = 0;
 

@@ -88,6 +88,8 @@ extern char g_windowTitle[kWindowTitleSize];
 extern std::string g_programWindowTitle; // "SvwLan6405T914V3HideWindow"
 extern Flag g_isXpOrLater;
 extern Flag g_linkOnStartRequest;
+// The easy setup wizard runs, or is asked for by the start-up switch "/E".
+extern Flag g_startWizard;
 // The running Windows' name and service pack, beside g_osCode.
 extern std::string g_osName;
 extern std::string g_osServicePack;

@@ -9,6 +9,7 @@
 #include "current/engine/runtime/program_folder.h"
 #include "current/engine/runtime/shell_driver.h"
 #include "current/engine/runtime/utility_registry.h"
+#include "current/engine/shell/ez_setup_driver.h"
 #include "current/engine/shell/no_adapter_view.h"
 #include "current/engine/runtime/pumping_wait.h"
 #include "current/engine/shell/res/shell_resource.h"
@@ -52,6 +53,7 @@ ON_COMMAND(IDC_SHOW_TRAY_ICON, OnShowTrayIcon)
 ON_COMMAND(IDC_ZERO_CONFIG, OnZeroConfig)
 ON_COMMAND(ID_MODE_STATION, OnStationMode)
 ON_COMMAND(ID_MODE_ACCESS_POINT, OnAccessPointMode)
+ON_COMMAND(ID_SV_SET, OnSvSetWizard)
 ON_COMMAND(ID_MODE_AP_WDS, OnApWdsMode)
 ON_COMMAND_RANGE(ID_MODE_MESH_MP, ID_MODE_MESH_MPP, OnMeshMode)
 ON_UPDATE_COMMAND_UI(ID_MODE_ACCESS_POINT, OnUpdateAccessPoint)
@@ -530,6 +532,11 @@ void CMainFrame::OnAccessPointMode() {
     g_classicApMode = 1;
     WriteUtilityRegValue(kUtilityRegKey, "nAPtype", "1");
     WriteUtilityRegValue(kUtilityRegKey, "nMeshtype", "0");
+}
+
+void CMainFrame::OnSvSetWizard() {
+    // Nothing of the frame is touched after the wizard: a close during a step destroys it.
+    RunEzSetupWizard(*this);
 }
 
 void CMainFrame::OnApWdsMode() {

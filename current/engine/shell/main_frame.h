@@ -71,6 +71,7 @@ protected:
     afx_msg void OnZeroConfig();
     afx_msg void OnStationMode();
     afx_msg void OnAccessPointMode();
+    afx_msg void OnSvSetWizard();
     afx_msg void OnApWdsMode();
     afx_msg void OnMeshMode(UINT nID);
     afx_msg void OnUpdateAccessPoint(CCmdUI* pCmdUI);

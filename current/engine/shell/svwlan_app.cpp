@@ -20,9 +20,9 @@
 #include "platform/mfc/command_line_info.h"
 #include "platform/mfc/ole_message_filter.h"
 
+#include "platform/win/gdiplus_session.h"
+
 #include <winsock2.h>
-// After winsock2.h, which must come before windows.h's own winsock.
-#include <gdiplus.h>
 
 #include <cstdio>
 #include <cstring>
@@ -34,9 +34,6 @@ ON_COMMAND(ID_FILE_NEW, OnFileNew)
 END_MESSAGE_MAP()
 
 namespace {
-
-// A process-wide value that only this file uses.
-Flag g_startWizard{0};
 
 bool FileExists(const char* path) {
     return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
@@ -99,9 +96,7 @@ BOOL CSvWLanApp::InitInstance() {
     // No dialog about a busy or silent program in the middle of a call: the call waits.
     AfxOleGetMessageFilter()->EnableBusyDialog(FALSE);
     AfxOleGetMessageFilter()->EnableNotRespondingDialog(FALSE);
-    Gdiplus::GdiplusStartupInput gdiplus; // version 1, no debug callback, own background thread
-    if (Gdiplus::GdiplusStartup(&m_gdiplusToken, &gdiplus, nullptr) != Gdiplus::Ok)
-        m_gdiplusToken = 0;
+    m_gdiplusToken = sv::win::StartGdiplusOnce() ? sv::win::GdiplusSessionToken() : 0;
     WSADATA winsock{};
     if (WSAStartup(MAKEWORD(2, 2), &winsock) != 0) {
         AfxMessageBox("Windows socket initialize failed.\n", MB_OK);
@@ -173,7 +168,7 @@ BOOL CSvWLanApp::InitInstance() {
 
 int CSvWLanApp::ExitInstance() {
     if (m_gdiplusToken)
-        Gdiplus::GdiplusShutdown(m_gdiplusToken);
+        sv::win::EndGdiplusSession();
     m_gdiplusToken = 0;
     if (m_oleStarted)
         AfxOleTerm();

@@ -1,5 +1,6 @@
 #include "fake_shell_driver.h"
 
+#include <algorithm>
 #include <cstring>
 
 void FakeShellDriver::LinkInfo(int* state, int* type, char* ssid, unsigned char bssid[6]) {
@@ -62,5 +63,15 @@ bool FakeShellDriver::GetDeviceInfo(int deviceIndex, DeviceInfoRecord* record) {
     std::memset(record, 0, sizeof *record);
     std::strcpy(record->DeviceDescription, kFakeAdapterName);
     std::strcpy(record->DeviceNicGuid, kFakeAdapterGuid);
+    return true;
+}
+
+bool FakeShellDriver::EnumIcsConnections(const char*, IcsConnectionEntry* table, int* count) {
+    if (icsConnections.empty())
+        return false;
+    const size_t n = std::min(icsConnections.size(), static_cast<size_t>(kIcsTableEntries));
+    for (size_t i = 0; i < n; ++i)
+        table[i] = icsConnections[i];
+    *count = static_cast<int>(n);
     return true;
 }

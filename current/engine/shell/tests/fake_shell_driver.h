@@ -24,6 +24,8 @@ public:
     // The calls that change the adapter, in order: "Initialize", "SoftApStop", "SoftApStart",
     // "NicChangeState(guid,0|1)", "AcknowledgeHardwarePushButton".
     std::vector<std::string> calls;
+    // The connections that can be shared; none: the enumeration fails, as without SvlICS.
+    std::vector<IcsConnectionEntry> icsConnections;
 
     int MediaStatus() override { return 1; }
     void SignalInfo(int* signal, int* quality) override { *signal = *quality = 70; }
@@ -48,6 +50,7 @@ public:
     void AcknowledgeHardwarePushButton() override;
     int ShowDevices(HWND tree, HTREEITEM root) override;
     bool GetDeviceInfo(int deviceIndex, DeviceInfoRecord* record) override;
+    bool EnumIcsConnections(const char* privateConnection, IcsConnectionEntry* table, int* count) override;
 };
 
 constexpr char kFakeAdapterName[] = "Fake Wireless Adapter";

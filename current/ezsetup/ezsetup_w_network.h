@@ -1,0 +1,39 @@
+// EzsetupWNetwork: the station path's network: a survey of the networks of the chosen kind,
+// one picked (or a new ad hoc network), its security edited and the profile stored as the
+// default one. The survey worker writes the step's list from its own thread; the step cannot be
+// left while it runs.
+#pragma once
+
+#include "current/ezsetup/ez_setup_step.h"
+#include "current/pages/ez_setup_survey.h"
+
+#include <atomic>
+#include <cstdint>
+
+class CWLanSetView;
+
+class EzsetupWNetwork : public CEzsetupStep {
+public:
+    EzsetupWNetwork();
+    ~EzsetupWNetwork() override;
+    int Mode = -1; // the operation-mode choice: 0 infrastructure, 1 ad hoc
+    CWLanSetView* StationView = nullptr;
+
+    // Waits (pumping) until a running survey is over, at most maxMs; false when it still runs.
+    bool WaitForSurvey(unsigned maxMs);
+    bool SurveyRunning() const { return m_surveyRunning != 0; }
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnNext() override;
+    void OnCancel() override;
+    afx_msg void OnRefresh();
+    afx_msg void OnNewIbss();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void SetHeading();
+    void AddWizardProfileOf(int row);
+    EzSetupSurveyStep m_survey;
+    std::atomic<uint8_t> m_surveyRunning{0};
+};
