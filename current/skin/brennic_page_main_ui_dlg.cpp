@@ -221,12 +221,15 @@ void CBrennicPageMainUIDlg::PublishSurveyPages() {
                             m_pWpsListViewPage ? m_pWpsListViewPage->GetSafeHwnd() : nullptr);
 }
 
-bool CBrennicPageMainUIDlg::SelectTab(CFingerStatic& tab, CWnd* page, HBITMAP background) {
+bool CBrennicPageMainUIDlg::SelectTab(CFingerStatic& tab, CWnd* page, HBITMAP background,
+                                      CPropertyPage* classicPage) {
     if (!g_pTabSerialDialog)
         return false;
     for (CFingerStatic* caption : {&m_stTabLinkInfo, &m_stTabSiteSurvey, &m_stTabProfile, &m_stTabAdapter})
         caption->SetCaptionColor(caption == &tab ? kSelectedTabColour : kTabColour, 0);
     g_pTabSerialDialog->PopAllPages();
+    if (classicPage)
+        classicPage->OnSetActive();
     g_pTabSerialDialog->ShowPage(page);
     SetBackground(background);
     return true;
@@ -239,19 +242,13 @@ void CBrennicPageMainUIDlg::OnTabLinkInfo() {
 // The classic pages refresh first: the site survey's starts a survey, the profile page's
 // rewrites the skinned profile rows.
 void CBrennicPageMainUIDlg::OnTabSiteSurvey() {
-    if (!g_pTabSerialDialog)
-        return;
-    if (g_pStationSetView)
-        g_pStationSetView->m_availableNetworkPage.OnSetActive();
-    SelectTab(m_stTabSiteSurvey, m_pSiteSurveyPage, m_hbmSiteSurvey);
+    SelectTab(m_stTabSiteSurvey, m_pSiteSurveyPage, m_hbmSiteSurvey,
+              g_pStationSetView ? &g_pStationSetView->m_availableNetworkPage : nullptr);
 }
 
 void CBrennicPageMainUIDlg::OnTabProfile() {
-    if (!g_pTabSerialDialog)
-        return;
-    if (g_pStationSetView)
-        g_pStationSetView->m_profilePage.OnSetActive();
-    SelectTab(m_stTabProfile, m_pProfilePage, m_hbmProfile);
+    SelectTab(m_stTabProfile, m_pProfilePage, m_hbmProfile,
+              g_pStationSetView ? &g_pStationSetView->m_profilePage : nullptr);
 }
 
 void CBrennicPageMainUIDlg::OnTabAdapter() {

@@ -11,6 +11,7 @@
 #include "current/skin/transparent_static.h"
 #include "platform/mfc/dc.h"
 #include "platform/mfc/dialog.h"
+#include "platform/mfc/property_page.h"
 
 class CBrennicPageMainUIDlg : public CDialog {
 public:
@@ -98,9 +99,10 @@ private:
     void AddStationPages();
     void ClearStationPages();
     void PublishSurveyPages();
-    // Colours the tab captions (the given one selected), empties the back-stack and shows the
-    // page on its picture; false while there is no page host.
-    bool SelectTab(CFingerStatic& tab, CWnd* page, HBITMAP background);
+    // Colours the tab captions (the given one selected), empties the back-stack, refreshes the
+    // classic page behind the tab (if any) and shows the page on its picture; false while there
+    // is no page host.
+    bool SelectTab(CFingerStatic& tab, CWnd* page, HBITMAP background, CPropertyPage* classicPage = nullptr);
 };
 
 // The skinned main window while it exists as an object; cleared by its destructor.
