@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -519,6 +520,57 @@ TEST(BrennicImgTemplates, MainWindowFramePlaceholderMatchesThePagePanel) {
     EXPECT_EQ(frame.top, 116);
     EXPECT_EQ(frame.right, 751); // 395 units round up to 593 pixels, one past the client edge
     EXPECT_EQ(frame.bottom, 434);
+}
+
+RECT ControlRect(HWND dialog, int id) {
+    RECT rc = {};
+    GetWindowRect(GetDlgItem(dialog, id), &rc);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+std::string ControlText(HWND dialog, int id) {
+    char text[64] = {};
+    GetDlgItemTextA(dialog, id, text, sizeof(text));
+    return text;
+}
+
+TEST(BrennicImgTemplates, DataRateTransmitGraphLeftReceiveRightMarksFromZeroUp) {
+    ASSERT_NE(Library(), nullptr);
+    Dialog dialog(FindTemplate(IDD_SKIN_DATARATE));
+    ASSERT_NE(dialog.hwnd, nullptr);
+    EXPECT_LT(ControlRect(dialog.hwnd, IDC_DATARATE_TX_GRAPH).left,
+              ControlRect(dialog.hwnd, IDC_DATARATE_RX_GRAPH).left);
+    const char* const marks[] = {"0", "10", "100", "1000", "10000", "50000"};
+    int previousTop = INT_MAX;
+    for (int i = 0; i < 6; ++i) {
+        const int id = IDC_DATARATE_SCALE_FIRST + i;
+        EXPECT_EQ(ControlText(dialog.hwnd, id), marks[i]) << "mark " << id;
+        const int top = ControlRect(dialog.hwnd, id).top;
+        EXPECT_LT(top, previousTop) << "mark " << id << " stands above the one before";
+        previousTop = top;
+    }
+}
+
+TEST(BrennicImgTemplates, SiteSurveyListTitleLeftDetailsInTheirOrder) {
+    ASSERT_NE(Library(), nullptr);
+    Dialog dialog(FindTemplate(IDD_SKIN_SITE_SURVEY));
+    ASSERT_NE(dialog.hwnd, nullptr);
+    const RECT list = ControlRect(dialog.hwnd, IDC_SURVEY_LIST);
+    EXPECT_LE(ControlRect(dialog.hwnd, IDC_SURVEY_LIST_TITLE).left, list.left);
+    EXPECT_GE(ControlRect(dialog.hwnd, IDC_SURVEY_DETAILS_TITLE).left, list.right);
+    const int labels[] = {IDC_SURVEY_LABEL_NETWORK_TYPE, IDC_SURVEY_LABEL_CHANNEL, IDC_SURVEY_LABEL_SECURITY,
+                          IDC_SURVEY_LABEL_MAC, IDC_SURVEY_LABEL_SURVEY_TIME};
+    const int values[] = {IDC_SURVEY_VALUE_NETWORK_TYPE, IDC_SURVEY_VALUE_CHANNEL, IDC_SURVEY_VALUE_SECURITY,
+                          IDC_SURVEY_VALUE_MAC, IDC_SURVEY_VALUE_SURVEY_TIME};
+    int previousTop = -1;
+    for (int i = 0; i < 5; ++i) {
+        const RECT label = ControlRect(dialog.hwnd, labels[i]);
+        const RECT value = ControlRect(dialog.hwnd, values[i]);
+        EXPECT_GT(label.top, previousTop) << "label " << labels[i];
+        EXPECT_GT(value.top, label.top) << "value " << values[i] << " below its label";
+        previousTop = value.top;
+    }
 }
 
 // ---- Export ----

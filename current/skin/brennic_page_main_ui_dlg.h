@@ -1,61 +1,116 @@
-// CBrennicPageMainUIDlg: the skinned main window. Its skin is not built yet: the window is a
-// plain dialog (template 1027) with the product title and the "More" button that shows the
-// classic frame. The members the shell reads are here with their meaning.
+// CBrennicPageMainUIDlg: the skinned main window. A modeless dialog on the program's template
+// 1027 painted with a background picture of the skin library, with four tab captions, help and
+// about icons and a page frame in which the page host shows one skinned page at a time.
 #pragma once
 
-#include "current/pages/profile_row.h"
+#include "current/skin/bitmap_radio_button.h"
+#include "current/skin/finger_static.h"
+#include "current/skin/float_static.h"
+#include "current/skin/pending_skin_pages.h"
+#include "current/skin/tab_serial_dialog.h"
+#include "current/skin/transparent_static.h"
+#include "platform/mfc/dc.h"
 #include "platform/mfc/dialog.h"
-
-#include <vector>
-
-class CBrennicPageAdapterDlg;
-class CBrennicPageLinkInfoDlg;
-class CBrennicPageProfileDlg;
+#include "platform/mfc/property_page.h"
 
 class CBrennicPageMainUIDlg : public CDialog {
 public:
-    explicit CBrennicPageMainUIDlg(CWnd* pOwner);
+    explicit CBrennicPageMainUIDlg(CWnd* pParent);
     ~CBrennicPageMainUIDlg() override;
     BOOL OnInitDialog() override;
-    void OnCancel() override;
 
-    // Non-null while the skinned About box is open.
-    CDialog* m_pAboutDlg = nullptr;
-    CBrennicPageAdapterDlg* m_pAdapterPage = nullptr;
+    afx_msg void OnTabLinkInfo();
+    afx_msg void OnTabSiteSurvey();
+    afx_msg void OnTabProfile();
+    afx_msg void OnTabAdapter();
+    // The picture painted behind the pages: a tab's, or m_hbmWizard for pages outside the tabs.
+    void SetBackground(HBITMAP picture);
+
+    // True while one of the window's modal dialogs runs (About, the Adapter page's three WPS
+    // dialogs, the Link Info page's data rate): the handler that runs it is still on the stack.
+    bool HasModalDialogs() const;
+    // Ends every modal dialog of the window; their handlers return once their loops see it.
+    void EndModalDialogs();
+
+    CTabSerialDialog* m_pTabSerialDialog = nullptr;
+    CStatic m_stFrame;
+    CFingerStatic m_stTabLinkInfo;
+    CFingerStatic m_stTabSiteSurvey;
+    CFingerStatic m_stTabProfile;
+    CFingerStatic m_stTabAdapter;
+    CFloatStatic m_stHelp;
+    CFloatStatic m_stAbout;
+    CTransparentStatic m_stBottomText;
+    CBitmapRadioButton m_rbApMode;
+    CBitmapRadioButton m_rbStationMode;
+    CButton m_btnMore;
+
+    // The eighteen pages, in the order they are built; null until built and after the window
+    // is destroyed.
     CBrennicPageLinkInfoDlg* m_pLinkInfoPage = nullptr;
+    CBrennicPageWpsAuthenDlg* m_pWpsAuthenPage = nullptr;
+    CBrennicPageAdapterDlg* m_pAdapterPage = nullptr;
+    CBrennicPageWpsListViewDlg* m_pWpsListViewPage = nullptr;
+    CBrennicPageWpsLinkStatusDlg* m_pWpsLinkStatusPage = nullptr;
+    CBrennicPageWirelessSettingDlg* m_pWirelessSettingPage = nullptr;
+    CBrennicPageSiteSurveyDlg* m_pSiteSurveyPage = nullptr;
+    CBrennicPageSecurityWepDlg* m_pSecurityWepPage = nullptr;
+    CBrennicPageSecurityTypeDlg* m_pSecurityTypePage = nullptr;
+    CBrennicPageSecurityTtlsDlg* m_pSecurityTtlsPage = nullptr;
+    CBrennicPageSecurityTlsDlg* m_pSecurityTlsPage = nullptr;
+    CBrennicPageSecuritySetOKDlg* m_pSecuritySetOKPage = nullptr;
+    CBrennicPageSecuritySercaDlg* m_pSecuritySercaPage = nullptr;
+    CBrennicPageSecurityPskDlg* m_pSecurityPskPage = nullptr;
+    CBrennicPageSecurityPeapDlg* m_pSecurityPeapPage = nullptr;
     CBrennicPageProfileDlg* m_pProfilePage = nullptr;
+    CBrennicPageSecurityConfirmDlg* m_pSecurityConfirmPage = nullptr;
+    CBrennicPageProfileCtrlDlg* m_pProfileCtrlPage = nullptr;
+
+    // The About box (a CBrennicPageAboutDlg), non-null exactly while it runs modally.
+    CDialog* m_pAboutDlg = nullptr;
+
+    CBitmap m_bmBackground; // holds the picture painted, never owns it
+    HBITMAP m_hbmLinkInfo = nullptr;
+    HBITMAP m_hbmSiteSurvey = nullptr;
+    HBITMAP m_hbmProfile = nullptr;
+    HBITMAP m_hbmAdapter = nullptr;
+    HBITMAP m_hbmWizard = nullptr;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Opens the skin library; a seam for the tests of a missing library.
+    virtual HMODULE OpenSkinLibrary();
+
+    afx_msg void OnHelp();
+    afx_msg void OnAbout();
     afx_msg void OnMore();
+    afx_msg void EmptyHandler();
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
-    CWnd* m_pOwner;
+    void InitControls();
+    BOOL LoadSkin();
+    void BuildStationPages();
+    // Each page of the table, created in order through the host, or every member cleared.
+    void AddStationPages();
+    void ClearStationPages();
+    void PublishSurveyPages();
+    // Colours the tab captions (the given one selected), empties the back-stack, refreshes the
+    // classic page behind the tab (if any) and shows the page on its picture; false while there
+    // is no page host.
+    bool SelectTab(CFingerStatic& tab, CWnd* page, HBITMAP background, CPropertyPage* classicPage = nullptr);
 };
 
-// The skinned Adapter page: its three Wi-Fi Protected Setup dialogs, non-null while open.
-class CBrennicPageAdapterDlg {
-public:
-    CDialog* m_pWpsPbcDlg = nullptr;
-    CDialog* m_pWpsPinApDlg = nullptr;
-    CDialog* m_pWpsPinDeviceDlg = nullptr;
-};
-
-// The skinned Link Info page: its Data Rate dialog, non-null while open.
-class CBrennicPageLinkInfoDlg {
-public:
-    CDialog* m_pDatarateDlg = nullptr;
-};
-
-// The skinned Profile page: the rows the station profile page writes for it. Its list is not
-// built yet, so there is nothing to redraw.
-class CBrennicPageProfileDlg {
-public:
-    std::vector<ProfileRow> m_profileRows;
-    void RedrawProfileList() {}
-};
-
+// The skinned main window while it exists as an object; cleared by its destructor.
 extern CBrennicPageMainUIDlg* g_pMainUIDlg;
+// The page host of the skinned main window while its pages exist, else null.
+extern CTabSerialDialog* g_pTabSerialDialog;
+// The skin library BrennicIMG once loaded, else null.
+extern HMODULE g_hSkinLibrary;
 
 struct ProfileRecord;
 // Picks a visible network for the placeholder profile; 0 (nothing changed) until the skinned

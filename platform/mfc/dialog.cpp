@@ -26,6 +26,21 @@ HWND OwnerFor(CWnd* parent) {
     return mainWnd ? mainWnd->m_hWnd : nullptr;
 }
 
+// A modal dialog without a parent belongs to the window the user works in: the main window's
+// last active pop-up (another top-level window it owns, such as a skinned window), else the
+// main window itself. So that window is the one disabled while the dialog runs.
+HWND ModalOwnerFor(CWnd* parent) {
+    HWND owner = OwnerFor(parent);
+    if (owner)
+        owner = ::GetAncestor(owner, GA_ROOT);
+    if (parent || !owner)
+        return owner;
+    HWND popup = ::GetLastActivePopup(owner);
+    if (popup && ::IsWindowVisible(popup) && ::IsWindowEnabled(popup))
+        return popup;
+    return owner;
+}
+
 } // namespace
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -64,9 +79,7 @@ INT_PTR CDialog::DoModal() {
     LPCDLGTEMPLATE dialogTemplate = FindTemplate(&instance);
     if (!dialogTemplate)
         return -1;
-    HWND owner = OwnerFor(m_pParentWnd);
-    if (owner)
-        owner = ::GetAncestor(owner, GA_ROOT);
+    HWND owner = ModalOwnerFor(m_pParentWnd);
     bool ownerWasEnabled = owner && ::IsWindowEnabled(owner);
     if (ownerWasEnabled)
         ::EnableWindow(owner, FALSE);

@@ -6,14 +6,14 @@
 #include <windows.h>
 
 // To the main frame.
-constexpr UINT WM_UTILITY_SHOW = 2012;             // show the skinned window (a second start sends it)
-constexpr UINT WM_UTILITY_CLOSE = 2023;            // end the program in order
-constexpr UINT WM_UPDATE_AP_VIEW = 1246;           // rebuild the access-point tab set
-constexpr UINT WM_UPDATE_STATION_VIEW = 1357;      // rebuild the station tab set
-constexpr UINT WM_UPDATE_MESH_VIEW = 1579;         // rebuild the mesh tab set
-constexpr UINT WM_RELINK_DEFAULT = 1801;           // link the default profile again
-constexpr UINT WM_UNCHECK_TRAY_ICON = 1690;        // the tray icon went: clear the command bar's box
-constexpr UINT WM_SHOW_CLASSIC_FRAME = WM_APP + 1; // the skinned window's "More"
+constexpr UINT WM_UTILITY_SHOW = 2012;               // show the skinned window (a second start sends it)
+constexpr UINT WM_UTILITY_CLOSE = 2023;              // end the program in order
+constexpr UINT WM_UPDATE_AP_VIEW = 1246;             // rebuild the access-point tab set
+constexpr UINT WM_UPDATE_STATION_VIEW = 1357;        // rebuild the station tab set
+constexpr UINT WM_UPDATE_MESH_VIEW = 1579;           // rebuild the mesh tab set
+constexpr UINT WM_RELINK_DEFAULT = 1801;             // link the default profile again
+constexpr UINT WM_UNCHECK_TRAY_ICON = 1690;          // the tray icon went: clear the command bar's box
+constexpr UINT WM_TOGGLE_CLASSIC_FRAME = WM_APP + 1; // the skinned window's "More"
 
 // To the station profile page: the writer thread has stored the table.
 constexpr UINT WM_PROFILE_SAVED = WM_APP + 2;

@@ -47,7 +47,7 @@ ON_MESSAGE(WM_UPDATE_STATION_VIEW, OnUpdateStationView)
 ON_MESSAGE(WM_UPDATE_MESH_VIEW, OnUpdateMeshView)
 ON_MESSAGE(WM_RELINK_DEFAULT, OnRelinkDefault)
 ON_MESSAGE(WM_UNCHECK_TRAY_ICON, OnUncheckTrayIcon)
-ON_MESSAGE(WM_SHOW_CLASSIC_FRAME, OnShowClassicFrame)
+ON_MESSAGE(WM_TOGGLE_CLASSIC_FRAME, OnToggleClassicFrame)
 ON_COMMAND(IDC_CLOSE_FRAME, OnClose)
 ON_COMMAND(IDC_SHOW_TRAY_ICON, OnShowTrayIcon)
 ON_COMMAND(IDC_ZERO_CONFIG, OnZeroConfig)
@@ -440,12 +440,6 @@ void CMainFrame::RememberFrameRect() {
     g_frameRect = {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-void CMainFrame::ShowFrame() {
-    MoveWindow(g_frameRect.left, g_frameRect.top, g_frameRect.width, g_frameRect.height);
-    ShowWindow(SW_SHOW);
-    SetForegroundWindow();
-}
-
 void CMainFrame::OnSize(UINT nType, int cx, int cy) {
     CFrameWnd::OnSize(nType, cx, cy);
     if (!g_frameStartsHidden)
@@ -484,10 +478,16 @@ LRESULT CMainFrame::OnUncheckTrayIcon(WPARAM, LPARAM) {
     return 0;
 }
 
-// The skinned window's "More": from now on the frame may be seen.
-LRESULT CMainFrame::OnShowClassicFrame(WPARAM, LPARAM) {
+// The skinned window's "More": hides a shown frame, or lets it be seen at the screen's corner.
+LRESULT CMainFrame::OnToggleClassicFrame(WPARAM, LPARAM) {
+    if (IsWindowVisible()) {
+        m_showAllowed = 0;
+        ShowWindow(SW_HIDE);
+        return 0;
+    }
     m_showAllowed = 1;
-    ShowFrame();
+    ShowWindow(SW_SHOWNORMAL);
+    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     return 0;
 }
 
@@ -575,15 +575,7 @@ void CMainFrame::CloseSkinnedDialogs() {
         return;
     // Modal dialogs of the skinned window are ended, not the process: the orderly shutdown
     // below still stops the adapter and lets a profile save finish.
-    CDialog* open[] = {skinned->m_pAboutDlg,
-                       skinned->m_pAdapterPage ? skinned->m_pAdapterPage->m_pWpsPbcDlg : nullptr,
-                       skinned->m_pAdapterPage ? skinned->m_pAdapterPage->m_pWpsPinApDlg : nullptr,
-                       skinned->m_pAdapterPage ? skinned->m_pAdapterPage->m_pWpsPinDeviceDlg : nullptr,
-                       skinned->m_pLinkInfoPage ? skinned->m_pLinkInfoPage->m_pDatarateDlg : nullptr};
-    for (CDialog* dialog : open) {
-        if (dialog && dialog->IsWindow())
-            dialog->EndDialog(IDCANCEL);
-    }
+    skinned->EndModalDialogs();
     skinned->DestroyWindow();
 }
 

@@ -34,8 +34,6 @@ public:
     void ShowView(int index) override;
     void ApplyUiConfig() override;
     void UpdateCommandBar(bool show) override;
-    // Places the frame at g_frameRect and shows it (the skinned window's "More").
-    void ShowFrame();
 
     // Tab sets.
     void UpdateStationView();
@@ -66,7 +64,7 @@ protected:
     afx_msg LRESULT OnShowMainWindow(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRelinkDefault(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnUncheckTrayIcon(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnShowClassicFrame(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnToggleClassicFrame(WPARAM wParam, LPARAM lParam);
     afx_msg void OnShowTrayIcon();
     afx_msg void OnZeroConfig();
     afx_msg void OnStationMode();

@@ -163,7 +163,10 @@ CSvWLanView::CSvWLanView() : m_interfaceBuffer(new char[4096]()) {
 }
 
 CSvWLanView::~CSvWLanView() {
-    delete m_pMainUIDlg;
+    // The program may end from inside a modal dialog of the skinned window: the handler that
+    // runs it still returns through the object, which is then left to the process's end.
+    if (m_pMainUIDlg && !m_pMainUIDlg->HasModalDialogs())
+        delete m_pMainUIDlg;
     delete[] m_interfaceBuffer;
 }
 
@@ -574,10 +577,8 @@ void CSvWLanView::ApplyStartupMode() {
 }
 
 int CSvWLanView::ShowSkinMainDialog() {
-    if (m_pMainUIDlg && !m_pMainUIDlg->IsWindow()) {
-        delete m_pMainUIDlg;
-        m_pMainUIDlg = nullptr;
-    }
+    if (m_pMainUIDlg && !m_pMainUIDlg->IsWindow() && !ReleaseSkinMainDialog())
+        return 0;
     if (!m_pMainUIDlg) {
         m_pMainUIDlg = new (std::nothrow) CBrennicPageMainUIDlg(this);
         if (!m_pMainUIDlg)
@@ -586,6 +587,20 @@ int CSvWLanView::ShowSkinMainDialog() {
     }
     m_pMainUIDlg->ShowWindow(SW_SHOW);
     return 1;
+}
+
+bool CSvWLanView::ReleaseSkinMainDialog() {
+    if (!m_pMainUIDlg)
+        return true;
+    if (m_pMainUIDlg->HasModalDialogs()) {
+        m_pMainUIDlg->EndModalDialogs();
+        return false;
+    }
+    if (m_pMainUIDlg->IsWindow())
+        m_pMainUIDlg->DestroyWindow();
+    delete m_pMainUIDlg;
+    m_pMainUIDlg = nullptr;
+    return true;
 }
 
 void CSvWLanView::SetCardSelected(BOOL selected) {

@@ -83,6 +83,10 @@ public:
     int LoadOrvMedia();
     void ApplyStartupMode();
     int ShowSkinMainDialog();
+    // Destroys and deletes the skinned window; while one of its modal dialogs runs, only ends
+    // them and returns false: the handler running it is still on the stack, so the delete waits
+    // for a later call.
+    bool ReleaseSkinMainDialog();
     BOOL SelectStartedAdapter();
     void SetCardSelected(BOOL selected);
     void CloseAdapterSelected();

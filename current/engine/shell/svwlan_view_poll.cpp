@@ -134,13 +134,9 @@ void CSvWLanView::OnTimer(UINT_PTR nIDEvent) {
     UpdateTrayIcon();
     if (--g_tickCounter <= 0)
         g_tickCounter = kTicksPerWork;
-    if (g_adapterUnplugged && m_pMainUIDlg) {
-        // The next adapter start makes the skinned window again.
-        if (m_pMainUIDlg->IsWindow())
-            m_pMainUIDlg->DestroyWindow();
-        delete m_pMainUIDlg;
-        m_pMainUIDlg = nullptr;
-    }
+    // The next adapter start makes the skinned window again.
+    if (g_adapterUnplugged)
+        ReleaseSkinMainDialog();
     if (g_pollWorkBusy || g_adapterUnplugged || g_tickCounter != kWorkTick)
         return;
     g_pollWorkBusy = 1;

@@ -133,6 +133,40 @@ TEST(DoModal, AWindowDestroyedFromOutsideEndsTheLoop) {
     EXPECT_EQ(dialog.m_hWnd, nullptr);
 }
 
+// Without a parent, the window the user works in (the main window's last active pop-up) is the
+// owner and is disabled while the dialog runs; the main window itself stays as it was.
+TEST(DoModal, WithoutAParentTheMainWindowsActivePopupIsTheOwner) {
+    CWinApp app("Owner Test");
+    CTestDialog mainWnd;
+    ASSERT_TRUE(mainWnd.Create(IDD_TEST, nullptr));
+    app.m_pMainWnd = &mainWnd;
+    CTestDialog popup;
+    ASSERT_TRUE(popup.Create(IDD_TEST, &mainWnd));
+    mainWnd.ShowWindow(SW_SHOW);
+    popup.ShowWindow(SW_SHOW);
+    ::SetActiveWindow(popup.m_hWnd);
+    ASSERT_EQ(::GetLastActivePopup(mainWnd.m_hWnd), popup.m_hWnd);
+
+    CTestDialog modal;
+    HWND owner = reinterpret_cast<HWND>(0xdeadbeef);
+    BOOL popupEnabled = TRUE;
+    BOOL mainEnabled = FALSE;
+    modal.afterInit = [&](CTestDialog& d) {
+        owner = ::GetWindow(d.m_hWnd, GW_OWNER);
+        popupEnabled = ::IsWindowEnabled(popup.m_hWnd);
+        mainEnabled = ::IsWindowEnabled(mainWnd.m_hWnd);
+        d.EndDialog(5);
+    };
+    EXPECT_EQ(modal.DoModal(), 5);
+    EXPECT_EQ(owner, popup.m_hWnd);
+    EXPECT_FALSE(popupEnabled) << "the pop-up is disabled while the dialog runs";
+    EXPECT_TRUE(mainEnabled);
+    EXPECT_TRUE(::IsWindowEnabled(popup.m_hWnd)) << "and enabled again after";
+    app.m_pMainWnd = nullptr;
+    popup.DestroyWindow();
+    mainWnd.DestroyWindow();
+}
+
 TEST(DoModal, KeyboardMessagesPassThePreTranslateChain) {
     CTestDialog dialog;
     dialog.afterInit = [](CTestDialog& d) {

@@ -153,17 +153,32 @@ TEST_F(MainFrameTest, ViewsAreSwitchedByIdAndOnlyTheShownOneHasThePaneId) {
     EXPECT_EQ(frame->GetWindowTextLength(), static_cast<int>(g_programWindowTitle.size()));
 }
 
-TEST_F(MainFrameTest, SkinnedWindowsMoreShowsTheFrame) {
+// "More" alternately shows the frame at the screen's top-left corner and hides it again.
+TEST_F(MainFrameTest, SkinnedWindowsMoreTogglesTheFrame) {
     CMainFrame* frame = Open();
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(g_pMainUIDlg, nullptr);
     ASSERT_FALSE(Shown(frame));
     HWND more = GetDlgItem(g_pMainUIDlg->m_hWnd, IDC_MAIN_UI_MORE);
     ASSERT_NE(more, nullptr);
-    g_pMainUIDlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MAIN_UI_MORE, BN_CLICKED),
-                              reinterpret_cast<LPARAM>(more));
-    EXPECT_EQ(frame->m_showAllowed, 1);
-    EXPECT_TRUE(Shown(frame));
+    EXPECT_FALSE(IsWindowVisible(more)) << "hidden until the profile editor shows it";
+    RECT before = {};
+    GetWindowRect(frame->m_hWnd, &before);
+    for (int click = 0; click < 4; ++click) {
+        g_pMainUIDlg->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MAIN_UI_MORE, BN_CLICKED),
+                                  reinterpret_cast<LPARAM>(more));
+        const bool shows = click % 2 == 0;
+        EXPECT_EQ(frame->m_showAllowed, shows ? 1 : 0) << click;
+        EXPECT_EQ(Shown(frame), shows) << click;
+        if (!shows)
+            continue;
+        RECT at = {};
+        GetWindowRect(frame->m_hWnd, &at);
+        EXPECT_EQ(at.left, 0) << click;
+        EXPECT_EQ(at.top, 0) << click;
+        EXPECT_EQ(at.right - at.left, before.right - before.left) << "the size stays";
+        EXPECT_EQ(at.bottom - at.top, before.bottom - before.top) << "the size stays";
+    }
 }
 
 TEST_F(MainFrameTest, AdapterNotReadyLeavesFirstAndLastMenuItems) {

@@ -12,9 +12,11 @@
 #include "current/pages/wlan_ap_set_view.h"
 #include "current/pages/wlan_set_view.h"
 #include "current/skin/brennic_page_main_ui_dlg.h"
+#include "current/skin/res/skin_resource.h"
 #include "fake_shell_driver.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/message_loop.h"
+#include "platform/win/thread_timer.h"
 #include "sim/svllib/sim_exports.h"
 
 #include <wtsapi32.h>
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -271,6 +274,98 @@ TEST_F(AdapterViewPollTest, UnpluggedAdapterTakesTheSkinnedWindowAway) {
     EXPECT_EQ(view->m_pMainUIDlg, nullptr);
     EXPECT_FALSE(::IsWindow(skinned));
     g_adapterUnplugged = 0;
+}
+
+// Clicks the skinned window's about icon; `insideTheLoop` runs once the About box is up.
+void RunAboutBox(CBrennicPageMainUIDlg* skinned, std::function<void(CDialog& about)> insideTheLoop) {
+    sv::win::ThreadTimer timer;
+    timer.Start(10, [&] {
+        CDialog* about = skinned->m_pAboutDlg;
+        if (!about || !about->IsWindow() || !about->ContinueModal())
+            return;
+        timer.Stop();
+        insideTheLoop(*about);
+    });
+    HWND icon = GetDlgItem(skinned->m_hWnd, IDC_MAIN_UI_ABOUT);
+    skinned->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MAIN_UI_ABOUT, STN_CLICKED),
+                         reinterpret_cast<LPARAM>(icon));
+}
+
+// The adapter goes while the About box runs: the tick ends the box but leaves the window (its
+// handler is still on the stack); the next tick takes the window away, and the next adapter
+// start makes it again.
+TEST_F(AdapterViewPollTest, UnplugWhileAboutRunsEndsItFirstThenTakesTheWindowAway) {
+    Open();
+    CBrennicPageMainUIDlg* skinned = view->m_pMainUIDlg;
+    ASSERT_NE(skinned, nullptr);
+    HWND window = skinned->m_hWnd;
+    bool ran = false;
+    bool keptDuringTheLoop = false;
+    RunAboutBox(skinned, [&](CDialog& about) {
+        ran = true;
+        g_adapterUnplugged = 1;
+        view->OnTimer(kPollTimerId);
+        keptDuringTheLoop = view->m_pMainUIDlg == skinned && ::IsWindow(window) && !about.ContinueModal();
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(keptDuringTheLoop);
+    ASSERT_EQ(view->m_pMainUIDlg, skinned);
+    EXPECT_EQ(skinned->m_pAboutDlg, nullptr);
+    view->OnTimer(kPollTimerId);
+    EXPECT_EQ(view->m_pMainUIDlg, nullptr);
+    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_EQ(g_pTabSerialDialog, nullptr);
+
+    g_adapterUnplugged = 0;
+    EXPECT_EQ(view->ShowSkinMainDialog(), 1);
+    ASSERT_NE(view->m_pMainUIDlg, nullptr);
+    EXPECT_TRUE(view->m_pMainUIDlg->IsWindowVisible());
+    EXPECT_NE(view->m_pMainUIDlg->m_pLinkInfoPage, nullptr);
+    EXPECT_TRUE(view->m_pMainUIDlg->m_pLinkInfoPage->IsWindowVisible());
+}
+
+// Message 2023 while the About box runs: the box ends, the adapter stops, the program ends in
+// order; the About handler returns through a window object that is still there.
+TEST_F(AdapterViewPollTest, CloseMessageWhileAboutRunsEndsItAndStopsTheAdapter) {
+    Open();
+    CBrennicPageMainUIDlg* skinned = view->m_pMainUIDlg;
+    ASSERT_NE(skinned, nullptr);
+    bool ran = false;
+    RunAboutBox(skinned, [&](CDialog&) {
+        ran = true;
+        frame->PostMessage(WM_UTILITY_CLOSE, 0, 0);
+    });
+    EXPECT_TRUE(ran);
+    sv::win::PumpPendingMessages();
+    EXPECT_EQ(g_adapterReady, 0);
+    EXPECT_EQ(AfxGetMainWnd(), nullptr) << "the frame is gone";
+    // Either left to the process's end (the handler was still on the stack when the view went)
+    // or deleted once it had returned; never a dangling global.
+    EXPECT_TRUE(g_pMainUIDlg == nullptr || g_pMainUIDlg == skinned);
+    if (g_pMainUIDlg) {
+        EXPECT_FALSE(g_pMainUIDlg->IsWindow());
+        EXPECT_EQ(g_pMainUIDlg->m_pAboutDlg, nullptr);
+    }
+    MSG quit{};
+    EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+    frame = nullptr;
+    view = nullptr;
+}
+
+// Esc hides the skinned window; message 2012 shows it again with the same tab and page.
+TEST_F(AdapterViewPollTest, EscHidesTheSkinnedWindowAndMessage2012ShowsTheSameTab) {
+    Open();
+    CBrennicPageMainUIDlg* skinned = view->m_pMainUIDlg;
+    ASSERT_NE(skinned, nullptr);
+    skinned->OnTabAdapter();
+    skinned->SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_FALSE(skinned->IsWindowVisible());
+    frame->SendMessage(WM_UTILITY_SHOW);
+    EXPECT_TRUE(skinned->IsWindowVisible());
+    ASSERT_NE(skinned->m_pAdapterPage, nullptr);
+    EXPECT_TRUE(skinned->m_pAdapterPage->IsWindowVisible());
+    EXPECT_FALSE(skinned->m_pLinkInfoPage->IsWindowVisible());
+    EXPECT_EQ(skinned->m_bmBackground.GetSafeHandle(), skinned->m_hbmAdapter);
 }
 
 TEST_F(AdapterViewPollTest, AddressRenewRestartsTheNetworkInterfaceOnlyBeforeWindows2000) {

@@ -14,6 +14,7 @@
 #include "platform/win/worker_thread.h"
 #include "sim/svllib/sim_exports.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,37 @@ TEST_F(AdapterViewTest, TheOnlyAdapterIsListedAndStartedWithoutAClick) {
     EXPECT_TRUE(list >= 0 && index > list && init > index && path > init) << Calls(calls);
     EXPECT_EQ(CallIndex(calls, "SV_Stop"), -1) << Calls(calls); // nothing was open before
     EXPECT_GE(CallIndex(calls, "ShowDevice6400"), 0) << Calls(calls);
+}
+
+// The program's start road shows the skinned window on its 750 x 460 background, with the
+// Link Info page on the page frame and every other page hidden.
+TEST_F(AdapterViewTest, TheStartShowsTheSkinnedWindowWithItsLinkInfoPage) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_NE(g_pMainUIDlg, nullptr);
+    CBrennicPageMainUIDlg& skinned = *g_pMainUIDlg;
+    EXPECT_TRUE(skinned.IsWindowVisible());
+    RECT client = {};
+    GetClientRect(skinned.m_hWnd, &client);
+    EXPECT_EQ(client.right, 750);
+    EXPECT_EQ(client.bottom, 460);
+    RECT frame = {};
+    GetWindowRect(skinned.m_stFrame.m_hWnd, &frame);
+    MapWindowPoints(nullptr, skinned.m_hWnd, reinterpret_cast<POINT*>(&frame), 2);
+    EXPECT_EQ(frame.left, 158);
+    EXPECT_EQ(frame.top, 116);
+    EXPECT_EQ(frame.right, 751);
+    EXPECT_EQ(frame.bottom, 434);
+    EXPECT_NE(g_hSkinLibrary, nullptr);
+    ASSERT_NE(g_pTabSerialDialog, nullptr);
+    EXPECT_EQ(skinned.m_bmBackground.GetSafeHandle(), skinned.m_hbmLinkInfo);
+    ASSERT_NE(skinned.m_pLinkInfoPage, nullptr);
+    EXPECT_TRUE(skinned.m_pLinkInfoPage->IsWindowVisible());
+    for (CWnd* hidden : std::initializer_list<CWnd*>{skinned.m_pSiteSurveyPage, skinned.m_pProfilePage,
+                                                     skinned.m_pAdapterPage, skinned.m_pSecurityTypePage}) {
+        ASSERT_NE(hidden, nullptr);
+        EXPECT_FALSE(hidden->IsWindowVisible());
+        EXPECT_EQ(GetParent(hidden->m_hWnd), skinned.m_hWnd);
+    }
 }
 
 TEST_F(AdapterViewTest, ADoubleClickStartsAgainAndStopsTheOpenAdapterFirst) {
