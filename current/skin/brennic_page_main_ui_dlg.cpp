@@ -4,9 +4,14 @@
 #include "current/skin/res/skin_resource.h"
 #include "current/skin/security_names.h"
 #include "current/skin/skin_language_table.h"
+#include "current/skin/brennic_page_link_info_dlg.h"
+#include "current/skin/tab_serial_dialog.h"
 #include "platform/mfc/win_app.h"
 
 CBrennicPageMainUIDlg* g_pMainUIDlg = nullptr;
+CTabSerialDialog* g_pTabSerialDialog = nullptr;
+HINSTANCE g_hSkinLibrary = nullptr;
+std::atomic<int> g_placeholderNetworkPicked{0};
 
 BEGIN_MESSAGE_MAP(CBrennicPageMainUIDlg, CDialog)
 ON_BN_CLICKED(IDC_MAIN_UI_MORE, OnMore)
@@ -37,6 +42,14 @@ void CBrennicPageMainUIDlg::OnCancel() {
 void CBrennicPageMainUIDlg::OnMore() {
     if (CWnd* frame = AfxGetMainWnd())
         frame->SendMessage(WM_SHOW_CLASSIC_FRAME);
+}
+
+void CBrennicPageMainUIDlg::OnTabLinkInfo() {
+    if (!g_pTabSerialDialog)
+        return;
+    g_pTabSerialDialog->PopAllPages();
+    g_pTabSerialDialog->ShowPage(m_pLinkInfoPage);
+    SetBackground(m_hbmLinkInfo);
 }
 
 int PickNetworkForDefaultProfile(ProfileRecord*) {

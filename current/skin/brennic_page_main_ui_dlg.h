@@ -6,11 +6,14 @@
 #include "current/pages/profile_row.h"
 #include "platform/mfc/dialog.h"
 
+#include <atomic>
 #include <vector>
 
 class CBrennicPageAdapterDlg;
 class CBrennicPageLinkInfoDlg;
 class CBrennicPageProfileDlg;
+class CBrennicPageSiteSurveyDlg;
+class CTabSerialDialog;
 
 class CBrennicPageMainUIDlg : public CDialog {
 public:
@@ -19,11 +22,22 @@ public:
     BOOL OnInitDialog() override;
     void OnCancel() override;
 
+    // Shows the Link Info tab's page (after emptying the back-stack) and its background.
+    void OnTabLinkInfo();
+    // The background picture painted behind the pages; the window keeps no copy of its own.
+    void SetBackground(HBITMAP picture) { m_hbmBackground = picture; }
+    HBITMAP Background() const { return m_hbmBackground; }
+
     // Non-null while the skinned About box is open.
     CDialog* m_pAboutDlg = nullptr;
     CBrennicPageAdapterDlg* m_pAdapterPage = nullptr;
     CBrennicPageLinkInfoDlg* m_pLinkInfoPage = nullptr;
     CBrennicPageProfileDlg* m_pProfilePage = nullptr;
+    CBrennicPageSiteSurveyDlg* m_pSiteSurveyPage = nullptr;
+    CWnd* m_pSecurityTypePage = nullptr;
+    // The Link Info tab's picture and the one behind pages outside the four tabs.
+    HBITMAP m_hbmLinkInfo = nullptr;
+    HBITMAP m_hbmWizard = nullptr;
 
 protected:
     afx_msg void OnMore();
@@ -31,20 +45,7 @@ protected:
 
 private:
     CWnd* m_pOwner;
-};
-
-// The skinned Adapter page: its three Wi-Fi Protected Setup dialogs, non-null while open.
-class CBrennicPageAdapterDlg {
-public:
-    CDialog* m_pWpsPbcDlg = nullptr;
-    CDialog* m_pWpsPinApDlg = nullptr;
-    CDialog* m_pWpsPinDeviceDlg = nullptr;
-};
-
-// The skinned Link Info page: its Data Rate dialog, non-null while open.
-class CBrennicPageLinkInfoDlg {
-public:
-    CDialog* m_pDatarateDlg = nullptr;
+    HBITMAP m_hbmBackground = nullptr;
 };
 
 // The skinned Profile page: the rows the station profile page writes for it. Its list is not
@@ -56,6 +57,13 @@ public:
 };
 
 extern CBrennicPageMainUIDlg* g_pMainUIDlg;
+// The skinned window's page host once its pages are built, and the loaded skin library.
+extern CTabSerialDialog* g_pTabSerialDialog;
+extern HINSTANCE g_hSkinLibrary;
+
+// 1 after PickNetworkForDefaultProfile chose a network for the placeholder profile, 0 after it
+// ran without a choice; written on the link worker, read by the Link Info page.
+extern std::atomic<int> g_placeholderNetworkPicked;
 
 struct ProfileRecord;
 // Picks a visible network for the placeholder profile; 0 (nothing changed) until the skinned
