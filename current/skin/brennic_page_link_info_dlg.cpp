@@ -92,10 +92,6 @@ END_MESSAGE_MAP()
 
 CBrennicPageLinkInfoDlg::CBrennicPageLinkInfoDlg() : CSkinPageDialog(IDD_SKIN_LINKINFO) {}
 
-CBrennicPageLinkInfoDlg::~CBrennicPageLinkInfoDlg() {
-    delete m_pDatarateDlg;
-}
-
 BOOL CBrennicPageLinkInfoDlg::OnInitDialog() {
     CSkinPageDialog::OnInitDialog();
     static_assert(sizeof kLinkInfoTexts / sizeof kLinkInfoTexts[0] == kTextCount);

@@ -33,7 +33,6 @@ public:
     static constexpr int kAdapterDescriptionSize = 512;
 
     CBrennicPageLinkInfoDlg();
-    ~CBrennicPageLinkInfoDlg() override;
     BOOL OnInitDialog() override;
 
     afx_msg void OnTimer(UINT_PTR nIDEvent);

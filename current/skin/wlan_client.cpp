@@ -53,66 +53,59 @@ bool WlanClient::IsOpen() const {
     return m_handle != nullptr;
 }
 
-DWORD WlanClient::QueryConnection(WLAN_CONNECTION_ATTRIBUTES& attributes) {
+// One WlanQueryInterface of the found interface; out receives the value only when the call
+// succeeds and returns at least outSize bytes.
+DWORD WlanClient::QueryInterfaceValue(WLAN_INTF_OPCODE opcode, void* out, DWORD outSize) {
     if (!m_handle)
         return ERROR_INVALID_HANDLE;
     DWORD size = 0;
     void* data = nullptr;
     WLAN_OPCODE_VALUE_TYPE type = wlan_opcode_value_type_invalid;
-    const DWORD result =
-        WlanQueryInterface(m_handle, &m_interface.InterfaceGuid, wlan_intf_opcode_current_connection, nullptr,
-                           &size, &data, &type);
-    if (result == ERROR_SUCCESS && data && size >= sizeof attributes)
-        std::memcpy(&attributes, data, sizeof attributes);
-    if (data)
-        WlanFreeMemory(data);
-    if (result == ERROR_SUCCESS && (!data || size < sizeof attributes))
-        return ERROR_INVALID_DATA;
-    return result;
-}
-
-DWORD WlanClient::QueryAuthAlgorithm(DWORD& value) {
-    std::lock_guard<std::mutex> hold(m_lock);
-    WLAN_CONNECTION_ATTRIBUTES attributes;
-    const DWORD result = QueryConnection(attributes);
-    if (result == ERROR_SUCCESS)
-        value = attributes.wlanSecurityAttributes.dot11AuthAlgorithm;
-    return result;
-}
-
-DWORD WlanClient::QueryCipherAlgorithm(DWORD& value) {
-    std::lock_guard<std::mutex> hold(m_lock);
-    WLAN_CONNECTION_ATTRIBUTES attributes;
-    const DWORD result = QueryConnection(attributes);
-    if (result == ERROR_SUCCESS)
-        value = attributes.wlanSecurityAttributes.dot11CipherAlgorithm;
-    return result;
-}
-
-DWORD WlanClient::QueryBssType(DWORD& value) {
-    std::lock_guard<std::mutex> hold(m_lock);
-    WLAN_CONNECTION_ATTRIBUTES attributes;
-    const DWORD result = QueryConnection(attributes);
-    if (result == ERROR_SUCCESS)
-        value = attributes.wlanAssociationAttributes.dot11BssType;
-    return result;
-}
-
-DWORD WlanClient::QueryChannel(ULONG& value) {
-    std::lock_guard<std::mutex> hold(m_lock);
-    if (!m_handle)
-        return ERROR_INVALID_HANDLE;
-    DWORD size = 0;
-    void* data = nullptr;
-    WLAN_OPCODE_VALUE_TYPE type = wlan_opcode_value_type_invalid;
-    DWORD result = WlanQueryInterface(m_handle, &m_interface.InterfaceGuid, wlan_intf_opcode_channel_number,
-                                      nullptr, &size, &data, &type);
-    if (result == ERROR_SUCCESS && data && size >= sizeof(ULONG))
-        std::memcpy(&value, data, sizeof(ULONG));
+    DWORD result =
+        WlanQueryInterface(m_handle, &m_interface.InterfaceGuid, opcode, nullptr, &size, &data, &type);
+    if (result == ERROR_SUCCESS && data && size >= outSize)
+        std::memcpy(out, data, outSize);
     else if (result == ERROR_SUCCESS)
         result = ERROR_INVALID_DATA;
     if (data)
         WlanFreeMemory(data);
+    return result;
+}
+
+DWORD WlanClient::QueryConnectionField(DWORD& value, DWORD (*field)(const WLAN_CONNECTION_ATTRIBUTES&)) {
+    std::lock_guard<std::mutex> hold(m_lock);
+    WLAN_CONNECTION_ATTRIBUTES attributes;
+    const DWORD result =
+        QueryInterfaceValue(wlan_intf_opcode_current_connection, &attributes, sizeof attributes);
+    if (result == ERROR_SUCCESS)
+        value = field(attributes);
+    return result;
+}
+
+DWORD WlanClient::QueryAuthAlgorithm(DWORD& value) {
+    return QueryConnectionField(value, [](const WLAN_CONNECTION_ATTRIBUTES& a) -> DWORD {
+        return a.wlanSecurityAttributes.dot11AuthAlgorithm;
+    });
+}
+
+DWORD WlanClient::QueryCipherAlgorithm(DWORD& value) {
+    return QueryConnectionField(value, [](const WLAN_CONNECTION_ATTRIBUTES& a) -> DWORD {
+        return a.wlanSecurityAttributes.dot11CipherAlgorithm;
+    });
+}
+
+DWORD WlanClient::QueryBssType(DWORD& value) {
+    return QueryConnectionField(value, [](const WLAN_CONNECTION_ATTRIBUTES& a) -> DWORD {
+        return a.wlanAssociationAttributes.dot11BssType;
+    });
+}
+
+DWORD WlanClient::QueryChannel(ULONG& value) {
+    std::lock_guard<std::mutex> hold(m_lock);
+    ULONG channel = 0;
+    const DWORD result = QueryInterfaceValue(wlan_intf_opcode_channel_number, &channel, sizeof channel);
+    if (result == ERROR_SUCCESS)
+        value = channel;
     return result;
 }
 

@@ -48,7 +48,8 @@ public:
 
 private:
     DWORD FindInterfaceLocked();
-    DWORD QueryConnection(WLAN_CONNECTION_ATTRIBUTES& attributes);
+    DWORD QueryInterfaceValue(WLAN_INTF_OPCODE opcode, void* out, DWORD outSize);
+    DWORD QueryConnectionField(DWORD& value, DWORD (*field)(const WLAN_CONNECTION_ATTRIBUTES&));
 
     mutable std::mutex m_lock;
     HANDLE m_handle = nullptr;

@@ -5,8 +5,8 @@
 // journalled: pages read the table every second.
 #pragma once
 
-#include <winsock2.h>
 #include <windows.h>
+
 #include <iphlpapi.h>
 
 extern "C" {
