@@ -84,9 +84,11 @@ const ButtonPicture kLinkInfoButtons[] = {{IDC_LINKINFO_TREND_CHART, IDB_SKIN_BT
 const BarCase kLinkInfoBars[] = {{IDC_LINKINFO_SIGNAL_BAR, 9}, {IDC_LINKINFO_QUALITY_BAR, 8}};
 
 const TextCase kSurveyTexts[] = {
-    {IDC_SURVEY_VALUE_NETWORK_TYPE, "Infrastructure"}, {IDC_SURVEY_VALUE_CHANNEL, "1"},
-    {IDC_SURVEY_VALUE_SECURITY, "WPA2-PSK"},           {IDC_SURVEY_VALUE_MAC, "02:1A:2B:3C:4D:5E"},
-    {IDC_SURVEY_VALUE_SURVEY_TIME, "12:30:05"},
+    {IDC_SURVEY_VALUE_NETTYPE, "Infrastructure"},
+    {IDC_SURVEY_VALUE_CHANNEL, "1"},
+    {IDC_SURVEY_VALUE_SECURITY, "WPA2-PSK"},
+    {IDC_SURVEY_VALUE_MAC, "02:1A:2B:3C:4D:5E"},
+    {IDC_SURVEY_VALUE_TIME, "9:5:7"},
 };
 const int kSurveyTitles[] = {IDC_SURVEY_LIST_TITLE, IDC_SURVEY_DETAILS_TITLE};
 const ButtonPicture kSurveyButtons[] = {{IDC_SURVEY_RESCAN, IDB_SKIN_BTN_SCAN},

@@ -559,10 +559,10 @@ TEST(BrennicImgTemplates, SiteSurveyListTitleLeftDetailsInTheirOrder) {
     const RECT list = ControlRect(dialog.hwnd, IDC_SURVEY_LIST);
     EXPECT_LE(ControlRect(dialog.hwnd, IDC_SURVEY_LIST_TITLE).left, list.left);
     EXPECT_GE(ControlRect(dialog.hwnd, IDC_SURVEY_DETAILS_TITLE).left, list.right);
-    const int labels[] = {IDC_SURVEY_LABEL_NETWORK_TYPE, IDC_SURVEY_LABEL_CHANNEL, IDC_SURVEY_LABEL_SECURITY,
-                          IDC_SURVEY_LABEL_MAC, IDC_SURVEY_LABEL_SURVEY_TIME};
-    const int values[] = {IDC_SURVEY_VALUE_NETWORK_TYPE, IDC_SURVEY_VALUE_CHANNEL, IDC_SURVEY_VALUE_SECURITY,
-                          IDC_SURVEY_VALUE_MAC, IDC_SURVEY_VALUE_SURVEY_TIME};
+    const int labels[] = {IDC_SURVEY_LABEL_NETTYPE, IDC_SURVEY_LABEL_CHANNEL, IDC_SURVEY_LABEL_SECURITY,
+                          IDC_SURVEY_LABEL_MAC, IDC_SURVEY_LABEL_TIME};
+    const int values[] = {IDC_SURVEY_VALUE_NETTYPE, IDC_SURVEY_VALUE_CHANNEL, IDC_SURVEY_VALUE_SECURITY,
+                          IDC_SURVEY_VALUE_MAC, IDC_SURVEY_VALUE_TIME};
     int previousTop = -1;
     for (int i = 0; i < 5; ++i) {
         const RECT label = ControlRect(dialog.hwnd, labels[i]);

@@ -79,7 +79,7 @@ void UpdateTxPower(GeneralPageDriver& d, GeneralPageContext& c, GeneralPageChang
     if (c.txPowerShown) {
         if (c.txPowerPercent == 0)
             c.txPowerPercent = d.TxPowerPercentage();
-        text = PercentText(c.txPowerPercent);
+        text = TxPowerPercentText(c.txPowerPercent);
     } else if (c.ccxTxPowerShown) {
         text = TxPowerDbmText(d.TxPowerDbm());
     }
@@ -218,7 +218,7 @@ int StartTxPowerPercent(const char* storedText, GeneralPageDriver& driver) {
     return stored;
 }
 
-std::string PercentText(int percent) {
+std::string TxPowerPercentText(int percent) {
     return std::to_string(percent) + " %";
 }
 

@@ -77,7 +77,7 @@ extern const int kGeneralPageAddressTexts[6];
 int StartTxPowerPercent(const char* storedText, GeneralPageDriver& driver);
 
 // "%d %%".
-std::string PercentText(int percent);
+std::string TxPowerPercentText(int percent);
 
 // A text field of an IpInfoRecord entry, ending at its terminator or at the field's end.
 std::string FieldText(const char* field, size_t size);

@@ -95,10 +95,6 @@ long long SurveyClockMs() {
     return static_cast<long long>(GetTickCount64());
 }
 
-bool SurveyIdle() {
-    return WaitForSingleObject(g_surveyIdle, 0) == WAIT_OBJECT_0;
-}
-
 HWND MainWindowHandle() {
     CWnd* main = AfxGetMainWnd();
     return main ? main->m_hWnd : nullptr;
@@ -116,6 +112,10 @@ struct SurveyJob {
 };
 
 } // namespace
+
+bool SurveyIdle() {
+    return WaitForSingleObject(g_surveyIdle, 0) == WAIT_OBJECT_0;
+}
 
 BEGIN_MESSAGE_MAP(CWLanAvailableNetworkPage, CPropertyViewPage)
 ON_BN_CLICKED(IDC_AN_REFRESH, OnRefresh)

@@ -18,6 +18,9 @@
 #include <array>
 #include <vector>
 
+// No survey runs: g_surveyIdle is signalled.
+bool SurveyIdle();
+
 class CWLanAvailableNetworkPage : public CPropertyViewPage {
 public:
     CWLanAvailableNetworkPage();

@@ -168,7 +168,7 @@ BOOL CWLanGeneralPage::OnInitDialog() {
         SvlGeneralPageDriver driver;
         g_txPowerPercent = StartTxPowerPercent(stored, driver);
         m_txPowerSlider.SetPos(g_txPowerPercent);
-        SetDlgItemText(IDC_GP_TX_POWER_VALUE, PercentText(g_txPowerPercent).c_str());
+        SetDlgItemText(IDC_GP_TX_POWER_VALUE, TxPowerPercentText(g_txPowerPercent).c_str());
     }
     for (UINT id : kTxPowerSliderControls)
         ShowControl(id, g_txPowerShown != 0);
@@ -248,6 +248,6 @@ void CWLanGeneralPage::OnApplyTxPower() {
 }
 
 void CWLanGeneralPage::OnTxPowerSliderDraw(NMHDR*, LRESULT* pResult) {
-    SetDlgItemText(IDC_GP_TX_POWER_VALUE, PercentText(m_txPowerSlider.GetPos()).c_str());
+    SetDlgItemText(IDC_GP_TX_POWER_VALUE, TxPowerPercentText(m_txPowerSlider.GetPos()).c_str());
     *pResult = 0;
 }

@@ -4,6 +4,7 @@
 #include "current/engine/runtime/program_folder.h"
 #include "current/engine/runtime/program_messages.h"
 #include "current/pages/wlan_set_view.h"
+#include "current/skin/brennic_page_datarate_dlg.h"
 #include "current/skin/res/skin_resource.h"
 #include "current/skin/security_names.h"
 #include "current/skin/skin_language_table.h"
@@ -20,6 +21,7 @@
 CBrennicPageMainUIDlg* g_pMainUIDlg = nullptr;
 CTabSerialDialog* g_pTabSerialDialog = nullptr;
 HMODULE g_hSkinLibrary = nullptr;
+std::atomic<int> g_placeholderNetworkPicked{0};
 
 namespace {
 

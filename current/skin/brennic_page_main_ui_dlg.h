@@ -4,6 +4,10 @@
 #pragma once
 
 #include "current/skin/bitmap_radio_button.h"
+#include "current/skin/brennic_page_about_dlg.h"
+#include "current/skin/brennic_page_adapter_dlg.h"
+#include "current/skin/brennic_page_link_info_dlg.h"
+#include "current/skin/brennic_page_site_survey_dlg.h"
 #include "current/skin/finger_static.h"
 #include "current/skin/float_static.h"
 #include "current/skin/pending_skin_pages.h"
@@ -12,6 +16,8 @@
 #include "platform/mfc/dc.h"
 #include "platform/mfc/dialog.h"
 #include "platform/mfc/property_page.h"
+
+#include <atomic>
 
 class CBrennicPageMainUIDlg : public CDialog {
 public:
@@ -25,6 +31,7 @@ public:
     afx_msg void OnTabAdapter();
     // The picture painted behind the pages: a tab's, or m_hbmWizard for pages outside the tabs.
     void SetBackground(HBITMAP picture);
+    HBITMAP Background() const { return static_cast<HBITMAP>(m_bmBackground.GetSafeHandle()); }
 
     // True while one of the window's modal dialogs runs (About, the Adapter page's three WPS
     // dialogs, the Link Info page's data rate): the handler that runs it is still on the stack.
@@ -111,6 +118,9 @@ extern CBrennicPageMainUIDlg* g_pMainUIDlg;
 extern CTabSerialDialog* g_pTabSerialDialog;
 // The skin library BrennicIMG once loaded, else null.
 extern HMODULE g_hSkinLibrary;
+// 1 after PickNetworkForDefaultProfile chose a network for the placeholder profile, 0 after it
+// ran without a choice; written on the link worker, read by the Link Info page.
+extern std::atomic<int> g_placeholderNetworkPicked;
 
 struct ProfileRecord;
 // Picks a visible network for the placeholder profile; 0 (nothing changed) until the skinned

@@ -74,7 +74,7 @@ uint32_t FindAdapterInterface(uint32_t count, const std::function<bool(uint32_t 
     return index;
 }
 
-void RestartBaselineIfDropped(StatisticsCounters& baseline, const StatisticsCounters& counters) {
+void RestartBaselineIfDropped(StatisticsCounterArray& baseline, const StatisticsCounterArray& counters) {
     for (int i = 0; i < kStatisticsCounters; ++i) {
         if (counters[i] < baseline[i]) {
             baseline = counters;
@@ -83,7 +83,7 @@ void RestartBaselineIfDropped(StatisticsCounters& baseline, const StatisticsCoun
     }
 }
 
-TotalsTexts UpdateTotals(StatisticsCounters& baseline, const StatisticsCounters& counters) {
+TotalsTexts UpdateTotals(StatisticsCounterArray& baseline, const StatisticsCounterArray& counters) {
     RestartBaselineIfDropped(baseline, counters);
     return {std::to_string(counters[kCounterTransmitted] - baseline[kCounterTransmitted]),
             std::to_string(counters[kCounterReceived] - baseline[kCounterReceived])};

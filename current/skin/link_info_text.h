@@ -70,7 +70,7 @@ uint32_t FindAdapterInterface(uint32_t count, const std::function<bool(uint32_t 
 // The twelve driver statistics counters; the totals count from a baseline that restarts when any
 // counter drops below it (the driver was restarted).
 constexpr int kStatisticsCounters = 12;
-using StatisticsCounters = std::array<uint32_t, kStatisticsCounters>;
+using StatisticsCounterArray = std::array<uint32_t, kStatisticsCounters>;
 constexpr int kCounterTransmitted = 0;
 constexpr int kCounterReceived = 5;
 struct TotalsTexts {
@@ -79,8 +79,8 @@ struct TotalsTexts {
 };
 // When any counter dropped below its baseline value (the driver restarted), the baseline becomes
 // a copy of all twelve counters.
-void RestartBaselineIfDropped(StatisticsCounters& baseline, const StatisticsCounters& counters);
-TotalsTexts UpdateTotals(StatisticsCounters& baseline, const StatisticsCounters& counters);
+void RestartBaselineIfDropped(StatisticsCounterArray& baseline, const StatisticsCounterArray& counters);
+TotalsTexts UpdateTotals(StatisticsCounterArray& baseline, const StatisticsCounterArray& counters);
 
 // The level (0..10) of a signal or link-quality bar for a percent; a negative percent gives 0.
 unsigned BarLevelOfPercent(int percent);

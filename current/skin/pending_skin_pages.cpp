@@ -2,20 +2,7 @@
 
 #include "brennicimg/brennic_ids.h"
 
-IMPLEMENT_DYNCREATE(CBrennicPageLinkInfoDlg, CSkinPageDialog)
-IMPLEMENT_DYNCREATE(CBrennicPageAdapterDlg, CSkinPageDialog)
-IMPLEMENT_DYNCREATE(CBrennicPageSiteSurveyDlg, CSkinPageDialog)
 IMPLEMENT_DYNCREATE(CBrennicPageProfileDlg, CSkinPageDialog)
-
-BEGIN_MESSAGE_MAP(CBrennicPageAboutDlg, CSkinPageDialog)
-ON_BN_CLICKED(IDC_ABOUT_CLOSE, OnCloseButton)
-END_MESSAGE_MAP()
-
-CBrennicPageAboutDlg::CBrennicPageAboutDlg(CWnd* pParent) : CSkinPageDialog(IDD_SKIN_ABOUT, pParent) {}
-
-void CBrennicPageAboutDlg::OnCloseButton() {
-    EndDialog(IDOK);
-}
 
 IMPLEMENT_DYNCREATE(CBrennicPageWpsAuthenDlg, CSkinPageDialog)
 IMPLEMENT_DYNCREATE(CBrennicPageWpsListViewDlg, CSkinPageDialog)

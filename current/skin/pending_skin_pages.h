@@ -9,26 +9,6 @@
 
 #include <vector>
 
-// The Link Info tab's page: its Data Rate dialog, non-null while that runs modally.
-class CBrennicPageLinkInfoDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageLinkInfoDlg)
-public:
-    CDialog* m_pDatarateDlg = nullptr;
-};
-
-// The Adapter tab's page: its three Wi-Fi Protected Setup dialogs, non-null while they run.
-class CBrennicPageAdapterDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageAdapterDlg)
-public:
-    CDialog* m_pWpsPbcDlg = nullptr;
-    CDialog* m_pWpsPinApDlg = nullptr;
-    CDialog* m_pWpsPinDeviceDlg = nullptr;
-};
-
-class CBrennicPageSiteSurveyDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageSiteSurveyDlg)
-};
-
 // The Profile tab's page: the rows the station profile page writes for it. Its list is not
 // built yet, so there is nothing to redraw.
 class CBrennicPageProfileDlg : public CSkinPageDialog {
@@ -36,17 +16,6 @@ class CBrennicPageProfileDlg : public CSkinPageDialog {
 public:
     std::vector<ProfileRow> m_profileRows;
     void RedrawProfileList() {}
-};
-
-// The About box, run modally on its own template over the skinned window; only its close
-// button ends it.
-class CBrennicPageAboutDlg : public CSkinPageDialog {
-public:
-    explicit CBrennicPageAboutDlg(CWnd* pParent);
-
-protected:
-    afx_msg void OnCloseButton();
-    DECLARE_MESSAGE_MAP()
 };
 
 class CBrennicPageWpsAuthenDlg : public CSkinPageDialog {

@@ -82,6 +82,25 @@ std::string World::Control(const std::string& command) {
         shared_.Set(NetworkKey(*network, "wps_pin"), w[2]);
     } else if (verb == "advance" && w.size() == 2 && Number(w[1], 0, 86400000, number)) {
         advancedMs_ += static_cast<uint64_t>(number);
+    } else if (verb == "octets" && (w.size() == 3 || w.size() == 5)) {
+        // The selected adapter's interface octets (in, out) now, and how many more each second.
+        long long values[4] = {};
+        for (size_t i = 1; i < w.size(); ++i) {
+            long long value = -1;
+            try {
+                size_t used = 0;
+                value = std::stoll(w[i], &used, 0);
+                if (used != w[i].size())
+                    value = -1;
+            } catch (...) {
+            }
+            if (value < 0 || value > 0xFFFFFFFFLL)
+                return "not an octet count: " + w[i];
+            values[i - 1] = value;
+        }
+        shared_.Set("iface.octets", std::to_string(values[0]) + " " + std::to_string(values[1]) + " " +
+                                        std::to_string(values[2]) + " " + std::to_string(values[3]) + " " +
+                                        std::to_string(Now()));
     } else if (verb == "link-delay" && w.size() == 2 && Number(w[1], 0, 600000, number)) {
         shared_.SetInt("world.link_up_delay_ms", number);
     } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
 
 #include "common/hex_text.h"
 #include "sim/world/wps_pin.h"
@@ -482,6 +483,35 @@ ExtendedStatistics World::ByteCounters() const {
     e.TxBytes = c.TxOK * 600u;
     e.RxBytes = c.RxOK * 900u;
     return e;
+}
+
+std::vector<World::InterfaceRow> World::InterfaceRows() const {
+    // The octets `octets` set: "in out inRate outRate atMs" (rates in octets per second).
+    uint64_t set[5] = {};
+    bool octetsSet = false;
+    if (auto text = shared_.Get("iface.octets")) {
+        std::istringstream in(*text);
+        octetsSet = static_cast<bool>(in >> set[0] >> set[1] >> set[2] >> set[3] >> set[4]);
+    }
+    std::vector<InterfaceRow> rows;
+    for (size_t i = 0; i < AdapterCount(); ++i) {
+        InterfaceRow row{kFirstInterfaceIndex + kInterfaceIndexStep * static_cast<uint32_t>(i),
+                         Adapter(i).mac, false, 0, 0};
+        if (static_cast<int>(i) == selected_ && Ready()) {
+            row.operational = true;
+            if (octetsSet) {
+                const uint64_t elapsedMs = Now() > set[4] ? Now() - set[4] : 0;
+                row.inOctets = static_cast<uint32_t>(set[0] + set[2] * elapsedMs / 1000);
+                row.outOctets = static_cast<uint32_t>(set[1] + set[3] * elapsedMs / 1000);
+            } else {
+                const ExtendedStatistics bytes = ByteCounters();
+                row.inOctets = bytes.RxBytes;
+                row.outOctets = bytes.TxBytes;
+            }
+        }
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 // ---- modes ----

@@ -159,6 +159,21 @@ public:
     StatisticsCounters Statistics() const;
     ExtendedStatistics ByteCounters() const;
 
+    // ---- network interfaces (what the IP Helper table lists) ----
+    // One row per adapter of the scenario. Indexes are not 0..n-1, as on a real machine; the
+    // selected adapter is operational while it is ready, and only its octets count: the byte
+    // counters, or what the control command `octets` set (growing at its rates).
+    struct InterfaceRow {
+        uint32_t index;
+        MacAddress mac;
+        bool operational;
+        uint32_t inOctets;
+        uint32_t outOctets;
+    };
+    static constexpr uint32_t kFirstInterfaceIndex = 7;
+    static constexpr uint32_t kInterfaceIndexStep = 4;
+    std::vector<InterfaceRow> InterfaceRows() const;
+
     // ---- modes ----
     bool ApMode() const { return apMode_; }
     void SetApMode(bool on);

@@ -14,6 +14,7 @@
 #include "current/pages/network_property.h"
 #include "current/engine/shell/mode_switch_workers.h"
 #include "current/engine/shell/res/shell_resource.h"
+#include "current/skin/brennic_page_link_info_dlg.h"
 #include "current/skin/brennic_page_main_ui_dlg.h"
 #include "current/skin/res/skin_resource.h"
 #include "platform/mfc/win_app.h"
@@ -135,6 +136,13 @@ std::string ReadRegistryText(const char* name) {
     return buffer;
 }
 
+// The skinned Link Info page looks for the Native Wifi interface of the adapter this view started.
+std::string SelectedAdapterText() {
+    AdapterViewHost* host = MainHost();
+    auto* view = host ? dynamic_cast<CSvWLanView*>(host->GetView(kTreeView)) : nullptr;
+    return view ? view->m_adapterText : std::string();
+}
+
 HICON LoadSmallIcon(int resourceId) {
     return static_cast<HICON>(LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(resourceId), IMAGE_ICON,
                                          kIconSize, kIconSize, LR_SHARED));
@@ -160,6 +168,7 @@ void SetOrvMediaLibraryName(const char* name) {
 
 CSvWLanView::CSvWLanView() : m_interfaceBuffer(new char[4096]()) {
     LoadTrayTexts();
+    SetAdapterTextReader(SelectedAdapterText);
 }
 
 CSvWLanView::~CSvWLanView() {

@@ -348,7 +348,7 @@ TEST(GeneralPageTexts, AddressGatewayIsEmptyWithoutAddress) {
     screen.Apply(UpdateGeneralPage(driver, context, false));
     EXPECT_EQ(screen.Text(IDC_GP_FIRST_GATEWAY), "");
     EXPECT_EQ(screen.Text(IDC_GP_FIRST_IP), "0.0.0.0");
-    EXPECT_EQ(PercentText(7), "7 %");
+    EXPECT_EQ(TxPowerPercentText(7), "7 %");
 }
 
 } // namespace

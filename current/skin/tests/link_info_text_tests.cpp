@@ -94,8 +94,8 @@ TEST(AdapterInterfaceTest, RowMatchesTheAdaptersOperationalInterface) {
 }
 
 TEST(TotalsTest, CountFromTheBaselineWhichRestartsWhenACounterDrops) {
-    StatisticsCounters baseline{};
-    StatisticsCounters counters{};
+    StatisticsCounterArray baseline{};
+    StatisticsCounterArray counters{};
     counters[kCounterTransmitted] = 120;
     counters[kCounterReceived] = 4000000000u;
     TotalsTexts t = UpdateTotals(baseline, counters);

@@ -82,7 +82,7 @@ protected:
         }
         return shown;
     }
-    HBITMAP Background() const { return static_cast<HBITMAP>(window->m_bmBackground.GetSafeHandle()); }
+    HBITMAP Background() const { return window->Background(); }
 
     std::unique_ptr<CBrennicPageMainUIDlg> window;
 };

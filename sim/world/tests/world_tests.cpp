@@ -93,6 +93,42 @@ TEST(World, CountersGrowWhileLinkedAndResetOnRelink) {
     EXPECT_EQ(0u, f.world->Statistics().TxOK);
 }
 
+TEST(World, InterfaceRowsListEveryAdapterWithTheSelectedOneOperational) {
+    WorldFixture f;
+    std::vector<World::InterfaceRow> rows = f.world->InterfaceRows();
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ(World::kFirstInterfaceIndex, rows[0].index);
+    EXPECT_NE(0u, rows[0].index) << "indexes are not 0..n-1";
+    EXPECT_FALSE(rows[0].operational) << "not opened yet";
+    f.Open();
+    f.LinkAndWait(Request("CafeFree"));
+    f.clock.Advance(10000);
+    f.world->Update();
+    rows = f.world->InterfaceRows();
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_TRUE(rows[0].operational);
+    EXPECT_EQ(f.world->Adapter(0).mac, rows[0].mac);
+    EXPECT_EQ(f.world->ByteCounters().RxBytes, rows[0].inOctets);
+    EXPECT_EQ(f.world->ByteCounters().TxBytes, rows[0].outOctets);
+}
+
+TEST(World, OctetsCommandSetsTheCountersAndTheirRatesWrapping) {
+    WorldFixture f;
+    f.Open();
+    ASSERT_EQ("", f.world->Control("octets 4294967000 100 1000 125000"));
+    World::InterfaceRow row = f.world->InterfaceRows().at(0);
+    EXPECT_EQ(4294967000u, row.inOctets);
+    EXPECT_EQ(100u, row.outOctets);
+    f.clock.Advance(2000);
+    row = f.world->InterfaceRows().at(0);
+    EXPECT_EQ(1704u, row.inOctets) << "wraps at 32 bits";
+    EXPECT_EQ(250100u, row.outOctets);
+    const char* const kRefused[] = {"octets 1", "octets -1 0", "octets 4294967296 0", "octets 1 2 3",
+                                    "octets x 0"};
+    for (const char* command : kRefused)
+        EXPECT_NE("", f.world->Control(command)) << command;
+}
+
 TEST(World, RadioSwitchesDropTheLinkAndSilenceTheSurvey) {
     struct Case {
         const char* off;
