@@ -61,7 +61,14 @@ bool WorkerSlot::StartWhenIdle() {
 }
 
 bool WorkerSlot::StartWhenEnded() {
-    return !Running() && StartBody();
+    if (Running())
+        return false;
+    // Busy from the start, not only once the new thread has run its first line.
+    m_idle.ResetEvent();
+    if (StartBody())
+        return true;
+    m_idle.SetEvent();
+    return false;
 }
 
 bool WorkerSlot::Join(DWORD timeoutMs) {

@@ -24,7 +24,8 @@ public:
     // The switch workers count as running while their idle event is not signalled: starts the
     // body only when it is, resetting it first. False when it ran or could not be started.
     bool StartWhenIdle();
-    // Workers that reset their idle event themselves: starts the body unless its thread still runs.
+    // Workers that reset their idle event themselves: starts the body unless its thread still
+    // runs. The event is reset here too, so the worker counts as busy from its start on.
     bool StartWhenEnded();
     // The thread was started and has not ended.
     bool Running() const;

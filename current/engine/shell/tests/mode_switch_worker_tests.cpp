@@ -3,11 +3,13 @@
 #include "svwlan_view_fixture.h"
 
 #include "current/engine/core/progress_ticks.h"
+#include "current/engine/core/radio_task.h"
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/idle_events.h"
 #include "current/engine/shell/ics_setup.h"
 #include "current/engine/shell/mode_switch_workers.h"
 #include "current/engine/shell/progress_dig.h"
+#include "current/engine/shell/radio_workers.h"
 #include "current/engine/shell/res/shell_resource.h"
 #include "current/engine/shell/worker_slot.h"
 #include "platform/win/message_loop.h"
@@ -17,6 +19,7 @@
 #include "sim/svllib/sim_journal_text.h"
 #include "svllib/svllib.h"
 
+#include <atomic>
 
 namespace {
 
@@ -206,24 +209,49 @@ TEST_F(ModeSwitchWorkerTest, SharingSetUpInAccessPointModeSharesThePublicConnect
     EXPECT_EQ(g_apIcsActive, 0);
 }
 
-// The sharing set-up's settle wait holds until the worker is asked to stop (bounded).
-bool SettleWaitHoldsUntilStopped(HANDLE stopEvent, DWORD ms) {
+// One wait of the given length holds until the worker is asked to stop (bounded); the others
+// are instant.
+std::atomic<DWORD> s_holdingWaitMs{0};
+constexpr DWORD kHoldBoundMs = 20000;
+
+bool HoldOneWaitUntilStopped(HANDLE stopEvent, DWORD ms) {
     SvSim_JournalAdd("WorkerWait", std::to_string(ms).c_str(), "0");
-    const DWORD hold = ms == kServiceSettleWaitMs ? 20000 : 0;
+    const DWORD hold = ms == s_holdingWaitMs ? kHoldBoundMs : 0;
     return WaitForSingleObject(stopEvent, hold) == WAIT_TIMEOUT;
 }
 
-TEST_F(ModeSwitchWorkerTest, StoppingTheSharingSetUpEndsItAtItsWaitWithoutSharing) {
+TEST_F(ModeSwitchWorkerTest, StationCommandStopsARunningSharingSetUpAtItsWait) {
     OpenReady(true);
     g_opMode = kOpModeAccessPoint;
-    SetWorkerWaitFunction(&SettleWaitHoldsUntilStopped);
+    s_holdingWaitMs = kServiceSettleWaitMs;
+    SetWorkerWaitFunction(&HoldOneWaitUntilStopped);
     StartIcsSetup("Local Area Connection");
     EXPECT_TRUE(IcsSetupWorkerRunning());
-    EXPECT_TRUE(StopIcsSetupWorker());
+    s_holdingWaitMs = 0;
+    Command(ID_MODE_STATION);
     EXPECT_FALSE(IcsSetupWorkerRunning());
     EXPECT_TRUE(IsIdle(g_icsSetupIdle));
-    EXPECT_EQ(CountOf(Journal(), "SetICSSharing(1,"), 0) << Journal();
+    std::string journal = Journal();
+    EXPECT_EQ(CountOf(journal, "SetICSSharing(1,"), 0) << journal;
+    EXPECT_NE(LineAt(journal, "SV_AP_SwitchToStationMode()"), std::string::npos) << journal;
     EXPECT_EQ(g_apIcsActive, 0);
+}
+
+TEST_F(ModeSwitchWorkerTest, AnAdapterNoLongerReadyStopsTheRadioWorkerAtItsWait) {
+    OpenReady();
+    s_holdingWaitMs = kRadioOffSettleMs;
+    SetWorkerWaitFunction(&HoldOneWaitUntilStopped);
+    CheckBarBox(IDC_RADIO_OFF, true);
+    m_frame->SendMessage(WM_COMMAND, IDC_RADIO_OFF, 0);
+    EXPECT_TRUE(RadioWorkerRunning());
+    EXPECT_FALSE(IsIdle(g_radioTaskIdle));
+    // A second command while it runs starts nothing.
+    m_frame->SendMessage(WM_COMMAND, IDC_RADIO_OFF, 0);
+    g_adapterReady = 0;
+    m_frame->RefreshAdapterState(false);
+    EXPECT_FALSE(RadioWorkerRunning());
+    EXPECT_TRUE(IsIdle(g_radioTaskIdle));
+    EXPECT_EQ(CountOf(Journal(), "SV_SetRadioOff(1)"), 1) << Journal();
 }
 
 TEST_F(ModeSwitchWorkerTest, ProgressBoxAdvancesEveryTickAndHidesWhenFull) {
