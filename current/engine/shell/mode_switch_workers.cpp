@@ -33,6 +33,15 @@ void StopSharingPair(WorkerSlot& slot, bool showProgress) {
     steps.SetSharing(false, pair.privateName, pair.publicName);
 }
 
+// The access-point and mesh switches' end: idle, refresh resumed, the rest to the window thread.
+void EndSwitch(CEvent& idle, const char* endLine, Flag& viewRebuildPending) {
+    idle.SetEvent();
+    WriteLog(endLine);
+    g_refreshPaused = 0;
+    g_applyUiConfigPending = 1;
+    viewRebuildPending = 1;
+}
+
 } // namespace
 
 bool StartSwitchToApWorker() {
@@ -58,11 +67,7 @@ DWORD SWtoAPThread() {
         driver.ApSwitchToApMode();
         g_meshActive = 0;
     }
-    g_apSwitchIdle.SetEvent();
-    WriteLog("<<**SWtoAPThread**");
-    g_refreshPaused = 0;
-    g_applyUiConfigPending = 1;
-    g_apViewRebuildPending = 1;
+    EndSwitch(g_apSwitchIdle, "<<**SWtoAPThread**", g_apViewRebuildPending);
     return 0;
 }
 
@@ -121,11 +126,7 @@ DWORD SWtoMeshThread() {
     }
     driver.SetMeshMode(g_meshMode);
     UILinkDefaultProfile();
-    g_meshSwitchIdle.SetEvent();
-    WriteLog("<<**SWtoMeshThread**");
-    g_refreshPaused = 0;
-    g_applyUiConfigPending = 1;
-    g_meshViewRebuildPending = 1;
+    EndSwitch(g_meshSwitchIdle, "<<**SWtoMeshThread**", g_meshViewRebuildPending);
     return 0;
 }
 

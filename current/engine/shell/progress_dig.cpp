@@ -4,6 +4,7 @@
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/ini_file_reader.h"
 #include "current/engine/shell/res/shell_resource.h"
+#include "current/engine/shell/switch_progress.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/mfc/win_app.h"
 
@@ -37,22 +38,6 @@ constexpr ProgressJob kProgressJobs[] = {
 };
 
 constexpr const char* kMeshRoleMarks[] = {"(MP)..", "(MAP)..", "(MPP)..", "(MSTA).."};
-
-ProgressTicks LoadTicks() {
-    ProgressTicks ticks;
-    ticks.tick = g_progressTick;
-    ticks.total = g_progressTotal;
-    ticks.step = g_progressStep;
-    ticks.finishing = g_progressFinishing != 0;
-    return ticks;
-}
-
-void StoreTicks(const ProgressTicks& ticks) {
-    g_progressTick = ticks.tick;
-    g_progressTotal = ticks.total;
-    g_progressStep = ticks.step;
-    g_progressFinishing = ticks.finishing ? 1 : 0;
-}
 
 // "..." at the end of the mesh text names the role: "(MP)..", "(MAP)..", ...
 std::string WithMeshRole(std::string text) {
@@ -96,7 +81,7 @@ void CProgressDig::Show(const char* caption, const char* text, int seconds) {
     ShowWindow(SW_SHOW);
     ProgressTicks ticks;
     m_progress.SetPos(StartProgressTicks(ticks, seconds));
-    StoreTicks(ticks);
+    StoreProgressTicks(ticks);
     KillTimer(kProgressHideTimerId);
     SetTimer(kProgressTimerId, kProgressTickMs, nullptr);
 }
@@ -107,10 +92,10 @@ void CProgressDig::OnTimer(UINT_PTR nIDEvent) {
         ShowWindow(SW_HIDE);
         return;
     }
-    ProgressTicks ticks = LoadTicks();
+    ProgressTicks ticks = LoadProgressTicks();
     bool done = false;
     m_progress.SetPos(AdvanceProgressTicks(ticks, done));
-    StoreTicks(ticks);
+    StoreProgressTicks(ticks);
     if (done) {
         // The full bar stays a second without holding the window thread.
         KillTimer(kProgressTimerId);

@@ -50,9 +50,8 @@ bool WorkerSlot::StartBody() {
     return true;
 }
 
-bool WorkerSlot::StartWhenIdle() {
-    if (!IsIdle())
-        return false;
+// Busy from the start, not only once the new thread has run its first line.
+bool WorkerSlot::StartBusy() {
     m_idle.ResetEvent();
     if (StartBody())
         return true;
@@ -60,15 +59,12 @@ bool WorkerSlot::StartWhenIdle() {
     return false;
 }
 
+bool WorkerSlot::StartWhenIdle() {
+    return IsIdle() && StartBusy();
+}
+
 bool WorkerSlot::StartWhenEnded() {
-    if (Running())
-        return false;
-    // Busy from the start, not only once the new thread has run its first line.
-    m_idle.ResetEvent();
-    if (StartBody())
-        return true;
-    m_idle.SetEvent();
-    return false;
+    return !Running() && StartBusy();
 }
 
 bool WorkerSlot::Join(DWORD timeoutMs) {

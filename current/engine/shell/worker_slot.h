@@ -41,6 +41,7 @@ public:
 
 private:
     bool StartBody();
+    bool StartBusy();
     HANDLE ThreadHandle() const;
 
     CEvent& m_idle;
