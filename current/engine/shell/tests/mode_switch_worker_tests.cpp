@@ -209,6 +209,20 @@ TEST_F(ModeSwitchWorkerTest, SharingSetUpInAccessPointModeSharesThePublicConnect
     EXPECT_EQ(g_apIcsActive, 0);
 }
 
+TEST_F(ModeSwitchWorkerTest, SharingSetUpGivesUpWhenTheServiceStaysUnready) {
+    OpenReady(true);
+    g_opMode = kOpModeAccessPoint;
+    ASSERT_EQ(SvSim_Control("ics-check-fails 1000"), 1);
+    StartIcsSetup("Local Area Connection");
+    ASSERT_TRUE(JoinModeSwitchWorkers(kTestWaitMs));
+    std::string journal = Journal();
+    EXPECT_EQ(CountOf(journal, "WorkerWait(300)"), static_cast<int>(kIcsServiceBoundMs / kServicePollMs))
+        << journal;
+    EXPECT_EQ(CountOf(journal, "SetICSSharing(1,"), 0) << journal;
+    EXPECT_TRUE(IsIdle(g_icsSetupIdle));
+    ASSERT_EQ(SvSim_Control("ics-check-fails 0"), 1);
+}
+
 // One wait of the given length holds until the worker is asked to stop (bounded); the others
 // are instant.
 std::atomic<DWORD> s_holdingWaitMs{0};
