@@ -123,7 +123,7 @@ CMainFrame::~CMainFrame() {
     SetWorkerFrameWindow(nullptr);
     SetMeshSwitchStarter(nullptr);
     if (g_progressDlg) {
-        if (g_progressDlg->m_hWnd)
+        if (g_progressDlg->m_hWnd && ::IsWindow(g_progressDlg->m_hWnd))
             g_progressDlg->DestroyWindow();
         delete g_progressDlg;
         g_progressDlg = nullptr;

@@ -209,6 +209,22 @@ TEST_F(ModeSwitchWorkerTest, SharingSetUpInAccessPointModeSharesThePublicConnect
     EXPECT_EQ(g_apIcsActive, 0);
 }
 
+// The program's own sharing mode: an access point gets the fixed address, no worker runs.
+TEST_F(ModeSwitchWorkerTest, OwnSharingModeGivesTheAccessPointItsFixedAddress) {
+    OpenReady(true);
+    ASSERT_EQ(g_opMode, kOpModeAccessPoint);
+    g_uiType = 1;
+    StartIcsSetup("Local Area Connection");
+    EXPECT_FALSE(IcsSetupWorkerRunning());
+    g_uiType = 0;
+    std::string journal = Journal();
+    EXPECT_EQ(CountOf(journal, std::string("SV_SetNicTcpipAddr(\"") + g_nicName +
+                                   "\", 0, \"169.254.123.1\", \"255.255.255.0\", \"\", \"\")"),
+              1)
+        << journal;
+    EXPECT_EQ(CountOf(journal, "SetICSSharing("), 0) << journal;
+}
+
 TEST_F(ModeSwitchWorkerTest, SharingSetUpGivesUpWhenTheServiceStaysUnready) {
     OpenReady(true);
     g_opMode = kOpModeAccessPoint;
