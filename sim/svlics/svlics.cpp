@@ -51,7 +51,7 @@ std::string Quoted(const char* text, size_t limit) {
 extern "C" {
 
 int CheckICS(void) {
-    return Journal("CheckICS", "", 1);
+    return Journal("CheckICS", "", Ics()->CheckService() ? 1 : 0);
 }
 
 int EnumICSConnections(const char* privateConnection, IcsConnectionEntry* table, int* count, int uiType) {

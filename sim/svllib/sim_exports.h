@@ -10,6 +10,7 @@ extern "C" {
 //   unplug | replug | enable GUID | disable GUID | hw-radio on|off | wps-button
 //   range NET in|out | signal NET 0-100 | wps NET none|idle|pbc|pin | wps-pin NET PIN
 //   advance MS | link-delay MS          (NET: SSID, BSSID or section name)
+//   ics-check-fails N                   (the next N CheckICS calls answer 0)
 //   lose-adapter                        (this process's open adapter only)
 int SvSim_Control(const char* command);
 // Copies the journal ("function(arguments) = result" lines) into out, always terminated;

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "sim/world/ics.h"
 #include "sim/world/world.h"
 #include "sim/world/wps_pin.h"
 
@@ -48,6 +49,8 @@ std::string World::Control(const std::string& command) {
         shared_.SetInt("radio.hardware_off", w[1] == "off" ? 1 : 0);
     } else if (verb == "survey-pending" && w.size() == 2 && Number(w[1], 0, 1000, number)) {
         shared_.SetInt("survey.pending", number);
+    } else if (verb == "ics-check-fails" && w.size() == 2 && Number(w[1], 0, 100000, number)) {
+        shared_.SetInt(kIcsCheckFailsKey, number);
     } else if (verb == "wps-button" && w.size() == 1) {
         SetHardwareButton(true);
     } else if (verb == "range" && w.size() == 3 && (w[2] == "in" || w[2] == "out")) {

@@ -92,6 +92,14 @@ void IcsService::DisableAll() {
     shared_.Set(kPublic, "");
 }
 
+bool IcsService::CheckService() {
+    const long owed = shared_.GetInt(kIcsCheckFailsKey, 0);
+    if (owed <= 0)
+        return true;
+    shared_.SetInt(kIcsCheckFailsKey, owed - 1);
+    return false;
+}
+
 IcsHost::Hold IcsHost::Open(const std::string& statePath) {
     return Prepare(std::unique_lock<std::mutex>(lock_), statePath);
 }

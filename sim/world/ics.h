@@ -13,6 +13,10 @@
 #include "sim/world/shared_state.h"
 #include "svllib/svl_records.h"
 
+// The next n CheckICS calls answer that the sharing service is not ready (control
+// "ics-check-fails <n>").
+constexpr char kIcsCheckFailsKey[] = "ics.check_fails";
+
 struct IcsPair {
     bool enabled = false;
     std::string privateConnection;
@@ -33,6 +37,8 @@ public:
     std::string DefaultPublic() const;
     void SetPublic(const std::string& publicConnection);
     void DisableAll();
+    // CheckICS: false while failures are still owed ("ics-check-fails"), each call using one.
+    bool CheckService();
 
 private:
     const IcsSpec* Find(const std::string& name) const;

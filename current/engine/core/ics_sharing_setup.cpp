@@ -15,14 +15,6 @@ void ReadAddress(IcsSharingSteps& steps, IpInfoRecord& info) {
     steps.ReadIpInformation(&info);
 }
 
-// GetICSSharing with the names zeroed first and terminated afterwards.
-bool ReadPair(IcsSharingSteps& steps, IcsSharingPair& pair) {
-    pair = IcsSharingPair{};
-    const bool ok = steps.GetSharing(&pair);
-    TerminatePairNames(pair);
-    return ok;
-}
-
 bool IsWantedPair(const IcsSharingPair& pair, const char* nicName, const char* publicConnection) {
     return pair.enabled && std::strcmp(pair.privateName, nicName) == 0 &&
            std::strcmp(pair.publicName, publicConnection) == 0;
@@ -45,6 +37,13 @@ IcsSetupResult WaitForService(IcsSharingSteps& steps) {
 
 } // namespace
 
+bool ReadIcsSharingPair(IcsSharingSteps& steps, IcsSharingPair& pair) {
+    pair = IcsSharingPair{};
+    const bool ok = steps.GetSharing(&pair);
+    TerminatePairNames(pair);
+    return ok;
+}
+
 IcsSetupResult SetupIcsSharing(IcsSharingSteps& steps, int osCode, const char* nicName,
                                const char* publicConnection, IcsSharingPair& state) {
     if (osCode < kOsCodeWindowsXp || !steps.AdapterReady())
@@ -64,7 +63,7 @@ IcsSetupResult SetupIcsSharing(IcsSharingSteps& steps, int osCode, const char* n
     if (!HasAddress(info))
         return IcsSetupResult::NoAddress;
 
-    if (!ReadPair(steps, state))
+    if (!ReadIcsSharingPair(steps, state))
         return IcsSetupResult::ReadFailed;
     if (!steps.AdapterReady())
         return IcsSetupResult::AdapterGone;
@@ -95,7 +94,7 @@ void ReleaseIcsAndRenewAddress(IcsSharingSteps& steps, int osCode) {
     if (osCode < kOsCodeWindowsXp)
         return;
     IcsSharingPair pair;
-    if (ReadPair(steps, pair)) {
+    if (ReadIcsSharingPair(steps, pair)) {
         pair.enabled = 0;
         steps.SetSharing(false, pair.privateName, pair.publicName);
     }

@@ -49,6 +49,9 @@ constexpr unsigned kServicePollMs = 300;
 // other failures.
 constexpr unsigned kIcsServiceBoundMs = 30000;
 
+// GetICSSharing into `pair`, its names zeroed first and terminated afterwards; false when it fails.
+bool ReadIcsSharingPair(IcsSharingSteps& steps, IcsSharingPair& pair);
+
 // Shares `publicConnection` with the adapter `nicName`; `state` receives the pair read from
 // SvlICS (the running pair is stopped first unless it already is the wanted one).
 IcsSetupResult SetupIcsSharing(IcsSharingSteps& steps, int osCode, const char* nicName,

@@ -261,7 +261,8 @@ bool AdapterAssociated(LinkDriver& d) {
     return d.SV_GetStatusLinkInfo(&state) && state == kSvLinkAssociated;
 }
 
-void LinkStoredDefaultProfile(LinkDriver& d) {
+// The Windows profiles of access-point operation: the registered copy's and the mode profile's.
+void DeleteAccessPointProfilesWith(LinkDriver& d) {
     std::string apName;
     {
         std::lock_guard<std::mutex> lock(s_stateLock);
@@ -269,6 +270,10 @@ void LinkStoredDefaultProfile(LinkDriver& d) {
     }
     d.SV_ACM_Delete_Profile(apName.c_str());
     d.SV_ACM_Delete_Profile(g_apProfileName.c_str());
+}
+
+void LinkStoredDefaultProfile(LinkDriver& d) {
+    DeleteAccessPointProfilesWith(d);
     if (d.SV_AP_GetIsAPMode() && g_opMode != kOpModeStation) {
         WriteLog("============UILinkDefaultProfile  (AP_Mode)===========");
         ProfileRecord record;
@@ -438,4 +443,9 @@ int UILinkDefaultProfile() {
     } clearOnExit;
     LinkStoredDefaultProfile(driver);
     return 0;
+}
+
+void DeleteAccessPointProfiles() {
+    SvlLibLinkDriver driver = MakeDriver();
+    DeleteAccessPointProfilesWith(driver);
 }

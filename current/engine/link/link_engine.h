@@ -27,6 +27,9 @@ bool LinkProfileThreadRunning();
 // The shutdown, removal and radio paths: stops a running link thread between the two log lines
 // ">> Terminate LinkProfileThread" and "<< Terminate LinkProfileThread"; nothing when none runs.
 void TerminateLinkWorker();
+// Deletes the Windows profiles of access-point operation (the registered copy's and
+// g_apProfileName's): the station switch leaves none behind.
+void DeleteAccessPointProfiles();
 // Links the current profile again (LinkANY when its SSID is empty).
 void RelinkCurrentProfile();
 // Associates with any network, or with none when the feature is off; 0 when nothing was done.

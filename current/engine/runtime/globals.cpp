@@ -3,6 +3,7 @@
 #include "current/engine/runtime/idle_events.h"
 
 #include <cstring>
+#include <mutex>
 
 // The global objects, in their construction order (see SV_CONSTRUCT_BEFORE_APP); their start
 // values come from ResetProcessState, which runs once they all exist and still before WinMain.
@@ -114,6 +115,7 @@ Flag g_firstLinkPending;
 Flag g_profileTabPresent;
 Flag g_stationViewRebuildPending, g_apViewRebuildPending, g_meshViewRebuildPending;
 Flag g_apIcsActive;
+Flag g_icsBusy, g_vwifiIcsEnabled, g_icsListRefreshRequest, g_radioOffRequested, g_disableAdapterRequested;
 std::atomic<int> g_progressTick, g_progressStep, g_progressTotal;
 Flag g_progressFinishing;
 std::atomic<int> g_tickCounter;
@@ -163,6 +165,23 @@ std::atomic<CWinThread*> g_surveyThread;
 std::atomic<long long> g_surveyDeadline;
 std::atomic<int> g_wirelessModeSelection;
 Flag g_apModeEnabled, g_wlanModeTo90;
+
+namespace {
+
+std::mutex s_icsStateLock;
+IcsSharingPair g_icsState;
+
+} // namespace
+
+IcsSharingPair IcsState() {
+    std::lock_guard<std::mutex> lock(s_icsStateLock);
+    return g_icsState;
+}
+
+void SetIcsState(const IcsSharingPair& pair) {
+    std::lock_guard<std::mutex> lock(s_icsStateLock);
+    g_icsState = pair;
+}
 
 void ResetProcessState() {
     g_installFolder = "SOLVANE SVL640X Wireless LAN Driver and Utility";
@@ -260,6 +279,12 @@ void ResetProcessState() {
     g_apViewRebuildPending = 0;
     g_meshViewRebuildPending = 0;
     g_apIcsActive = 0;
+    SetIcsState(IcsSharingPair{});
+    g_icsBusy = 0;
+    g_vwifiIcsEnabled = 0;
+    g_icsListRefreshRequest = 0;
+    g_radioOffRequested = 0;
+    g_disableAdapterRequested = 0;
     g_progressTick = 0;
     g_progressStep = 0;
     g_progressTotal = 0;

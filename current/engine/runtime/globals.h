@@ -9,6 +9,7 @@
 
 #include "common/profile_record.h"
 #include "svllib/svl_records.h"
+#include "current/engine/core/ics_sharing_setup.h"
 #include "current/engine/core/link_status_text.h"
 #include "current/engine/core/operating_mode.h"
 #include "current/engine/core/os_version_code.h"
@@ -172,6 +173,15 @@ extern Flag g_firstLinkPending;
 extern Flag g_profileTabPresent;
 extern Flag g_stationViewRebuildPending, g_apViewRebuildPending, g_meshViewRebuildPending;
 extern Flag g_apIcsActive; // sharing was set up for access-point operation
+// The sharing pair SvlICS last reported (g_icsState), shared by the workers and the
+// access-point pages; read and written whole under its lock.
+IcsSharingPair IcsState();
+void SetIcsState(const IcsSharingPair& pair);
+extern Flag g_icsBusy;                 // the sharing of Virtual WiFi is being stopped
+extern Flag g_vwifiIcsEnabled;         // Virtual WiFi shares a connection
+extern Flag g_icsListRefreshRequest;   // the sharing worker ended: the ICS page re-lists
+extern Flag g_radioOffRequested;       // box 11007 was checked when the radio command ran
+extern Flag g_disableAdapterRequested; // box 11008 was checked when the disable command ran
 // The progress box advances every 500 ms by g_progressStep (tick times step, up to 1000) over
 // g_progressTotal ticks; the total is 0 while no progress box exists (FinishProgress).
 extern std::atomic<int> g_progressTick, g_progressStep, g_progressTotal;

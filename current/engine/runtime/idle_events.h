@@ -14,6 +14,11 @@ extern CEvent g_surveyIdle;
 extern CEvent g_linkThreadIdle;
 extern CEvent g_adapterStartGate; // signalled at start-up, never reset
 
+// Whether the idle event is signalled (its worker does not run).
+inline bool IsIdle(const CEvent& idle) {
+    return WaitForSingleObject(idle.m_hObject, 0) == WAIT_OBJECT_0;
+}
+
 // Signals all nine (the frame's construction).
 void SignalAllIdleEvents();
 

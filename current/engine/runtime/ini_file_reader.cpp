@@ -28,3 +28,10 @@ const char* IniFileReader::ReadString(const char* section, const char* key, cons
                              m_path);
     return g_iniResult;
 }
+
+std::string ReadIniText(const std::string& file, const char* section, const char* key,
+                        const char* defaultText) {
+    IniFileReader reader;
+    reader.SetFileName(file.c_str());
+    return reader.ReadString(section, key, defaultText);
+}

@@ -1,6 +1,8 @@
 // Reads keys of an INI-style text file ("6405.ini", "String.ini", "AppSettings.ini").
 #pragma once
 
+#include <string>
+
 constexpr int kIniPathSize = 255;
 constexpr int kIniResultSize = 512;
 
@@ -16,3 +18,7 @@ public:
 private:
     char m_path[kIniPathSize] = {};
 };
+
+// One value of `file` as a string, or the default.
+std::string ReadIniText(const std::string& file, const char* section, const char* key,
+                        const char* defaultText);

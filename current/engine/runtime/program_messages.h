@@ -36,3 +36,11 @@ constexpr UINT WM_OTHER_UTILITY_UNPLUGGED = 1084;
 // parameters), and the progress page's link thread to its page: the link is up.
 constexpr UINT WM_AUTOCONF_DATAGRAM = 5653;
 constexpr UINT WM_EZCONFIG_LINKED = 5654;
+
+// ---- The mode-switch, radio and sharing workers to the frame, which does the window work ----
+// Show the progress box (wParam: a WorkerProgress).
+constexpr UINT WM_WORKER_SHOW_PROGRESS = WM_APP + 40;
+// Drive the running progress to its end.
+constexpr UINT WM_WORKER_FINISH_PROGRESS = WM_APP + 41;
+// CMainFrame::UpdateCommandBar (wParam: show).
+constexpr UINT WM_WORKER_UPDATE_COMMAND_BAR = WM_APP + 42;

@@ -55,6 +55,27 @@ public:
     virtual int GetMeshMode() { return 0; }
     virtual bool HardwarePushButtonPressed() { return false; }
     virtual void AcknowledgeHardwarePushButton() {}
+    virtual void SetMeshMode(int mode) {}
+    virtual void Disassociate() {}
+    virtual void SetRadioOff(bool off) {}
+    virtual void DeleteWindowsProfile(const char* name) {}
+    virtual bool GetIsWdsMode() { return false; }
+    virtual void SetIsWdsMode(bool on) {}
+    // SV_SetNicTcpipAddr: dhcp 1 obtains the addresses automatically and ignores the texts.
+    virtual bool SetNicTcpipAddr(const char* nicGuid, int dhcp, const char* ip, const char* mask,
+                                 const char* gateway, const char* dns) {
+        return false;
+    }
+    // The adapter's MAC (SV_GetMacAddress), then its IP information into the zeroed `info`
+    // (GetIpInformation); false when it could not be read.
+    virtual bool ReadIpInformation(IpInfoRecord* info) { return false; }
+
+    // Connection sharing (SvlICS). GetIcsSharing's names hold kIcsPrivateNameSize and
+    // kIcsPublicNameSize bytes.
+    virtual bool CheckIcs() { return false; }
+    virtual bool GetIcsSharing(int* enabled, char* privateName, char* publicName) { return false; }
+    virtual bool SetIcsSharing(bool enable, const char* privateName, const char* publicName) { return false; }
+    virtual bool SetIcsPublic(const char* publicName) { return false; }
 
     // The device scan: one item per adapter under `root` of the tree control (text = description,
     // data = device index, state bit kDevScanRemovedState when removed or disabled); the count.

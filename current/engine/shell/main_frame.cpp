@@ -11,10 +11,14 @@
 #include "current/engine/runtime/utility_registry.h"
 #include "current/engine/shell/ez_setup_driver.h"
 #include "current/engine/shell/no_adapter_view.h"
+#include "current/engine/shell/mode_switch_workers.h"
+#include "current/engine/shell/progress_dig.h"
+#include "current/engine/shell/worker_frame.h"
 #include "current/engine/runtime/pumping_wait.h"
 #include "current/engine/shell/res/shell_resource.h"
 #include "current/engine/shell/svwlan_view.h"
 #include "current/pages/property_view.h"
+#include "current/pages/wlan_general_mesh_page.h"
 #include "current/pages/wlan_ap_set_view.h"
 #include "current/pages/wlan_mesh_set_view.h"
 #include "current/pages/wlan_set_view.h"
@@ -60,6 +64,11 @@ ON_COMMAND(ID_SV_SET, OnSvSetWizard)
 ON_COMMAND(ID_MODE_AP_WDS, OnApWdsMode)
 ON_COMMAND_RANGE(ID_MODE_MESH_MP, ID_MODE_MESH_MPP, OnMeshMode)
 ON_UPDATE_COMMAND_UI(ID_MODE_ACCESS_POINT, OnUpdateAccessPoint)
+ON_COMMAND(IDC_RADIO_OFF, OnRadioOff)
+ON_COMMAND(IDC_DISABLE_ADAPTER, OnDisableAdapter)
+ON_MESSAGE(WM_WORKER_SHOW_PROGRESS, OnWorkerShowProgress)
+ON_MESSAGE(WM_WORKER_FINISH_PROGRESS, OnWorkerFinishProgress)
+ON_MESSAGE(WM_WORKER_UPDATE_COMMAND_BAR, OnWorkerUpdateCommandBar)
 END_MESSAGE_MAP()
 
 namespace {
@@ -74,9 +83,7 @@ constexpr int kFrameHeight = 640;
 constexpr int kOffScreen = -1000;
 
 std::string ReadText(const std::string& file, const char* section, const char* key, const char* defaultText) {
-    IniFileReader reader;
-    reader.SetFileName(file.c_str());
-    return reader.ReadString(section, key, defaultText);
+    return ReadIniText(file, section, key, defaultText);
 }
 
 std::string ReadRegistryText(const char* name) {
@@ -118,6 +125,14 @@ CMainFrame::CMainFrame() {
 }
 
 CMainFrame::~CMainFrame() {
+    SetWorkerFrameWindow(nullptr);
+    SetMeshSwitchStarter(nullptr);
+    if (g_progressDlg) {
+        if (g_progressDlg->m_hWnd && ::IsWindow(g_progressDlg->m_hWnd))
+            g_progressDlg->DestroyWindow();
+        delete g_progressDlg;
+        g_progressDlg = nullptr;
+    }
     if (m_deviceNotify)
         UnregisterDeviceNotification(m_deviceNotify);
 }
@@ -159,7 +174,23 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     }
     ApplyUiConfig();
     m_deviceNotifyRegistered = RegisterDeviceNotifications(m_hWnd, &m_deviceNotify) != 0;
+    CreateProgressBox();
+    SetWorkerFrameWindow(m_hWnd);
+    // The mesh tab's Config saves the mesh profile, then switches to mesh operation.
+    SetMeshSwitchStarter([] { StartSwitchToMeshWorker(); });
     return 0;
+}
+
+// The workers' progress box: made once, modeless and hidden, owned by the frame.
+void CMainFrame::CreateProgressBox() {
+    if (g_progressDlg)
+        return;
+    g_progressDlg = new CProgressDig;
+    g_progressDlg->m_owner = this;
+    if (!g_progressDlg->Create(IDD_PROGRESS, this)) {
+        delete g_progressDlg;
+        g_progressDlg = nullptr;
+    }
 }
 
 void CMainFrame::SetCommandBarTexts() {
@@ -511,51 +542,9 @@ void CMainFrame::OnZeroConfig() {
     }
 }
 
-bool CMainFrame::BeginModeCommand(int opMode, UINT commandId, bool pauseMatters) {
-    g_opMode = opMode;
-    HMENU menu = ::GetMenu(m_hWnd);
-    if (!g_adapterReady || !menu || (pauseMatters && g_refreshPaused))
-        return false;
-    g_meshMode = kMeshModeNone;
-    return (::GetMenuState(menu, commandId, MF_BYCOMMAND) & MF_CHECKED) == 0;
-}
-
-void CMainFrame::OnStationMode() {
-    if (!BeginModeCommand(kOpModeStation, ID_MODE_STATION, true))
-        return;
-    g_classicApMode = 0;
-    WriteUtilityRegValue(kUtilityRegKey, "nAPtype", "0");
-    WriteUtilityRegValue(kUtilityRegKey, "nMeshtype", "0");
-}
-
-void CMainFrame::OnAccessPointMode() {
-    if (!BeginModeCommand(kOpModeAccessPoint, ID_MODE_ACCESS_POINT, true))
-        return;
-    g_wdsApMode = 0;
-    g_classicApMode = 1;
-    WriteUtilityRegValue(kUtilityRegKey, "nAPtype", "1");
-    WriteUtilityRegValue(kUtilityRegKey, "nMeshtype", "0");
-}
-
 void CMainFrame::OnSvSetWizard() {
     // Nothing of the frame is touched after the wizard: a close during a step destroys it.
     RunEzSetupWizard(*this);
-}
-
-void CMainFrame::OnApWdsMode() {
-    if (!BeginModeCommand(kOpModeAccessPointWds, ID_MODE_AP_WDS, true))
-        return;
-    g_wdsApMode = 1;
-    WriteUtilityRegValue(kUtilityRegKey, "nAPtype", "2");
-    WriteUtilityRegValue(kUtilityRegKey, "nMeshtype", "0");
-}
-
-void CMainFrame::OnMeshMode(UINT nID) {
-    if (!BeginModeCommand(kOpModeMesh, nID, nID == ID_MODE_MESH_MP))
-        return;
-    g_meshMode = static_cast<int>(kMeshModeMp + (nID - ID_MODE_MESH_MP));
-    const char* type[] = {"1", "2", "3"};
-    WriteUtilityRegValue(kUtilityRegKey, "nMeshtype", type[nID - ID_MODE_MESH_MP]);
 }
 
 void CMainFrame::OnUpdateAccessPoint(CCmdUI* pCmdUI) {

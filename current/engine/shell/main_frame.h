@@ -46,6 +46,11 @@ public:
     void RefreshAdapterState(bool force) override;
     void OnAdapterRemoved() override;
 
+    // Start the matching switch worker unless it runs.
+    void StartSwitchToStation();
+    void StartSwitchToAp();
+    void StartSwitchToMesh();
+
     int m_viewIds[kViewCount] = {-1, -1, -1, -1, -1};
     CDialogBar m_commandBar;
     AW_CMultiViewSplitter m_splitter;
@@ -73,12 +78,20 @@ protected:
     afx_msg void OnApWdsMode();
     afx_msg void OnMeshMode(UINT nID);
     afx_msg void OnUpdateAccessPoint(CCmdUI* pCmdUI);
+    afx_msg void OnRadioOff();
+    afx_msg void OnDisableAdapter();
+    afx_msg LRESULT OnWorkerShowProgress(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnWorkerFinishProgress(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnWorkerUpdateCommandBar(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Common part of the mode commands; false when the command ends early.
-    bool BeginModeCommand(int opMode, UINT commandId, bool pauseMatters);
+    // Common part of the mode commands: false when the command ends early (adapter not ready,
+    // no menu, or a paused refresh where that matters).
+    bool ModeCommandAllowed(int opMode, bool pauseMatters);
+    bool MenuItemChecked(UINT commandId) const;
     void RememberFrameRect();
+    void CreateProgressBox();
     // The end of a mode switch's rebuild: the progress finishes and, unless the frame starts
     // hidden, the frame is shown at its remembered place.
     void FinishSwitch();

@@ -8,6 +8,7 @@
 #include "current/engine/runtime/shell_driver.h"
 #include "current/engine/shell/main_frame.h"
 #include "current/engine/shell/res/shell_resource.h"
+#include "current/engine/shell/radio_workers.h"
 #include "current/engine/shell/switch_progress.h"
 #include "current/pages/wlan_ap_set_view.h"
 #include "current/pages/wlan_mesh_set_view.h"
@@ -18,7 +19,6 @@
 namespace {
 
 // Process-wide values that only this file uses.
-Flag g_icsBusy{0};
 Flag g_vwifiEnabledBefore{0};
 std::atomic<int> g_vwifiTabIndex{0};
 
@@ -241,6 +241,8 @@ void CMainFrame::RefreshAdapterState(bool force) {
         ::EnableWindow(::GetDlgItem(bar, IDC_RADIO_OFF),
                        WaitForSingleObject(g_radioTaskIdle, 0) == WAIT_OBJECT_0);
     if (!g_adapterReady) {
+        if (RadioWorkerRunning())
+            StopRadioWorker();
         if (bar) {
             ::ShowWindow(::GetDlgItem(bar, IDC_RADIO_OFF), SW_HIDE);
             ::ShowWindow(::GetDlgItem(bar, IDC_RADIO_HW_OFF), SW_HIDE);

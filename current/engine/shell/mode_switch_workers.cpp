@@ -1,49 +1,59 @@
 #include "current/engine/shell/mode_switch_workers.h"
 
+#include "current/engine/core/address_renewal.h"
+#include "current/engine/link/link_engine.h"
 #include "current/engine/runtime/debug_log.h"
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/idle_events.h"
 #include "current/engine/runtime/shell_driver.h"
-#include "platform/win/worker_thread.h"
-
-#include <mutex>
+#include "current/engine/shell/ics_setup.h"
+#include "current/engine/shell/radio_workers.h"
+#include "current/engine/shell/worker_frame.h"
+#include "current/engine/shell/worker_slot.h"
+#include "current/engine/shell/worker_steps.h"
 
 namespace {
 
 constexpr int kSoftApStarted = 2;
 
-struct WorkerSlot {
-    CEvent& idle;
-    DWORD (*body)();
-    sv::win::UniqueHandle thread;
-};
+WorkerSlot s_apSlot(g_apSwitchIdle, &SWtoAPThread);
+WorkerSlot s_stationSlot(g_stationSwitchIdle, &SWtoStationThread);
+WorkerSlot s_meshSlot(g_meshSwitchIdle, &SWtoMeshThread);
 
-std::mutex s_slotLock;
-WorkerSlot s_apSlot{g_apSwitchIdle, &SWtoAPThread, {}};
-WorkerSlot s_stationSlot{g_stationSwitchIdle, &SWtoStationThread, {}};
+// Reads the sharing pair into g_icsState and stops it, whatever the read returned.
+void StopSharingPair(WorkerSlot& slot, bool showProgress) {
+    ShellIcsSteps steps(slot);
+    IcsSharingPair pair;
+    ReadIcsSharingPair(steps, pair);
+    SetIcsState(pair);
+    if (showProgress)
+        PostWorkerProgress(WorkerProgress::ToStation);
+    pair.enabled = 0;
+    SetIcsState(pair);
+    steps.SetSharing(false, pair.privateName, pair.publicName);
+}
 
-bool StartWorker(WorkerSlot& slot) {
-    if (WaitForSingleObject(slot.idle.m_hObject, 0) != WAIT_OBJECT_0)
-        return false;
-    slot.idle.ResetEvent();
-    sv::win::UniqueHandle thread = sv::win::StartThread(slot.body);
-    if (!thread) {
-        slot.idle.SetEvent();
-        return false;
-    }
-    std::lock_guard<std::mutex> lock(s_slotLock);
-    slot.thread = std::move(thread);
-    return true;
+// The access-point and mesh switches' end: idle, refresh resumed, the rest to the window thread.
+void EndSwitch(CEvent& idle, const char* endLine, Flag& viewRebuildPending) {
+    idle.SetEvent();
+    WriteLog(endLine);
+    g_refreshPaused = 0;
+    g_applyUiConfigPending = 1;
+    viewRebuildPending = 1;
 }
 
 } // namespace
 
 bool StartSwitchToApWorker() {
-    return StartWorker(s_apSlot);
+    return s_apSlot.StartWhenIdle();
 }
 
 bool StartSwitchToStationWorker() {
-    return StartWorker(s_stationSlot);
+    return s_stationSlot.StartWhenIdle();
+}
+
+bool StartSwitchToMeshWorker() {
+    return s_meshSlot.StartWhenIdle();
 }
 
 DWORD SWtoAPThread() {
@@ -52,15 +62,12 @@ DWORD SWtoAPThread() {
     if (IsWindows7OrLater(g_osCode))
         driver.SoftApEnable(false);
     if (IsAccessPointMode(g_opMode) || driver.GetMeshMode() != kMeshModeNone) {
+        PostWorkerProgress(WorkerProgress::ToAccessPoint);
         g_refreshPaused = 1;
         driver.ApSwitchToApMode();
         g_meshActive = 0;
     }
-    g_apSwitchIdle.SetEvent();
-    WriteLog("<<**SWtoAPThread**");
-    g_refreshPaused = 0;
-    g_applyUiConfigPending = 1;
-    g_apViewRebuildPending = 1;
+    EndSwitch(g_apSwitchIdle, "<<**SWtoAPThread**", g_apViewRebuildPending);
     return 0;
 }
 
@@ -79,6 +86,9 @@ DWORD SWtoStationThread() {
             g_softApRunning = 0;
         }
     }
+    StopSharingPair(s_stationSlot, true);
+    ShellIcsSteps steps(s_stationSlot);
+    RenewAddress(steps, g_osCode);
     if (!g_softApRunning)
         driver.ApSwitchToStationMode();
     g_meshActive = 0;
@@ -90,18 +100,43 @@ DWORD SWtoStationThread() {
     return 0;
 }
 
+DWORD SWtoMeshThread() {
+    ShellDriver& driver = CurrentShellDriver();
+    g_refreshPaused = 1;
+    driver.Disassociate();
+    driver.ApSwitchToStationMode();
+    driver.SetMeshMode(kMeshModeNone);
+    if (g_osCode >= kOsCodeWindowsXp) {
+        StopSharingPair(s_meshSlot, false);
+        driver.SetNicTcpipAddr(g_nicName, 1, "", "", "", "");
+    }
+    WriteLog(">>**SWtoMeshThread**");
+    PostWorkerProgress(WorkerProgress::ToMesh);
+    const DWORD began = GetTickCount();
+    if (g_meshMode == kMeshModeMap)
+        driver.ApSwitchToApMode();
+    if (g_wzcOwnsAdapter) {
+        driver.EnableZeroConfig(false);
+        g_wzcOwnsAdapter = 0;
+    }
+    g_meshActive = 1;
+    for (DWORD waited = GetTickCount() - began; waited < kMeshSettleMs; waited += kMeshSettleStepMs) {
+        if (!s_meshSlot.Wait(kMeshSettleStepMs))
+            break;
+    }
+    driver.SetMeshMode(g_meshMode);
+    UILinkDefaultProfile();
+    EndSwitch(g_meshSwitchIdle, "<<**SWtoMeshThread**", g_meshViewRebuildPending);
+    return 0;
+}
+
 bool JoinModeSwitchWorkers(DWORD timeoutMs) {
-    HANDLE threads[2] = {};
-    {
-        std::lock_guard<std::mutex> lock(s_slotLock);
-        threads[0] = s_apSlot.thread.Get();
-        threads[1] = s_stationSlot.thread.Get();
-    }
-    DWORD started = GetTickCount();
-    for (HANDLE thread : threads) {
-        DWORD spent = GetTickCount() - started;
-        if (thread && !sv::win::JoinThread(thread, spent < timeoutMs ? timeoutMs - spent : 0))
-            return false;
-    }
-    return true;
+    const DWORD started = GetTickCount();
+    auto left = [&] {
+        const DWORD spent = GetTickCount() - started;
+        return spent < timeoutMs ? timeoutMs - spent : 0;
+    };
+    // The radio worker may start a mesh switch: it is joined first.
+    return JoinRadioWorkers(left()) && JoinIcsSetupWorker(left()) && s_apSlot.Join(left()) &&
+           s_stationSlot.Join(left()) && s_meshSlot.Join(left());
 }

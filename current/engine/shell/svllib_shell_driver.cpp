@@ -4,6 +4,7 @@
 #include "current/engine/runtime/svl_ics_library.h"
 
 #include "svllib/devscanlib.h"
+#include "svllib/netaddrlib.h"
 #include "svllib/svllib.h"
 
 #include <cstring>
@@ -70,6 +71,30 @@ public:
     }
     bool HardwarePushButtonPressed() override { return SV_Get_HW_PBCStatus() != 0; }
     void AcknowledgeHardwarePushButton() override { SV_Set_HW_PBCStatus(); }
+    void SetMeshMode(int mode) override { SV_SetMeshMode(mode); }
+    void Disassociate() override { SV_Disassociate(); }
+    void SetRadioOff(bool off) override { SV_SetRadioOff(off ? 1 : 0); }
+    void DeleteWindowsProfile(const char* name) override { SV_ACM_Delete_Profile(name); }
+    bool GetIsWdsMode() override { return SV_GetIsWDS_MODE() != 0; }
+    void SetIsWdsMode(bool on) override { SV_SetIsWDS_MODE(on ? 1 : 0); }
+    bool SetNicTcpipAddr(const char* nicGuid, int dhcp, const char* ip, const char* mask, const char* gateway,
+                         const char* dns) override {
+        return SV_SetNicTcpipAddr(nicGuid, dhcp, ip, mask, gateway, dns) != 0;
+    }
+    bool ReadIpInformation(IpInfoRecord* info) override {
+        unsigned char mac[kSvMacTextSize] = {};
+        SV_GetMacAddress(mac);
+        std::memset(info, 0, sizeof *info);
+        return (GetIpInformation(mac, info) & 0xFF) != 0;
+    }
+    bool CheckIcs() override { return svl_ics::Check() != 0; }
+    bool GetIcsSharing(int* enabled, char* privateName, char* publicName) override {
+        return svl_ics::GetSharing(enabled, privateName, publicName) != 0;
+    }
+    bool SetIcsSharing(bool enable, const char* privateName, const char* publicName) override {
+        return svl_ics::SetSharing(enable ? 1 : 0, privateName, publicName) != 0;
+    }
+    bool SetIcsPublic(const char* publicName) override { return svl_ics::SetPublic(publicName) != 0; }
 
     int ShowDevices(HWND tree, HTREEITEM root) override { return ShowDevice6400(tree, root); }
     bool GetDeviceInfo(int deviceIndex, DeviceInfoRecord* record) override {

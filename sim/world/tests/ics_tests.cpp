@@ -53,6 +53,17 @@ TEST(Ics, SharingFollowsTheEnableRoad) {
     EXPECT_FALSE(ics.Sharing().enabled);
 }
 
+// "ics-check-fails n": the next n CheckICS calls find the service not ready, then it is.
+TEST(Ics, CheckFailsAsOftenAsTheControlSays) {
+    WorldFixture f;
+    ASSERT_EQ("", f.world->Control("ics-check-fails 2"));
+    EXPECT_NE("", f.world->Control("ics-check-fails many"));
+    IcsService ics(DefaultScenario().icsConnections, f.shared);
+    const bool expected[] = {false, false, true, true};
+    for (bool ready : expected)
+        EXPECT_EQ(ready, ics.CheckService());
+}
+
 // Opening the service for another state file happens under the host's lock: another thread
 // that tries the host meanwhile finds it held. The shared pair follows the file.
 TEST(IcsHost, OpensForAnotherStateFileUnderItsLock) {

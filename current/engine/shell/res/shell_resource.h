@@ -67,6 +67,11 @@
 #define IDD_SET_ICS 198
 #define IDC_SET_ICS_LIST 1273
 
+// Progress box of the mode switches and the sharing set-up.
+#define IDD_PROGRESS 172
+#define IDC_PROGRESS_BAR 1128
+#define IDC_PROGRESS_TEXT 1129
+
 // Menu 128 commands.
 #define ID_REFRESH 32771
 #define ID_MODE_STATION 32773

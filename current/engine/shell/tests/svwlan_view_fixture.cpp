@@ -7,6 +7,7 @@
 #include "current/engine/shell/mode_switch_workers.h"
 #include "current/engine/shell/res/shell_resource.h"
 #include "current/engine/shell/svwlan_doc.h"
+#include "current/engine/shell/worker_slot.h"
 #include "current/skin/brennic_page_main_ui_dlg.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/message_loop.h"
@@ -35,6 +36,14 @@ std::string ProcessTag() {
 void InstantWait(DWORD ms) {
     std::string text = std::to_string(ms);
     SvSim_JournalAdd("ViewWait", text.c_str(), "0");
+}
+
+// The workers' waits: instant too, each one in the journal as "WorkerWait(ms)"; a stop request
+// still ends them.
+bool InstantWorkerWait(HANDLE stopEvent, DWORD ms) {
+    std::string text = std::to_string(ms);
+    SvSim_JournalAdd("WorkerWait", text.c_str(), "0");
+    return WaitForSingleObject(stopEvent, 0) == WAIT_TIMEOUT;
 }
 
 void RemoveFolderFiles(const std::string& folder) {
@@ -86,6 +95,7 @@ void AdapterViewTest::SetUp() {
     g_opMode = kOpModeStation;
     g_frameStartsHidden = 1;
     SetViewWaitFunction(&InstantWait);
+    SetWorkerWaitFunction(&InstantWorkerWait);
     SetOrvMediaLibraryName(("OrvMedia-absent-" + ProcessTag() + ".dll").c_str());
 }
 
@@ -104,6 +114,7 @@ void AdapterViewTest::TearDown() {
     sv::win::PumpPendingMessages();
     g_adapterReady = 0;
     SetViewWaitFunction(nullptr);
+    SetWorkerWaitFunction(nullptr);
     SetOrvMediaLibraryName(nullptr);
     SetSurveyStopWait(0);
     // OrvMedia is bound once per process: forget a binding a test made.
@@ -189,7 +200,8 @@ std::vector<std::string> AdapterViewTest::JournalCalls() {
         std::string line = text.substr(start, end - start);
         size_t open = line.find('(');
         calls.push_back(open == std::string::npos ? line : line.substr(0, open));
-        if (line.compare(0, 9, "ViewWait(") == 0) // keep the wait's length: "ViewWait(3000)"
+        // Keep a wait's length: "ViewWait(3000)", "WorkerWait(2000)".
+        if (line.compare(0, 9, "ViewWait(") == 0 || line.compare(0, 11, "WorkerWait(") == 0)
             calls.back() = line.substr(0, line.find(')') + 1);
         start = end + 1;
     }

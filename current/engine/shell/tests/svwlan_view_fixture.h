@@ -1,7 +1,7 @@
 // A fixture that opens the current client's frame with the adapter view over the simulated
 // world: its own state folder, install-folder registry key and settings file, the adapter
-// view's waits made instant (each recorded in the simulated journal as "ViewWait(ms)"), and the
-// process-wide adapter state reset before each test.
+// view's and the workers' waits made instant (each recorded in the simulated journal as
+// "ViewWait(ms)" or "WorkerWait(ms)"), and the process-wide adapter state reset before each test.
 #pragma once
 
 #include "current/engine/shell/main_frame.h"
