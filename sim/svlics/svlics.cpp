@@ -51,7 +51,8 @@ std::string Quoted(const char* text, size_t limit) {
 extern "C" {
 
 int CheckICS(void) {
-    return Journal("CheckICS", "", 1);
+    IcsHost::Hold ics = Ics();
+    return Journal("CheckICS", "", ics->Check() ? 1 : 0);
 }
 
 int EnumICSConnections(const char* privateConnection, IcsConnectionEntry* table, int* count, int uiType) {

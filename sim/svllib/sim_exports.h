@@ -11,6 +11,7 @@ extern "C" {
 //   range NET in|out | signal NET 0-100 | wps NET none|idle|pbc|pin | wps-pin NET PIN
 //   advance MS | link-delay MS          (NET: SSID, BSSID or section name)
 //   lose-adapter                        (this process's open adapter only)
+//   ics-check-fail N                    (the next N CheckICS calls answer 0)
 int SvSim_Control(const char* command);
 // Copies the journal ("function(arguments) = result" lines) into out, always terminated;
 // returns the journal's full length.

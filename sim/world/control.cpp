@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "sim/world/ics.h"
 #include "sim/world/world.h"
 #include "sim/world/wps_pin.h"
 
@@ -82,6 +83,9 @@ std::string World::Control(const std::string& command) {
         shared_.Set(NetworkKey(*network, "wps_pin"), w[2]);
     } else if (verb == "advance" && w.size() == 2 && Number(w[1], 0, 86400000, number)) {
         advancedMs_ += static_cast<uint64_t>(number);
+    } else if (verb == "ics-check-fail" && w.size() == 2 && Number(w[1], 0, 1000, number)) {
+        // The next `number` CheckICS calls answer that the sharing service is not ready.
+        shared_.SetInt(kIcsCheckFailuresKey, number);
     } else if (verb == "link-delay" && w.size() == 2 && Number(w[1], 0, 600000, number)) {
         shared_.SetInt("world.link_up_delay_ms", number);
     } else {

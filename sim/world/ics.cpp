@@ -112,3 +112,11 @@ IcsHost::Hold IcsHost::Prepare(std::unique_lock<std::mutex> lock, const std::str
     shared_->Refresh();
     return Hold(std::move(lock), *service_);
 }
+
+bool IcsService::Check() {
+    const long failures = shared_.GetInt(kIcsCheckFailuresKey, 0);
+    if (failures <= 0)
+        return true;
+    shared_.SetInt(kIcsCheckFailuresKey, failures - 1);
+    return false;
+}

@@ -13,6 +13,9 @@
 #include "sim/world/shared_state.h"
 #include "svllib/svl_records.h"
 
+// The shared-state key counting the CheckICS calls still to fail.
+constexpr char kIcsCheckFailuresKey[] = "ics.check_failures";
+
 struct IcsPair {
     bool enabled = false;
     std::string privateConnection;
@@ -33,6 +36,9 @@ public:
     std::string DefaultPublic() const;
     void SetPublic(const std::string& publicConnection);
     void DisableAll();
+    // CheckICS's answer: false while failures asked for by the control command
+    // "ics-check-fail N" remain, each answer using one.
+    bool Check();
 
 private:
     const IcsSpec* Find(const std::string& name) const;

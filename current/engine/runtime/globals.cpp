@@ -49,6 +49,13 @@ AFTER_APP std::string g_apProfileName;
 AFTER_APP std::string g_hostedNetworkProfileName;
 AFTER_APP std::string g_programWindowTitle;
 AFTER_APP std::string g_softApGuidText;
+AFTER_APP std::string g_softApSsid;
+AFTER_APP std::string g_adapterDescription;
+IcsState g_icsState;
+Flag g_icsBusy;
+Flag g_vwifiIcsEnabled;
+Flag g_icsSetUp;
+Flag g_icsListRefreshRequest;
 // Here the skin's language table (SV_CONSTRUCT_LAST).
 
 // Plain values (no constructor of their own).
@@ -280,6 +287,13 @@ void ResetProcessState() {
     g_throughputShown = 0;
     g_ccxTxPowerShown = 0;
     g_softApGuidText.clear();
+    g_softApSsid.clear();
+    g_adapterDescription.clear();
+    std::memset(&g_icsState, 0, sizeof g_icsState);
+    g_icsBusy = 0;
+    g_vwifiIcsEnabled = 0;
+    g_icsSetUp = 0;
+    g_icsListRefreshRequest = 0;
     g_hwPbcDialogOpen = 0;
     g_wpsOverlapSeen = 0;
 

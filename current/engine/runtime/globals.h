@@ -198,10 +198,27 @@ extern Flag g_throughputShown;            // the throughput row is shown
 extern Flag g_ccxTxPowerShown;            // the transmit power is shown in dBm
 // "{GUID}" of the SoftAP adapter, as the General tab last read it.
 extern std::string g_softApGuidText;
+// The SoftAP's SSID as the tray update last read it (window thread).
+extern std::string g_softApSsid;
 // A WPS dialog is open: the WPS page leaves hardware button presses to it.
 extern Flag g_hwPbcDialogOpen;
 // A push-button session ended on an overlap; the WPS page takes it.
 extern Flag g_wpsOverlapSeen;
+
+// ---- Connection sharing (the access-point and virtual Wi-Fi tabs and the sharing workers) ----
+// What GetICSSharing reports: whether sharing is on and its two connections.
+constexpr int kIcsPrivateNameBytes = 56;
+struct IcsState {
+    int enabled;
+    char privateName[kIcsPrivateNameBytes];
+    char publicName[kIcsPublicNameBytes]; // also the default public connection of the sharing tab
+};
+extern IcsState g_icsState;
+extern Flag g_icsBusy;                   // the virtual Wi-Fi tab's sharing worker runs
+extern Flag g_vwifiIcsEnabled;           // the tab's sharing box is on ("VWiFi_ICS_Enable")
+extern Flag g_icsSetUp;                  // the sharing worker set sharing up towards the adapter
+extern Flag g_icsListRefreshRequest;     // the sharing tab checks the service at its next refresh
+extern std::string g_adapterDescription; // the selected adapter's description (window thread)
 
 // ---- Adapter view: adapter start, poll, device, session and power events, tray ----
 extern std::atomic<int> g_chipCode;         // from the driver name at adapter start

@@ -18,7 +18,6 @@
 namespace {
 
 // Process-wide values that only this file uses.
-Flag g_icsBusy{0};
 Flag g_vwifiEnabledBefore{0};
 std::atomic<int> g_vwifiTabIndex{0};
 
