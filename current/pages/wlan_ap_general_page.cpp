@@ -66,10 +66,6 @@ bool VirtualWifiMode() {
     return g_vwifiShown && g_vwifiEnabled && !g_classicApMode;
 }
 
-std::string NameOf(const IcsConnectionEntry& entry) {
-    return std::string(entry.ConnectionName, strnlen(entry.ConnectionName, sizeof entry.ConnectionName));
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CWLanAPGeneralPage, CPropertyViewPage)
@@ -245,12 +241,7 @@ void CWLanAPGeneralPage::FillSharedNetworkList() {
         sharing.listRefreshAllowed = true;
         return;
     }
-    m_icsCount = count < 0 ? 0 : (count > kIcsTableEntries ? kIcsTableEntries : count);
-    for (int index = 0; index < m_icsCount; ++index) {
-        IcsConnectionTable[index] = listed[index];
-        IcsConnectionTable[index].ConnectionName[sizeof listed[index].ConnectionName - 1] = '\0';
-        IcsConnectionTable[index].ConnectionDevice[sizeof listed[index].ConnectionDevice - 1] = '\0';
-    }
+    m_icsCount = CopyIcsTable(listed, count, IcsConnectionTable);
     IcsState shared{};
     std::string candidate;
     if (svl_ics::GetSharing(&shared.enabled, shared.privateName, shared.publicName)) {
@@ -270,7 +261,7 @@ void CWLanAPGeneralPage::FillSharedNetworkList() {
     const std::string stationConnection = GetConnectionName(g_nicName, station) ? station : "";
     const int chosen = ChooseSoftApPublic(IcsConnectionTable, m_icsCount, candidate, stationConnection);
     m_publicList.SetCurSel(chosen);
-    sharing.SetPublic(chosen >= 0 ? NameOf(IcsConnectionTable[chosen]) : std::string());
+    sharing.SetPublic(chosen >= 0 ? IcsConnectionName(IcsConnectionTable[chosen]) : std::string());
     sharing.startChecked = ::IsDlgButtonChecked(m_hWnd, IDC_APGEN_SOFTAP_START) == BST_CHECKED;
 }
 
@@ -327,7 +318,7 @@ void CWLanAPGeneralPage::OnIcsApply() {
         return;
     }
     EnableControls({IDC_APGEN_ICS_APPLY}, false);
-    const std::string publicName = NameOf(entry);
+    const std::string publicName = IcsConnectionName(entry);
     svl_ics::SetPublic(publicName.c_str());
     SoftApSharing().SetPublic(publicName);
     SoftApSharing().keepSoftApState = true;

@@ -32,15 +32,6 @@ const PageIniTextEntry kPageTexts[] = {
     {IDOK, kSection, "Apply", "Apply"},
 };
 
-std::string NameOf(const IcsConnectionEntry& entry) {
-    return std::string(entry.ConnectionName, strnlen(entry.ConnectionName, sizeof entry.ConnectionName));
-}
-
-std::string DeviceOf(const IcsConnectionEntry& entry) {
-    return std::string(entry.ConnectionDevice,
-                       strnlen(entry.ConnectionDevice, sizeof entry.ConnectionDevice));
-}
-
 bool SharingSetupRunning() {
     return WaitForSingleObject(g_icsSetupIdle.m_hObject, 0) != WAIT_OBJECT_0;
 }
@@ -154,12 +145,7 @@ bool WLanSoft::Enumerate() {
     }
     if (!ok)
         return false;
-    count = count < 0 ? 0 : (count > kIcsTableEntries ? kIcsTableEntries : count);
-    for (int index = 0; index < count; ++index) {
-        IcsConnectionTable[index] = listed[index];
-        IcsConnectionTable[index].ConnectionName[sizeof listed[index].ConnectionName - 1] = '\0';
-        IcsConnectionTable[index].ConnectionDevice[sizeof listed[index].ConnectionDevice - 1] = '\0';
-    }
+    count = CopyIcsTable(listed, count, IcsConnectionTable);
     // The counts always describe the table: the tray's sharing dialog and the wizard read both.
     IcsEntryCount = count;
     IcsCandidateCount = CountIcsCandidates(IcsConnectionTable, count);
@@ -184,7 +170,7 @@ void WLanSoft::Rebuild() {
         if (!IsIcsDisplayed(entry, g_adapterDescription))
             continue;
         int icon = IcsIconOf(entry, false);
-        if (!defaultPublic.empty() && NameOf(entry) == defaultPublic) {
+        if (!defaultPublic.empty() && IcsConnectionName(entry) == defaultPublic) {
             if (g_icsSetUp && IsIcsConnected(entry)) {
                 icon = kIcsIconChosen;
                 ShowChosen(index);
@@ -228,8 +214,8 @@ void WLanSoft::InsertRow(int index, int icon) {
     if (!m_hWnd)
         return;
     const IcsConnectionEntry& entry = IcsConnectionTable[index];
-    const int row = m_list.InsertItem(m_list.GetItemCount(), NameOf(entry).c_str(), icon);
-    m_list.SetItemText(row, 1, DeviceOf(entry).c_str());
+    const int row = m_list.InsertItem(m_list.GetItemCount(), IcsConnectionName(entry).c_str(), icon);
+    m_list.SetItemText(row, 1, IcsDeviceName(entry).c_str());
 }
 
 void WLanSoft::ShowChosen(int index) {
@@ -237,7 +223,7 @@ void WLanSoft::ShowChosen(int index) {
     if (!m_hWnd)
         return;
     const IcsConnectionEntry& entry = IcsConnectionTable[index];
-    m_public.SetWindowText((NameOf(entry) + " " + DeviceOf(entry)).c_str());
+    m_public.SetWindowText((IcsConnectionName(entry) + " " + IcsDeviceName(entry)).c_str());
     m_public.EnableWindow(TRUE);
 }
 
@@ -260,7 +246,7 @@ void WLanSoft::OnSelect() {
     IcsChosenIndex = row;
     const std::string rowName = m_list.GetItemText(row, 0).GetString();
     for (int index = 0; index < IcsEntryCount; ++index)
-        if (_stricmp(NameOf(IcsConnectionTable[index]).c_str(), rowName.c_str()) == 0) {
+        if (_stricmp(IcsConnectionName(IcsConnectionTable[index]).c_str(), rowName.c_str()) == 0) {
             IcsChosenIndex = index;
             break;
         }
@@ -271,7 +257,7 @@ void WLanSoft::OnSelect() {
     }
     const IcsConnectionEntry& entry = IcsConnectionTable[IcsChosenIndex];
     if (!IsIcsConnected(entry) &&
-        AskDisconnectedConnectionBox(m_hWnd, DeviceOf(entry).c_str(), MB_ICONINFORMATION) == IDCANCEL) {
+        AskDisconnectedConnectionBox(m_hWnd, IcsDeviceName(entry).c_str(), MB_ICONINFORMATION) == IDCANCEL) {
         IcsChosenIndex = -1;
         ClearChosenText();
         return;

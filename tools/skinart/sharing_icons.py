@@ -11,7 +11,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean when the build runs us
 
-from canvas import Canvas  # noqa: E402
+from canvas import Canvas, write_if_changed  # noqa: E402
 
 SIZE = 16
 SCREEN = (40, 80, 150)
@@ -52,11 +52,7 @@ def main(argv):
         sys.stderr.write(__doc__)
         return 2
     os.makedirs(argv[1], exist_ok=True)
-    data = draw().bmp()
-    path = os.path.join(argv[1], "bitmap_170.bmp")
-    if not os.path.exists(path) or open(path, "rb").read() != data:
-        with open(path, "wb") as f:
-            f.write(data)
+    write_if_changed(os.path.join(argv[1], "bitmap_170.bmp"), draw().bmp())
     return 0
 
 

@@ -806,4 +806,39 @@ TEST_F(VirtualWifiTabTest, ApplyWithoutAPublicNetworkShowsTheBoxAndListsAgain) {
     EXPECT_FALSE(SoftApSharingWorkerRunning());
 }
 
+TEST_F(VirtualWifiTabTest, ApplySharesTheChosenNetworkAndUncheckingTheSoftApStopsSharingFirst) {
+    ASSERT_EQ(1, SV_ACM_SoftAP_Enable(1));
+    ASSERT_EQ(1, SV_ACM_SoftAP_Start());
+    WriteUtilityRegValue(kUtilityRegKey, "VWiFi_ICS_Enable", "1");
+    g_softApStatus = 2;
+    OpenTab();
+    Tab().UpdatePage(FALSE);
+    ASSERT_EQ(0, Tab().m_publicList.GetCurSel());
+    SvSim_ClearJournal();
+    Tab().OnIcsApply();
+    ASSERT_TRUE(PumpUntil([] { return !SoftApSharingWorkerRunning(); }));
+    std::string journal = Journal();
+    EXPECT_EQ(1, CountOf(journal, "SetICSPublic(\"Local Area Connection\") = 1")) << journal;
+    EXPECT_EQ(1, CountOf(journal, std::string("SetICSSharing(1, \"") + kSoftApGuid +
+                                      "\", \"Local Area Connection\") = 1"))
+        << journal;
+    EXPECT_EQ(0, CountOf(journal, "SV_ACM_SoftAP_Start")) << journal;
+
+    SvSim_ClearJournal();
+    Click(IDC_APGEN_SOFTAP_START, false);
+    Tab().OnSoftApStart();
+    EXPECT_FALSE(Enabled(IDC_APGEN_SOFTAP_START));
+    ASSERT_TRUE(PumpUntil([] { return !SoftApSharingWorkerRunning(); }));
+    journal = Journal();
+    const size_t stop = journal.find("SetICSSharing(0, ");
+    const size_t address = journal.find("SV_SetNicTcpipAddr(");
+    const size_t softApStop = journal.find("SV_ACM_SoftAP_Stop() = 1");
+    ASSERT_NE(std::string::npos, stop) << journal;
+    ASSERT_NE(std::string::npos, address) << journal;
+    ASSERT_NE(std::string::npos, softApStop) << journal;
+    EXPECT_LT(stop, address);
+    EXPECT_LT(address, softApStop);
+    EXPECT_EQ(0, int(g_icsBusy));
+}
+
 } // namespace
