@@ -101,13 +101,14 @@ void CWLanAPGeneralPage::SetSoftApCaption(const char* status) {
 BOOL CWLanAPGeneralPage::OnInitDialog() {
     CPropertyViewPage::OnInitDialog();
     m_justInitialised = true;
+    m_icsCount = 0;
     SetPageIniTexts(m_hWnd, kPageTexts);
     m_stations.InsertColumn(0, LanguageText(kSection, "AID", "AID").c_str(), LVCFMT_LEFT, kAidColumnWidth);
     m_stations.InsertColumn(1, LanguageText(kSection, "MacAddress", "Mac Address").c_str(), LVCFMT_LEFT,
                             kMacColumnWidth);
     m_stations.InsertColumn(2, LanguageText(kSection, "LifeTime", "Life Time").c_str(), LVCFMT_RIGHT,
                             kLifeTimeColumnWidth);
-    char osName[256] = {};
+    char osName[kOsDisplayNameSize] = {};
     int productType = 0;
     GetOsDisplayName(osName, &productType);
     WriteLogNameValue("Product Type", productType);

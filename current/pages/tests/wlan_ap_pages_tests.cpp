@@ -743,6 +743,10 @@ TEST_F(VirtualWifiTabTest, SoftApStatusDecidesTheCaptionTheConfigButtonAndTheSha
             EXPECT_NE("", Text(IDC_APGEN_BSSID));
     }
     EXPECT_EQ(0, CountOf(Journal(), "SetICSSharing")) << Journal();
+    SoftApSharing().icsOffered = false; // the Starter edition: no sharing controls
+    Tab().UpdatePage(FALSE);
+    EXPECT_FALSE(Visible(IDC_APGEN_ICS_ENABLE));
+    EXPECT_EQ("Virtual WiFi Soft AP - Started", Text(IDC_APGEN_SOFTAP_START));
 }
 
 TEST_F(VirtualWifiTabTest, SharingBoxSharesTheListedConnectionAndUncheckingFixesTheSoftApAddress) {
