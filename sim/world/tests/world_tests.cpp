@@ -232,6 +232,7 @@ TEST(World, StationKeysSetValidityAssociationAgeAndTheLiveTime) {
     invalid.valid = false;
     scenario.stations.push_back(invalid);
     WorldFixture f(scenario);
+    f.clock.Advance(100000); // the stations were seen after the clock started
     f.Open();
     f.world->SetApMode(true);
     f.world->StartAccessPoint("MyAP");
