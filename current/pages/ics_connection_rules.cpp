@@ -10,16 +10,6 @@ constexpr char kMobileModemDevice[] = "3G Modem";
 constexpr uint32_t kBridgeCharacteristics = (1u << 20) | (1u << 21);
 constexpr uint32_t kSharedNowMask = 0xFF;
 
-// Texts of a record are copied out of fixed fields: never read past them.
-std::string FieldText(const char* field, size_t size) {
-    return std::string(field, strnlen(field, size));
-}
-std::string NameOf(const IcsConnectionEntry& entry) {
-    return FieldText(entry.ConnectionName, sizeof entry.ConnectionName);
-}
-std::string DeviceOf(const IcsConnectionEntry& entry) {
-    return FieldText(entry.ConnectionDevice, sizeof entry.ConnectionDevice);
-}
 bool StartsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
 }
@@ -28,6 +18,25 @@ bool Contains(const std::string& text, const std::string& part) {
 }
 
 } // namespace
+
+std::string IcsConnectionName(const IcsConnectionEntry& entry) {
+    return std::string(entry.ConnectionName, strnlen(entry.ConnectionName, sizeof entry.ConnectionName));
+}
+
+std::string IcsDeviceName(const IcsConnectionEntry& entry) {
+    return std::string(entry.ConnectionDevice,
+                       strnlen(entry.ConnectionDevice, sizeof entry.ConnectionDevice));
+}
+
+int CopyIcsTable(const IcsConnectionEntry* listed, int reported, IcsConnectionEntry* table) {
+    const int count = reported < 0 ? 0 : (reported > kIcsTableEntries ? kIcsTableEntries : reported);
+    for (int index = 0; index < count; ++index) {
+        table[index] = listed[index];
+        table[index].ConnectionName[sizeof table[index].ConnectionName - 1] = '\0';
+        table[index].ConnectionDevice[sizeof table[index].ConnectionDevice - 1] = '\0';
+    }
+    return count;
+}
 
 bool IsIcsConnected(const IcsConnectionEntry& entry) {
     return entry.ConnectionStatus == kIcsStatusConnected;
@@ -42,13 +51,13 @@ bool IsIcsShared(const IcsConnectionEntry& entry) {
 }
 
 bool IsIcsCandidate(const IcsConnectionEntry& entry) {
-    return !StartsWith(NameOf(entry), kFirewireConnectionPrefix) &&
+    return !StartsWith(IcsConnectionName(entry), kFirewireConnectionPrefix) &&
            (entry.ConnectionCharacteristics & kBridgeCharacteristics) != kBridgeCharacteristics &&
-           !StartsWith(DeviceOf(entry), kVirtualWifiDevicePrefix);
+           !StartsWith(IcsDeviceName(entry), kVirtualWifiDevicePrefix);
 }
 
 bool IsIcsDisplayed(const IcsConnectionEntry& entry, const std::string& adapterDescription) {
-    const std::string device = DeviceOf(entry);
+    const std::string device = IcsDeviceName(entry);
     if (StartsWith(device, kVirtualWifiDevicePrefix))
         return false;
     return adapterDescription.empty() || !StartsWith(device, adapterDescription);
@@ -74,7 +83,7 @@ int ChooseIcsConnection(const IcsConnectionEntry* table, int count, const std::s
         if (IsIcsShared(table[index]) && IsIcsConnected(table[index]))
             return index;
     for (int index = 0; index < count; ++index)
-        if (Contains(DeviceOf(table[index]), kMobileModemDevice) && IsIcsConnected(table[index]))
+        if (Contains(IcsDeviceName(table[index]), kMobileModemDevice) && IsIcsConnected(table[index]))
             return index;
     for (int index = 0; index < count; ++index)
         if (IsIcsConnected(table[index]) && IsIcsDisplayed(table[index], adapterDescription) &&
@@ -87,7 +96,7 @@ int ChooseSoftApPublic(const IcsConnectionEntry* table, int count, const std::st
                        const std::string& stationConnection) {
     for (const std::string* wanted : {&candidate, &stationConnection})
         for (int index = 0; index < count; ++index)
-            if (Contains(NameOf(table[index]), *wanted))
+            if (Contains(IcsConnectionName(table[index]), *wanted))
                 return index;
     int chosen = -1;
     for (int index = 0; index < count && IsIcsUsable(table[index]); ++index)

@@ -14,6 +14,14 @@ enum IcsRowIcon : int {
     kIcsIconChosen = 3,
 };
 
+// A record's texts, never read past their fields.
+std::string IcsConnectionName(const IcsConnectionEntry& entry);
+std::string IcsDeviceName(const IcsConnectionEntry& entry);
+
+// Copies what SvlICS listed into `table` (kIcsTableEntries records): the reported count held to
+// 0..kIcsTableEntries, every text terminated within its field. Returns the count copied.
+int CopyIcsTable(const IcsConnectionEntry* listed, int reported, IcsConnectionEntry* table);
+
 bool IsIcsConnected(const IcsConnectionEntry& entry);
 // Connected with a usable characteristics word (the access-point tab's test).
 bool IsIcsUsable(const IcsConnectionEntry& entry);

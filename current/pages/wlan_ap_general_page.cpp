@@ -3,10 +3,20 @@
 #include "current/engine/core/link_status_text.h"
 #include "current/engine/link/link_engine.h"
 #include "current/engine/profiles/profile_store.h"
+#include "current/engine/runtime/debug_log.h"
 #include "current/engine/runtime/globals.h"
+#include "current/engine/runtime/os_code.h"
+#include "current/engine/runtime/page_captions.h"
+#include "current/engine/runtime/program_messages.h"
+#include "current/engine/runtime/svl_ics_library.h"
+#include "current/engine/runtime/utility_registry.h"
 #include "current/pages/ap_station_rows.h"
+#include "current/pages/ics_connection_boxes.h"
+#include "current/pages/ics_connection_rules.h"
 #include "current/pages/network_property.h"
 #include "current/pages/page_texts.h"
+#include "current/pages/page_wait.h"
+#include "current/pages/soft_ap_sharing.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/win/registry_key.h"
 #include "svllib/svllib.h"
@@ -33,33 +43,104 @@ const PageIniTextEntry kPageTexts[] = {
     {IDC_APGEN_TABLE_LABEL, kSection, "AssociationTable", "Association Table"},
     {IDC_APGEN_CONFIG, kSection, "Config", "Config"},
 };
-// The virtual Wi-Fi controls, hidden in classic access-point mode.
-const UINT kVirtualWifiControls[] = {IDC_APGEN_SOFTAP_START, IDC_APGEN_ICS_ENABLE, IDC_APGEN_PUBLIC_LABEL,
-                                     IDC_APGEN_PUBLIC_LIST, IDC_APGEN_ICS_APPLY};
+constexpr char kIcsEnableValue[] = "VWiFi_ICS_Enable";
+// The Starter edition of Windows, which cannot share a connection.
+constexpr int kStarterProductType = 11;
+constexpr int kSoftApStarted = 2;
+constexpr int kSoftApNotAvailable = 0;
+// The pause before the sharing worker starts, and after the sharing box started it.
+constexpr unsigned kSoftApStartPauseMs = 100;
+constexpr unsigned kIcsEnableSettleMs = 1000;
+// The pause after a failed listing of the public networks.
+constexpr unsigned kListFailurePauseMs = 100;
+
+// The sharing controls below the SoftAP box.
+const std::initializer_list<UINT> kSharingControls = {IDC_APGEN_ICS_ENABLE, IDC_APGEN_PUBLIC_LABEL,
+                                                      IDC_APGEN_PUBLIC_LIST, IDC_APGEN_ICS_APPLY};
+const std::initializer_list<UINT> kPublicNetworkControls = {IDC_APGEN_PUBLIC_LABEL, IDC_APGEN_PUBLIC_LIST,
+                                                            IDC_APGEN_ICS_APPLY};
+
+// The tab runs the Windows hosted network (virtual Wi-Fi) rather than the driver's own access
+// point: the feature is shown, the SoftAP is enabled and the driver is not a classic access point.
+bool VirtualWifiMode() {
+    return g_vwifiShown && g_vwifiEnabled && !g_classicApMode;
+}
 
 } // namespace
 
 BEGIN_MESSAGE_MAP(CWLanAPGeneralPage, CPropertyViewPage)
 ON_BN_CLICKED(IDC_APGEN_CONFIG, OnConfig)
+ON_BN_CLICKED(IDC_APGEN_SOFTAP_START, OnSoftApStart)
+ON_BN_CLICKED(IDC_APGEN_ICS_ENABLE, OnIcsEnable)
+ON_BN_CLICKED(IDC_APGEN_ICS_APPLY, OnIcsApply)
+ON_MESSAGE(WM_FILL_SHARED_NETWORKS, OnFillSharedNetworks)
 END_MESSAGE_MAP()
 
 void CWLanAPGeneralPage::DoDataExchange(CDataExchange* pDX) {
     CPropertyViewPage::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_APGEN_STATIONS, m_stations);
+    DDX_Control(pDX, IDC_APGEN_PUBLIC_LIST, m_publicList);
+}
+
+void CWLanAPGeneralPage::ShowControls(std::initializer_list<UINT> ids, bool show) {
+    for (UINT id : ids)
+        ::ShowWindow(::GetDlgItem(m_hWnd, static_cast<int>(id)), show ? SW_SHOW : SW_HIDE);
+}
+
+void CWLanAPGeneralPage::EnableControls(std::initializer_list<UINT> ids, bool enable) {
+    for (UINT id : ids)
+        ::EnableWindow(::GetDlgItem(m_hWnd, static_cast<int>(id)), enable);
+}
+
+void CWLanAPGeneralPage::SetSoftApCaption(const char* status) {
+    const std::string caption =
+        g_pageCaption[kCaptionVirtualWifi] + " " + g_pageCaption[kCaptionSoftAp] + status;
+    SetDlgItemText(IDC_APGEN_SOFTAP_START, caption.c_str());
 }
 
 BOOL CWLanAPGeneralPage::OnInitDialog() {
     CPropertyViewPage::OnInitDialog();
     m_justInitialised = true;
+    m_icsCount = 0;
     SetPageIniTexts(m_hWnd, kPageTexts);
     m_stations.InsertColumn(0, LanguageText(kSection, "AID", "AID").c_str(), LVCFMT_LEFT, kAidColumnWidth);
     m_stations.InsertColumn(1, LanguageText(kSection, "MacAddress", "Mac Address").c_str(), LVCFMT_LEFT,
                             kMacColumnWidth);
     m_stations.InsertColumn(2, LanguageText(kSection, "LifeTime", "Life Time").c_str(), LVCFMT_RIGHT,
                             kLifeTimeColumnWidth);
-    for (UINT id : kVirtualWifiControls)
-        ::ShowWindow(::GetDlgItem(m_hWnd, id), SW_HIDE);
+    char osName[kOsDisplayNameSize] = {};
+    int productType = 0;
+    GetOsDisplayName(osName, &productType);
+    WriteLogNameValue("Product Type", productType);
+    if (productType == kStarterProductType)
+        SoftApSharing().icsOffered = false;
+    InitVirtualWifi();
+    SoftApSharing().listRefreshAllowed = true;
     return TRUE;
+}
+
+void CWLanAPGeneralPage::InitVirtualWifi() {
+    if (!VirtualWifiMode()) {
+        ShowControls({IDC_APGEN_SOFTAP_START}, false);
+        ShowControls(kSharingControls, false);
+        return;
+    }
+    SetDlgItemText(IDC_APGEN_ICS_ENABLE,
+                   LanguageText("MAIN", "SetICS", "Setting Internet Connection Sharing (ICS)").c_str());
+    SetDlgItemText(IDC_APGEN_PUBLIC_LABEL, (LanguageText("SoftApPage", "Select", "Select") + " " +
+                                            LanguageText("SoftApPage", "PublicNetwork", "Public Network"))
+                                               .c_str());
+    SetDlgItemText(IDC_APGEN_ICS_APPLY, LanguageText("SoftApPage", "Apply", "Apply").c_str());
+    ShowControls({IDC_APGEN_SOFTAP_START}, true);
+    if (!SoftApSharing().icsOffered) {
+        ShowControls(kSharingControls, false);
+        return;
+    }
+    char value[8] = {};
+    DWORD size = sizeof value - 1;
+    ReadUtilityRegValue(kUtilityRegKey, kIcsEnableValue, value, &size);
+    g_vwifiIcsEnabled = std::strcmp(value, "1") == 0;
+    ::CheckDlgButton(m_hWnd, IDC_APGEN_ICS_ENABLE, g_vwifiIcsEnabled ? BST_CHECKED : BST_UNCHECKED);
 }
 
 BOOL CWLanAPGeneralPage::OnSetActive() {
@@ -75,9 +156,34 @@ void CWLanAPGeneralPage::UpdatePage(BOOL force) {
 }
 
 void CWLanAPGeneralPage::Refresh() {
-    if (!m_hWnd || g_linkInProgress || g_refreshPaused || g_adapterUnplugged)
+    if (!m_hWnd)
+        return;
+    const bool virtualWifi = VirtualWifiMode();
+    if (virtualWifi) {
+        const bool enable = !g_icsBusy && !g_hwRadioOff && !g_swRadioOff;
+        EnableControls(
+            {IDC_APGEN_SOFTAP_START, IDC_APGEN_ICS_ENABLE, IDC_APGEN_PUBLIC_LIST, IDC_APGEN_ICS_APPLY},
+            enable);
+        if (!enable)
+            EnableControls({IDC_APGEN_CONFIG}, false);
+        if (g_icsBusy)
+            return;
+    }
+    if (g_linkInProgress || g_refreshPaused || g_adapterUnplugged)
         return;
     m_justInitialised = false;
+    if (virtualWifi) {
+        RefreshVirtualWifi();
+        if (g_linkStateBusy)
+            return;
+        if (g_softApStatus != kSoftApStarted)
+            m_stations.DeleteAllItems();
+        else
+            FillStationTable();
+        return;
+    }
+    if (g_vwifiShown || g_vwifiEnabled)
+        ShowControls(kSharingControls, false);
     if (g_linkStateBusy)
         return;
     char ssid[kSvSsidSize] = {};
@@ -91,6 +197,133 @@ void CWLanAPGeneralPage::Refresh() {
     mac[sizeof mac - 1] = '\0';
     SetDlgItemText(IDC_APGEN_BSSID, mac);
     FillStationTable();
+}
+
+void CWLanAPGeneralPage::RefreshVirtualWifi() {
+    SetDlgItemText(IDC_APGEN_SSID, g_softApSsid.c_str());
+    const int status = g_softApStatus;
+    const bool started = status == kSoftApStarted;
+    ::CheckDlgButton(m_hWnd, IDC_APGEN_SOFTAP_START, started ? BST_CHECKED : BST_UNCHECKED);
+    EnableControls({IDC_APGEN_CONFIG, IDC_APGEN_STATIONS}, started);
+    SetSoftApCaption(started                         ? " - Started"
+                     : status == kSoftApNotAvailable ? " - Not Available"
+                                                     : " - Not started");
+    if (status == kSoftApNotAvailable) {
+        SetDlgItemText(IDC_APGEN_BSSID, "");
+    } else {
+        char mac[kSvMacTextSize + 1] = {};
+        if (SV_ACM_SoftAP_GetMacAddressString(mac))
+            SetDlgItemText(IDC_APGEN_BSSID, mac);
+    }
+    if (!started || !SoftApSharing().icsOffered) {
+        ShowControls(kSharingControls, false);
+        return;
+    }
+    ShowControls({IDC_APGEN_ICS_ENABLE}, true);
+    const bool sharing = ::IsDlgButtonChecked(m_hWnd, IDC_APGEN_ICS_ENABLE) == BST_CHECKED;
+    ShowControls(kPublicNetworkControls, sharing);
+    if (sharing && SoftApSharing().listRefreshAllowed)
+        FillSharedNetworkList();
+}
+
+void CWLanAPGeneralPage::FillSharedNetworkList() {
+    if (!g_vwifiIcsEnabled)
+        return;
+    const std::string softApGuid = SoftApGuidText();
+    if (softApGuid.empty())
+        return;
+    g_softApGuidText = softApGuid;
+    SoftApSharingState& sharing = SoftApSharing();
+    sharing.listRefreshAllowed = false;
+    IcsConnectionEntry listed[kIcsTableEntries] = {};
+    int count = 0;
+    if (!svl_ics::EnumConnections(softApGuid.c_str(), listed, &count, g_uiType)) {
+        PageWait(kListFailurePauseMs);
+        sharing.listRefreshAllowed = true;
+        return;
+    }
+    m_icsCount = CopyIcsTable(listed, count, IcsConnectionTable);
+    IcsState shared{};
+    std::string candidate;
+    if (svl_ics::GetSharing(&shared.enabled, shared.privateName, shared.publicName)) {
+        shared.publicName[sizeof shared.publicName - 1] = '\0';
+        candidate = shared.publicName;
+    }
+    if (candidate.empty()) {
+        char proposal[kIcsPublicNameBytes] = {};
+        svl_ics::GetDefaultPublic(proposal, sizeof proposal);
+        proposal[sizeof proposal - 1] = '\0';
+        candidate = proposal;
+    }
+    m_publicList.ResetContent();
+    for (int index = 0; index < m_icsCount; ++index)
+        m_publicList.AddString(IcsConnectionTable[index].ConnectionDevice);
+    char station[kConnectionNameSize] = {};
+    const std::string stationConnection = GetConnectionName(g_nicName, station) ? station : "";
+    const int chosen = ChooseSoftApPublic(IcsConnectionTable, m_icsCount, candidate, stationConnection);
+    m_publicList.SetCurSel(chosen);
+    sharing.SetPublic(chosen >= 0 ? IcsConnectionName(IcsConnectionTable[chosen]) : std::string());
+    sharing.startChecked = ::IsDlgButtonChecked(m_hWnd, IDC_APGEN_SOFTAP_START) == BST_CHECKED;
+}
+
+LRESULT CWLanAPGeneralPage::OnFillSharedNetworks(WPARAM, LPARAM) {
+    if (m_icsCount == 0)
+        FillSharedNetworkList();
+    return 0;
+}
+
+void CWLanAPGeneralPage::OnSoftApStart() {
+    if (g_icsBusy)
+        return;
+    g_icsBusy = 1;
+    PageWait(kSoftApStartPauseMs);
+    EnableControls({IDC_APGEN_CONFIG, IDC_APGEN_STATIONS}, false);
+    SetSoftApCaption("");
+    const bool on = ::IsDlgButtonChecked(m_hWnd, IDC_APGEN_SOFTAP_START) == BST_CHECKED;
+    SoftApSharing().startChecked = on;
+    EnableControls({IDC_APGEN_SOFTAP_START}, false);
+    if (!on)
+        ShowControls(kSharingControls, false);
+    if (!StartSoftApSharingWorker(m_hWnd))
+        g_icsBusy = 0;
+}
+
+void CWLanAPGeneralPage::OnIcsEnable() {
+    if (g_icsBusy || m_inIcsEnable)
+        return;
+    m_inIcsEnable = true;
+    EnableControls({IDC_APGEN_ICS_ENABLE}, false);
+    const bool on = ::IsDlgButtonChecked(m_hWnd, IDC_APGEN_ICS_ENABLE) == BST_CHECKED;
+    WriteUtilityRegValue(kUtilityRegKey, kIcsEnableValue, on ? "1" : "0");
+    g_vwifiIcsEnabled = on;
+    ShowControls(kPublicNetworkControls, on);
+    SoftApSharing().keepSoftApState = true;
+    StartSoftApSharingWorker(m_hWnd);
+    PageWait(kIcsEnableSettleMs);
+    m_inIcsEnable = false;
+}
+
+void CWLanAPGeneralPage::OnIcsApply() {
+    if (g_icsBusy)
+        return;
+    const int selected = m_publicList.GetCurSel();
+    if (selected < 0 || selected >= m_icsCount) {
+        ShowNoConnectionSelectedBox(m_hWnd);
+        FillSharedNetworkList();
+        return;
+    }
+    const IcsConnectionEntry& entry = IcsConnectionTable[selected];
+    if (!IsIcsUsable(entry) &&
+        AskDisconnectedConnectionBox(m_hWnd, entry.ConnectionDevice, MB_ICONWARNING) == IDCANCEL) {
+        FillSharedNetworkList();
+        return;
+    }
+    EnableControls({IDC_APGEN_ICS_APPLY}, false);
+    const std::string publicName = IcsConnectionName(entry);
+    svl_ics::SetPublic(publicName.c_str());
+    SoftApSharing().SetPublic(publicName);
+    SoftApSharing().keepSoftApState = true;
+    OnSoftApStart();
 }
 
 void CWLanAPGeneralPage::FillStationTable() {
@@ -122,8 +355,12 @@ void CWLanAPGeneralPage::OnConfig() {
     g_propertyEditor = editor.get();
     if (editor->DoModal() == IDOK) {
         SaveModeProfile(record);
-        g_forceRelink = 1;
-        StartLinkProfileThread(&record, 1, g_apProfileName.c_str());
+        if (VirtualWifiMode()) {
+            ApplySoftApModeProfile(record);
+        } else {
+            g_forceRelink = 1;
+            StartLinkProfileThread(&record, 1, g_apProfileName.c_str());
+        }
     }
     g_propertyEditor = nullptr;
 }

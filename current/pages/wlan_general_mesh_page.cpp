@@ -2,8 +2,11 @@
 
 #include "current/engine/profiles/profile_store.h"
 #include "current/engine/runtime/globals.h"
+#include "current/engine/shell/res/shell_resource.h"
 #include "current/pages/network_property.h"
 #include "current/pages/page_texts.h"
+#include "platform/mfc/win_app.h"
+#include "platform/win/window_text.h"
 #include "svllib/svllib.h"
 
 #include <atomic>
@@ -15,6 +18,8 @@ constexpr char kSection[] = "WLanGeneralPage";
 constexpr int kBarMax = 100;
 // "Mesh ID" with the Traditional Chinese full-width colon.
 constexpr char kMeshIdDefault[] = "Mesh ID\xA1\x47";
+// The link-quality row, which the program's string resource may hide.
+const UINT kQualityRow[] = {IDC_MESH_QUALITY_LABEL, IDC_MESH_QUALITY_TEXT, IDC_MESH_QUALITY};
 
 const PageIniTextEntry kPageTexts[] = {
     {IDC_MESH_TYPE_LABEL, kSection, "Type", "Type:"},
@@ -48,6 +53,10 @@ BOOL CWLanGeneralMeshPage::OnInitDialog() {
     CPropertyViewPage::OnInitDialog();
     for (UINT id : {UINT(IDC_MESH_SIGNAL), UINT(IDC_MESH_QUALITY)})
         ::SendDlgItemMessage(m_hWnd, int(id), PBM_SETRANGE32, 0, kBarMax);
+    const bool qualityShown =
+        sv::win::LoadStringResource(AfxGetResourceHandle(), IDS_LINK_QUALITY_SHOWN) != "0";
+    for (UINT id : kQualityRow)
+        ::ShowWindow(::GetDlgItem(m_hWnd, static_cast<int>(id)), qualityShown ? SW_SHOW : SW_HIDE);
     SetPageIniTexts(m_hWnd, kPageTexts);
     SetDlgItemText(IDC_MESH_CONFIG, LanguageText("WLanAPGeneralPage", "Config", "Config").c_str());
     return TRUE;

@@ -8,7 +8,6 @@ using namespace svl;
 namespace {
 
 constexpr int kMaxListEntries = 255;
-constexpr int kStationLiveTimeSeconds = 300;
 
 template <size_t N>
 bool ReadList(unsigned char (*entries)[N], int count, std::vector<std::array<uint8_t, N>>& out) {
@@ -99,7 +98,7 @@ int SV_AP_GetStationList(unsigned char* buffer, int size, StationListEntry** fir
 }
 
 int SV_GetLiveTime(void) {
-    return Run("SV_GetLiveTime", "", [&](SimContext&, World&) { return kStationLiveTimeSeconds; });
+    return Run("SV_GetLiveTime", "", [&](SimContext&, World& w) { return w.StationLiveTime(); });
 }
 
 int SV_Set_Filter_Type(int type) {

@@ -307,6 +307,8 @@ private:
             return ParseBool(value, w.xpConfig);
         if (key == "softap_supported")
             return ParseBool(value, w.softApSupported);
+        if (key == "live_time")
+            return ParseInt(value, 0, 86400 * 365, w.liveTimeS);
         if (key == "wps_device_pin") {
             w.wpsDevicePin = value;
             return value.size() == 8 || value.size() == 4;
@@ -437,6 +439,12 @@ private:
             return ParseMac(value, s.mac);
         if (key == "aid")
             return ParseInt(value, 1, 2007, s.aid);
+        if (key == "seen_ago_s")
+            return ParseInt(value, 0, 86400 * 365, s.seenAgoS);
+        if (key == "associated")
+            return ParseBool(value, s.associated);
+        if (key == "valid")
+            return ParseBool(value, s.valid);
         return false;
     }
 

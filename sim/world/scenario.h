@@ -98,6 +98,9 @@ struct NetworkSpec {
 struct StationSpec {
     MacAddress mac{};
     int aid = 1;
+    int seenAgoS = -1; // seconds since the station was last seen; -1: three per earlier station
+    bool associated = true;
+    bool valid = true;
 };
 
 struct IcsSpec {
@@ -123,6 +126,7 @@ struct WorldSettings {
     bool zeroConfigService = false;
     bool xpConfig = false;
     bool softApSupported = true;
+    int liveTimeS = 300; // what SV_GetLiveTime answers: how long a silent station stays listed
     std::string wpsDevicePin = "12345670";
 };
 

@@ -559,12 +559,14 @@ std::vector<StationListEntry> World::Stations() const {
         return out;
     uint64_t now = Now100ns();
     for (size_t i = 0; i < scenario_.stations.size() && out.size() < kStationListMaxRecords; ++i) {
+        const StationSpec& station = scenario_.stations[i];
         StationListEntry e{};
-        e.Valid = 1;
-        std::memcpy(e.Mac, scenario_.stations[i].mac.data(), 6);
-        e.Associated = 1;
-        e.AssociationId = static_cast<uint16_t>(scenario_.stations[i].aid);
-        uint64_t age = static_cast<uint64_t>(i) * 3 * 10000000ull;
+        e.Valid = station.valid ? 1 : 0;
+        std::memcpy(e.Mac, station.mac.data(), 6);
+        e.Associated = station.associated ? 1 : 0;
+        e.AssociationId = static_cast<uint16_t>(station.aid);
+        const uint64_t seconds = station.seenAgoS >= 0 ? static_cast<uint64_t>(station.seenAgoS) : i * 3;
+        uint64_t age = seconds * 10000000ull;
         e.LastSeen = now > age ? now - age : 0;
         out.push_back(e);
     }

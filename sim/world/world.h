@@ -197,6 +197,8 @@ public:
     bool SoftApKeyIsSet() const { return !softApKey_.empty(); }
     // Stations associated with the access point or the SoftAP.
     std::vector<StationListEntry> Stations() const;
+    // Seconds a silent station stays listed (the scenario's world live_time).
+    int StationLiveTime() const { return scenario_.world.liveTimeS; }
     uint64_t Now100ns() const { return Now() * 10000; }
     // The clock plus what the control channel advanced it by.
     uint64_t Now() const { return clock_.NowMs() + advancedMs_; }

@@ -4,6 +4,14 @@ import os
 import struct
 
 
+def write_if_changed(path, data):
+    """Writes data to path unless the file holds it already, so resource scripts that include
+    the file are not rebuilt needlessly."""
+    if not os.path.exists(path) or open(path, "rb").read() != data:
+        with open(path, "wb") as f:
+            f.write(data)
+
+
 class Canvas:
     def __init__(self, width, height, colour=(255, 255, 255)):
         self.width = width

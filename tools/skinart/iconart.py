@@ -10,6 +10,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean when the build runs us
 
+from canvas import write_if_changed  # noqa: E402
 from ico import ico  # noqa: E402
 from icons import ICONS, icon_canvases  # noqa: E402
 
@@ -22,11 +23,7 @@ def main(argv):
     os.makedirs(out, exist_ok=True)
     for rid in sorted(ICONS):
         data = ico(icon_canvases(rid))
-        path = os.path.join(out, "icon_%d.ico" % rid)
-        # Rewrite only what changed, so the resource script is not rebuilt needlessly.
-        if not os.path.exists(path) or open(path, "rb").read() != data:
-            with open(path, "wb") as f:
-                f.write(data)
+        write_if_changed(os.path.join(out, "icon_%d.ico" % rid), data)
     return 0
 
 

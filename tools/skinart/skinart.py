@@ -10,6 +10,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean when the build runs us
 
+from canvas import write_if_changed  # noqa: E402
 import scenes as s  # noqa: E402
 
 # Button captions, in English like the language file the program ships. Where one pair serves
@@ -89,11 +90,7 @@ def main(argv):
     os.makedirs(out, exist_ok=True)
     for rid, paint in sorted(pictures().items()):
         data = paint().bmp()
-        path = os.path.join(out, "skin_%d.bmp" % rid)
-        # Rewrite only what changed, so the resource script is not rebuilt needlessly.
-        if not os.path.exists(path) or open(path, "rb").read() != data:
-            with open(path, "wb") as f:
-                f.write(data)
+        write_if_changed(os.path.join(out, "skin_%d.bmp" % rid), data)
     return 0
 
 

@@ -411,6 +411,11 @@ void RelinkCurrentProfile() {
     RelinkCurrentProfileWith(host, driver);
 }
 
+void ApplySoftApModeProfile(const ProfileRecord& record) {
+    SvlLibLinkDriver driver = MakeDriver();
+    ApplySoftApProfile(record, driver);
+}
+
 void ApplyModeProfileSsid(const char* text) {
     ProfileRecord record;
     WipeOnExit wipeRecord(record);

@@ -34,6 +34,8 @@ void DeleteAccessPointProfiles();
 void RelinkCurrentProfile();
 // Associates with any network, or with none when the feature is off; 0 when nothing was done.
 int LinkANY();
+// Hands the record's SSID and passphrase to the SoftAP (virtual Wi-Fi), with the program's driver.
+void ApplySoftApModeProfile(const ProfileRecord& record);
 // Gives the access-point mode profile a new SSID (when `text` is not empty), links and stores it.
 void ApplyModeProfileSsid(const char* text);
 // Applies the record named `name` of the table with the engine's memory (the link thread itself

@@ -50,6 +50,9 @@ AFTER_APP std::string g_apProfileName;
 AFTER_APP std::string g_hostedNetworkProfileName;
 AFTER_APP std::string g_programWindowTitle;
 AFTER_APP std::string g_softApGuidText;
+AFTER_APP std::string g_softApSsid;
+AFTER_APP std::string g_adapterDescription;
+Flag g_icsSetUp;
 // Here the skin's language table (SV_CONSTRUCT_LAST).
 
 // Plain values (no constructor of their own).
@@ -307,6 +310,9 @@ void ResetProcessState() {
     g_throughputShown = 0;
     g_ccxTxPowerShown = 0;
     g_softApGuidText.clear();
+    g_softApSsid.clear();
+    g_adapterDescription.clear();
+    g_icsSetUp = 0;
     g_hwPbcDialogOpen = 0;
     g_wpsOverlapSeen = 0;
 

@@ -177,9 +177,9 @@ extern Flag g_apIcsActive; // sharing was set up for access-point operation
 // access-point pages; read and written whole under its lock.
 IcsSharingPair IcsState();
 void SetIcsState(const IcsSharingPair& pair);
-extern Flag g_icsBusy;                 // the sharing of Virtual WiFi is being stopped
-extern Flag g_vwifiIcsEnabled;         // Virtual WiFi shares a connection
-extern Flag g_icsListRefreshRequest;   // the sharing worker ended: the ICS page re-lists
+extern Flag g_icsBusy;                 // the virtual Wi-Fi tab's sharing worker runs
+extern Flag g_vwifiIcsEnabled;         // the tab's sharing box is on ("VWiFi_ICS_Enable")
+extern Flag g_icsListRefreshRequest;   // the sharing tab checks the service at its next refresh
 extern Flag g_radioOffRequested;       // box 11007 was checked when the radio command ran
 extern Flag g_disableAdapterRequested; // box 11008 was checked when the disable command ran
 // The progress box advances every 500 ms by g_progressStep (tick times step, up to 1000) over
@@ -210,10 +210,18 @@ extern Flag g_throughputShown;            // the throughput row is shown
 extern Flag g_ccxTxPowerShown;            // the transmit power is shown in dBm
 // "{GUID}" of the SoftAP adapter, as the General tab last read it.
 extern std::string g_softApGuidText;
+// The SoftAP's SSID as the tray update last read it (window thread).
+extern std::string g_softApSsid;
 // A WPS dialog is open: the WPS page leaves hardware button presses to it.
 extern Flag g_hwPbcDialogOpen;
 // A push-button session ended on an overlap; the WPS page takes it.
 extern Flag g_wpsOverlapSeen;
+
+// ---- Connection sharing (the access-point and virtual Wi-Fi tabs and the sharing workers) ----
+// The sharing pair (IcsState()), g_icsBusy, g_vwifiIcsEnabled and g_icsListRefreshRequest are
+// declared with the access-point flags above.
+extern Flag g_icsSetUp;                  // the sharing worker set sharing up towards the adapter
+extern std::string g_adapterDescription; // the selected adapter's description (window thread)
 
 // ---- Adapter view: adapter start, poll, device, session and power events, tray ----
 extern std::atomic<int> g_chipCode;         // from the driver name at adapter start

@@ -11,10 +11,12 @@
 #include "current/engine/runtime/startup_settings.h"
 #include "current/engine/runtime/utility_registry.h"
 #include "current/engine/shell/about_dlg.h"
+#include "current/engine/shell/ics_setup.h"
 #include "current/engine/shell/main_frame.h"
 #include "current/engine/shell/res/shell_resource.h"
 #include "current/engine/shell/svwlan_doc.h"
 #include "current/engine/shell/svwlan_view.h"
+#include "current/pages/ics_setup_starter.h"
 #include "current/skin/security_names.h"
 #include "current/skin/skin_language_table.h"
 #include "platform/mfc/command_line_info.h"
@@ -64,6 +66,8 @@ BOOL CSvWLanApp::InitInstance() {
     g_installFolder = LastFolderName(folder);
     // The profile store reaches the driver library from its first use on.
     SetProfileDriver(&SvlLibProfileDriver());
+    // The sharing tab starts the sharing set-up through the shell's worker.
+    SetIcsSetupStarter(StartIcsSetup);
     // Here, not in the table's static construction: the store's own globals and the security
     // names are built after it. The profile rows name their security before any skinned window.
     SetPlaceholderProfileDisplayName(g_SkinLanguageTable.Text(SkinLanguageTable::kPlaceholderProfileName));

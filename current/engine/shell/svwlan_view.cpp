@@ -436,6 +436,9 @@ bool CSvWLanView::StartSelectedAdapter(HTREEITEM item) {
 
     WriteLogNameValue("**OnDblclk::SV_SetDefaultAdapterIndex(n)", found);
     driver.SetDefaultAdapterIndex(found);
+    g_adapterDescription.assign(
+        list->AdapterDescription[found],
+        strnlen(list->AdapterDescription[found], sizeof list->AdapterDescription[found]));
     char driverName[kSvAdapterDriverNameSize + 1] = {};
     std::memcpy(driverName, list->AdapterDriverName[found], kSvAdapterDriverNameSize);
     g_chipCode = DetectChip(driverName);

@@ -121,6 +121,7 @@ TrayState CSvWLanView::ReadTrayState() {
         char softApSsid[kSoftApSsidSize] = {};
         state.softApChannel = CurrentShellDriver().SoftApQueryConnection(softApSsid);
         softApSsid[kSoftApSsidSize - 1] = '\0';
+        g_softApSsid = softApSsid;
         state.softApLine = true;
         state.softApSsid = softApSsid;
         state.softApCaption = g_pageCaption[kCaptionSoftAp];

@@ -89,6 +89,29 @@ TEST(IcsRules, UnterminatedFieldsAreReadWithinTheirSize) {
     EXPECT_TRUE(IsIcsDisplayed(entry, kAdapterDescription));
 }
 
+TEST(IcsRules, CopiedTableHoldsTheCountToTheTableAndTerminatesItsTexts) {
+    std::vector<IcsConnectionEntry> listed(kIcsTableEntries);
+    for (IcsConnectionEntry& entry : listed) {
+        std::memset(entry.ConnectionName, 'N', sizeof entry.ConnectionName);
+        std::memset(entry.ConnectionDevice, 'D', sizeof entry.ConnectionDevice);
+    }
+    const struct {
+        int reported;
+        int copied;
+    } kCases[] = {{-3, 0}, {0, 0}, {4, 4}, {kIcsTableEntries, kIcsTableEntries}, {12, kIcsTableEntries}};
+    for (const auto& c : kCases) {
+        IcsConnectionEntry table[kIcsTableEntries];
+        std::memset(table, 0x5a, sizeof table);
+        EXPECT_EQ(c.copied, CopyIcsTable(listed.data(), c.reported, table)) << c.reported;
+        if (c.copied > 0) {
+            EXPECT_EQ(sizeof table[0].ConnectionName - 1, IcsConnectionName(table[c.copied - 1]).size());
+            EXPECT_EQ(sizeof table[0].ConnectionDevice - 1, IcsDeviceName(table[0]).size());
+        }
+        if (c.copied < kIcsTableEntries)
+            EXPECT_EQ(0x5a, static_cast<unsigned char>(table[c.copied].ConnectionName[0])) << c.reported;
+    }
+}
+
 TEST(SoftApPublic, ChoiceTable) {
     const std::vector<IcsConnectionEntry> table = {
         Entry("Local Area Connection", "Eth", true), Entry("Local Area Connection 2", "Eth2", true),

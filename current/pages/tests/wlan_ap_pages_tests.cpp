@@ -8,7 +8,12 @@
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/idle_events.h"
 #include "current/engine/runtime/utility_registry.h"
+#include "current/engine/runtime/page_captions.h"
+#include "current/engine/runtime/program_messages.h"
+#include "current/pages/ics_connection_rules.h"
+#include "current/pages/ics_setup_starter.h"
 #include "current/pages/page_wait.h"
+#include "current/pages/soft_ap_sharing.h"
 #include "current/pages/wlan_ap_set_view.h"
 #include "current/pages/wlan_general_mesh_page.h"
 #include "platform/win/message_box.h"
@@ -26,6 +31,7 @@
 
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -40,8 +46,11 @@ const char* const kStoredNames[] = {"BeaconInterval", "DTIMCount",     "AuthType
                                     "DataRate",       "WDS_dnsAuto",   "WDS_ipAddress", "WDS_netMask",
                                     "WDS_netGate",    "WDS_nameServer"};
 
+// The sharing worker waits too: the record is shared with its thread.
+std::mutex s_pageWaitLock;
 std::vector<unsigned> s_pageWaits;
 void RecordPageWait(unsigned ms) {
+    std::lock_guard<std::mutex> hold(s_pageWaitLock);
     s_pageWaits.push_back(ms);
 }
 
@@ -330,6 +339,9 @@ TEST_F(MeshGeneralPageTest, RenewEmptiesTheAddressTextsAndRenews) {
     char caption[32] = {};
     ::GetDlgItemTextA(page.m_hWnd, IDC_MESH_RENEW, caption, sizeof caption);
     EXPECT_STREQ("RENEWIP", caption);
+    // The program's string resource 141 holds "1": the link-quality row stays shown.
+    for (UINT id : {UINT(IDC_MESH_QUALITY_LABEL), UINT(IDC_MESH_QUALITY_TEXT), UINT(IDC_MESH_QUALITY)})
+        EXPECT_NE(0, ::GetWindowLongA(::GetDlgItem(page.m_hWnd, int(id)), GWL_STYLE) & WS_VISIBLE) << id;
     m_host.DestroyWindow();
 }
 
@@ -503,6 +515,334 @@ TEST_F(MacFilterPageTest, OnlyAFullAddressTextIsAddedAndDisabledEmptiesTheListOn
     Filter().m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
     Filter().OnDelete();
     EXPECT_EQ(0, ReadMacFilterList(nullptr, 0));
+}
+
+// ---- Sharing tabs ----
+
+std::vector<std::string> s_icsSetups;
+void RecordIcsSetup(const char* publicConnection) {
+    s_icsSetups.push_back(publicConnection);
+}
+
+constexpr char kSoftApGuid[] = "{7C2A3D4E-5F60-4B7C-9D8E-0F1A2B3C4D5E}";
+
+// The access-point set over the sharing neighbourhood (tests/scenarios/sharing.ini).
+// Its state folder is its own, so the sharing library reads this scenario's connections.
+class SharingPagesTest : public ApPagesTest {
+protected:
+    void SetUp() override {
+        SetEnvironmentVariableA("SV_SIM_SCENARIO",
+                                (std::string("Z:") + SV_PAGES_SCENARIO_DIR "/sharing.ini").c_str());
+        m_sharingState = sv::sim::UseOwnSimState("sharing_pages");
+        sv::sim::ForgetSimState(m_sharingState);
+        ApPagesTest::SetUp();
+        g_icsSetupIdle.SetEvent();
+        g_adapterDescription = "T-914v3 Wireless PCI Adapter";
+        s_icsSetups.clear();
+        SetIcsSetupStarter(RecordIcsSetup);
+        SoftApSharing().Reset();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(PumpUntil([] { return !SoftApSharingWorkerRunning(); }));
+        ApPagesTest::TearDown();
+        SetIcsSetupStarter(nullptr);
+        SetEnvironmentVariableA("SV_SIM_SCENARIO", nullptr);
+        sv::sim::RemoveOwnSimState(m_sharingState);
+        sv::sim::UseOwnSimState("ap_pages");
+    }
+    void OpenIcs() {
+        m_view = new CWLanAPSetView;
+        OpenPageOf(m_view->m_icsPage);
+    }
+    WLanSoft& Ics() { return m_view->m_icsPage; }
+    std::vector<std::string> ListedNames() {
+        std::vector<std::string> names;
+        for (int row = 0; row < Ics().m_list.GetItemCount(); ++row)
+            names.push_back(Ics().m_list.GetItemText(row, 0).GetString());
+        return names;
+    }
+    int IconOf(int row) {
+        LVITEMA item{};
+        item.mask = LVIF_IMAGE;
+        item.iItem = row;
+        Ics().m_list.GetItem(&item);
+        return item.iImage;
+    }
+    std::string PublicText() {
+        CString text;
+        Ics().m_public.GetWindowText(text);
+        return text.GetString();
+    }
+    void SelectRow(int row) {
+        for (int other = 0; other < Ics().m_list.GetItemCount(); ++other)
+            Ics().m_list.SetItemState(other, 0, LVIS_SELECTED);
+        if (row >= 0)
+            Ics().m_list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+    }
+    std::string m_sharingState;
+};
+
+TEST_F(SharingPagesTest, AutomaticChoiceSharesTheConnectedModemAndHidesTheAdaptersOwnConnections) {
+    g_refreshWhileHidden = 1; // as after a switch to access-point operation
+    OpenIcs();
+    EXPECT_EQ((std::vector<std::string>{"Mobile"}), s_icsSetups);
+    EXPECT_EQ((std::vector<std::string>{"Local Area Connection", "Mobile", "1394 Connection"}),
+              ListedNames());
+    EXPECT_EQ(kIcsIconNotConnected, IconOf(0));
+    EXPECT_EQ(kIcsIconChosen, IconOf(1));
+    EXPECT_EQ(kIcsIconConnected, IconOf(2));
+    EXPECT_EQ(1, Ics().IcsChosenIndex);
+    EXPECT_EQ(5, Ics().IcsEntryCount);
+    EXPECT_EQ(3, Ics().IcsCandidateCount); // neither the FireWire link nor the virtual Wi-Fi adapter
+    EXPECT_EQ("Mobile USB 3G Modem", PublicText());
+    EXPECT_TRUE(Ics().m_public.IsWindowEnabled());
+    EXPECT_EQ(0, int(g_refreshWhileHidden));
+}
+
+TEST_F(SharingPagesTest, WatchdogEnumeratesEveryTenthCallAndEveryTwentiethWhileSharingIsSetUp) {
+    OpenIcs(); // the activation requests a check and enumerates at once
+    ASSERT_EQ(5, Ics().IcsEntryCount);
+    struct Case {
+        bool setUp;
+        int calls;
+        int rounds;   // enumerations that found the list
+        int perRound; // EnumICSConnections calls of one round (a rebuild lists once more)
+        int starts;   // sharing set-ups started: the proposed public side is not shared yet
+    };
+    const Case kCases[] = {{false, 40, 4, 2, 4}, {true, 40, 2, 1, 0}};
+    for (const Case& c : kCases) {
+        g_icsSetUp = c.setUp;
+        Ics().m_tickCounter = 0;
+        Ics().m_enumerationCountdown = kIcsEnumerationCountdown;
+        s_icsSetups.clear();
+        SvSim_ClearJournal();
+        for (int call = 0; call < c.calls; ++call)
+            Ics().UpdatePage(FALSE);
+        EXPECT_EQ(c.rounds * c.perRound, CountOf(Journal(), "EnumICSConnections(")) << "set up " << c.setUp;
+        EXPECT_EQ(0, CountOf(Journal(), "CheckICS(")) << Journal();
+        EXPECT_EQ(size_t(c.starts), s_icsSetups.size()) << "set up " << c.setUp;
+    }
+    EXPECT_EQ(80, Ics().m_refreshes.calls); // the activation refreshes without counting
+    g_icsListRefreshRequest = 1;            // a requested check enumerates at the next call
+    SvSim_ClearJournal();
+    Ics().UpdatePage(FALSE);
+    EXPECT_EQ(1, CountOf(Journal(), "CheckICS() = 1")) << Journal();
+    EXPECT_EQ(1, CountOf(Journal(), "EnumICSConnections(")) << Journal();
+}
+
+TEST_F(SharingPagesTest, ApplyAsksForARowAndForAConnectedOneBeforeSharingStarts) {
+    OpenIcs(); // the activation chose the modem already
+    ASSERT_EQ(3, Ics().m_list.GetItemCount());
+    s_icsSetups.clear();
+    sv::win::MessageBoxInterceptor boxes(IDCANCEL);
+    SelectRow(-1);
+    Ics().OnOK();
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ("Connection", boxes.Boxes()[0].caption);
+    EXPECT_EQ("No internet connection is selected!", boxes.Boxes()[0].text);
+    EXPECT_EQ(UINT(MB_ICONERROR), boxes.Boxes()[0].flags & MB_ICONMASK);
+    EXPECT_EQ(-1, Ics().IcsChosenIndex);
+
+    SelectRow(0); // the unplugged cable; the user cancels
+    Ics().OnOK();
+    ASSERT_EQ(2u, boxes.Count());
+    EXPECT_EQ("Check \" Onboard Gigabit Ethernet Adapter \" connection status! \n", boxes.Boxes()[1].text);
+    EXPECT_EQ(UINT(MB_OKCANCEL | MB_TOPMOST | MB_ICONINFORMATION), boxes.Boxes()[1].flags);
+    EXPECT_EQ("", PublicText());
+    EXPECT_FALSE(Ics().m_public.IsWindowEnabled());
+    EXPECT_EQ(-1, Ics().IcsChosenIndex);
+    EXPECT_TRUE(s_icsSetups.empty());
+
+    SelectRow(1);
+    Ics().OnOK();
+    EXPECT_EQ(2u, boxes.Count());
+    EXPECT_EQ((std::vector<std::string>{"Mobile"}), s_icsSetups);
+    EXPECT_EQ("Mobile USB 3G Modem", PublicText());
+    EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(Ics().m_hWnd, IDOK)));
+}
+
+TEST_F(SharingPagesTest, AccessPointTableListsOnlyValidAssociatedStationsWithTheirLifeTime) {
+    CWLanAPGeneralPage::LinkModeProfile();
+    EXPECT_TRUE(PumpUntil([] { return !LinkProfileThreadRunning(); }));
+    m_view = new CWLanAPSetView;
+    OpenPageOf(m_view->m_generalPage);
+    m_view->m_generalPage.UpdatePage(FALSE);
+    CListCtrl& stations = m_view->m_generalPage.m_stations;
+    ASSERT_EQ(1, stations.GetItemCount());
+    EXPECT_STREQ("4", stations.GetItemText(0, 0).GetString());
+    EXPECT_STREQ("02:C4:1E:11:22:33", stations.GetItemText(0, 1).GetString());
+    EXPECT_STREQ("4:30", stations.GetItemText(0, 2).GetString());
+}
+
+// The station set's Virtual WiFi tab over the default neighbourhood.
+class VirtualWifiTabTest : public ApPagesTest {
+protected:
+    void SetUp() override {
+        ApPagesTest::SetUp();
+        SoftApSharing().Reset();
+        g_icsSetupIdle.SetEvent();
+        g_vwifiShown = 1;
+        g_vwifiEnabled = 1;
+        g_classicApMode = 0;
+        g_pageCaption[kCaptionVirtualWifi] = "Virtual WiFi";
+        g_pageCaption[kCaptionSoftAp] = "Soft AP";
+        WriteUtilityRegValue(kUtilityRegKey, "VWiFi_ICS_Enable", "0");
+    }
+    void TearDown() override {
+        EXPECT_TRUE(PumpUntil([] { return !SoftApSharingWorkerRunning(); }));
+        ApPagesTest::TearDown();
+    }
+    void OpenTab() {
+        m_view = new CWLanAPSetView;
+        OpenPageOf(m_view->m_generalPage);
+    }
+    CWLanAPGeneralPage& Tab() { return m_view->m_generalPage; }
+    std::string Text(UINT id) {
+        char text[128] = {};
+        ::GetDlgItemTextA(Tab().m_hWnd, static_cast<int>(id), text, sizeof text);
+        return text;
+    }
+    bool Enabled(UINT id) {
+        return ::IsWindowEnabled(::GetDlgItem(Tab().m_hWnd, static_cast<int>(id))) != FALSE;
+    }
+    // Shown by the tab (the host window itself stays hidden).
+    bool Visible(UINT id) {
+        return (::GetWindowLongA(::GetDlgItem(Tab().m_hWnd, static_cast<int>(id)), GWL_STYLE) & WS_VISIBLE) !=
+               0;
+    }
+    void Click(UINT id, bool checked) {
+        ::CheckDlgButton(Tab().m_hWnd, static_cast<int>(id), checked ? BST_CHECKED : BST_UNCHECKED);
+    }
+};
+
+TEST_F(VirtualWifiTabTest, SoftApStatusDecidesTheCaptionTheConfigButtonAndTheSharingBox) {
+    OpenTab();
+    EXPECT_TRUE(Visible(IDC_APGEN_SOFTAP_START));
+    struct Case {
+        int status;
+        const char* caption;
+        bool started;
+    };
+    const Case kCases[] = {
+        {0, "Virtual WiFi Soft AP - Not Available", false},
+        {1, "Virtual WiFi Soft AP - Not started", false},
+        {2, "Virtual WiFi Soft AP - Started", true},
+    };
+    for (const Case& c : kCases) {
+        g_softApStatus = c.status;
+        Tab().UpdatePage(FALSE);
+        EXPECT_EQ(c.caption, Text(IDC_APGEN_SOFTAP_START));
+        EXPECT_EQ(c.started, Enabled(IDC_APGEN_CONFIG)) << c.status;
+        EXPECT_EQ(c.started, Enabled(IDC_APGEN_STATIONS)) << c.status;
+        EXPECT_EQ(c.started, ::IsDlgButtonChecked(Tab().m_hWnd, IDC_APGEN_SOFTAP_START) == BST_CHECKED);
+        EXPECT_EQ(c.started, Visible(IDC_APGEN_ICS_ENABLE)) << c.status;
+        EXPECT_FALSE(Visible(IDC_APGEN_PUBLIC_LIST)) << c.status;
+        if (c.status == 0)
+            EXPECT_EQ("", Text(IDC_APGEN_BSSID));
+        else
+            EXPECT_NE("", Text(IDC_APGEN_BSSID));
+    }
+    EXPECT_EQ(0, CountOf(Journal(), "SetICSSharing")) << Journal();
+    SoftApSharing().icsOffered = false; // the Starter edition: no sharing controls
+    Tab().UpdatePage(FALSE);
+    EXPECT_FALSE(Visible(IDC_APGEN_ICS_ENABLE));
+    EXPECT_EQ("Virtual WiFi Soft AP - Started", Text(IDC_APGEN_SOFTAP_START));
+}
+
+TEST_F(VirtualWifiTabTest, SharingBoxSharesTheListedConnectionAndUncheckingFixesTheSoftApAddress) {
+    ASSERT_EQ(1, SV_ACM_SoftAP_Enable(1));
+    ASSERT_EQ(1, SV_ACM_SoftAP_Start());
+    g_softApStatus = 2;
+    OpenTab();
+    Tab().UpdatePage(FALSE);
+    ASSERT_TRUE(Visible(IDC_APGEN_ICS_ENABLE));
+    SvSim_ClearJournal();
+
+    Click(IDC_APGEN_ICS_ENABLE, true);
+    Tab().OnIcsEnable();
+    ASSERT_TRUE(PumpUntil([] { return !SoftApSharingWorkerRunning(); }));
+    std::string journal = Journal();
+    const std::string share =
+        std::string("SetICSSharing(1, \"") + kSoftApGuid + "\", \"Local Area Connection\") = 1";
+    EXPECT_EQ(1, CountOf(journal, share)) << journal;
+    EXPECT_EQ(0, CountOf(journal, "SV_ACM_SoftAP_Start")) << journal; // the SoftAP keeps its state
+    EXPECT_EQ("1", Stored("VWiFi_ICS_Enable"));
+    EXPECT_EQ(kSoftApGuid, g_softApGuidText);
+    EXPECT_EQ(0, Tab().m_publicList.GetCurSel());
+    EXPECT_EQ(0, int(g_icsBusy));
+
+    SvSim_ClearJournal();
+    Click(IDC_APGEN_ICS_ENABLE, false);
+    Tab().OnIcsEnable();
+    ASSERT_TRUE(PumpUntil([] { return !SoftApSharingWorkerRunning(); }));
+    journal = Journal();
+    const std::string stop =
+        std::string("SetICSSharing(0, \"") + kSoftApGuid + "\", \"Local Area Connection\") = 1";
+    EXPECT_EQ(1, CountOf(journal, stop)) << journal;
+    const std::string address = std::string("SV_SetNicTcpipAddr(\"") + kSoftApGuid +
+                                "\", 0, \"192.168.173.1\", \"255.255.255.0\", \"\", \"\") = 1";
+    EXPECT_EQ(1, CountOf(journal, address)) << journal;
+    EXPECT_LT(journal.find(stop), journal.find(address)) << journal;
+    EXPECT_EQ(0, CountOf(journal, "SV_ACM_SoftAP_Stop")) << journal;
+    EXPECT_EQ("0", Stored("VWiFi_ICS_Enable"));
+    EXPECT_FALSE(Visible(IDC_APGEN_PUBLIC_LIST));
+}
+
+TEST_F(VirtualWifiTabTest, ApplyWithoutAPublicNetworkShowsTheBoxAndListsAgain) {
+    ASSERT_EQ(1, SV_ACM_SoftAP_Enable(1));
+    ASSERT_EQ(1, SV_ACM_SoftAP_Start());
+    WriteUtilityRegValue(kUtilityRegKey, "VWiFi_ICS_Enable", "1");
+    g_softApStatus = 2;
+    OpenTab();
+    ASSERT_EQ(1, int(g_vwifiIcsEnabled));
+    Tab().UpdatePage(FALSE); // lists the connections
+    EXPECT_TRUE(Visible(IDC_APGEN_PUBLIC_LIST));
+    ASSERT_EQ(2, Tab().m_publicList.GetCount());
+    Tab().m_publicList.SetCurSel(-1);
+    sv::win::MessageBoxInterceptor boxes;
+    SvSim_ClearJournal();
+    Tab().OnIcsApply();
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ("No internet connection is selected!", boxes.Boxes()[0].text);
+    EXPECT_EQ(1, CountOf(Journal(), "EnumICSConnections(")) << Journal();
+    EXPECT_EQ(0, Tab().m_publicList.GetCurSel());
+    EXPECT_EQ(0, CountOf(Journal(), "SetICSSharing")) << Journal();
+    EXPECT_FALSE(SoftApSharingWorkerRunning());
+}
+
+TEST_F(VirtualWifiTabTest, ApplySharesTheChosenNetworkAndUncheckingTheSoftApStopsSharingFirst) {
+    ASSERT_EQ(1, SV_ACM_SoftAP_Enable(1));
+    ASSERT_EQ(1, SV_ACM_SoftAP_Start());
+    WriteUtilityRegValue(kUtilityRegKey, "VWiFi_ICS_Enable", "1");
+    g_softApStatus = 2;
+    OpenTab();
+    Tab().UpdatePage(FALSE);
+    ASSERT_EQ(0, Tab().m_publicList.GetCurSel());
+    SvSim_ClearJournal();
+    Tab().OnIcsApply();
+    ASSERT_TRUE(PumpUntil([] { return !SoftApSharingWorkerRunning(); }));
+    std::string journal = Journal();
+    EXPECT_EQ(1, CountOf(journal, "SetICSPublic(\"Local Area Connection\") = 1")) << journal;
+    EXPECT_EQ(1, CountOf(journal, std::string("SetICSSharing(1, \"") + kSoftApGuid +
+                                      "\", \"Local Area Connection\") = 1"))
+        << journal;
+    EXPECT_EQ(0, CountOf(journal, "SV_ACM_SoftAP_Start")) << journal;
+
+    SvSim_ClearJournal();
+    Click(IDC_APGEN_SOFTAP_START, false);
+    Tab().OnSoftApStart();
+    EXPECT_FALSE(Enabled(IDC_APGEN_SOFTAP_START));
+    ASSERT_TRUE(PumpUntil([] { return !SoftApSharingWorkerRunning(); }));
+    journal = Journal();
+    const size_t stop = journal.find("SetICSSharing(0, ");
+    const size_t address = journal.find("SV_SetNicTcpipAddr(");
+    const size_t softApStop = journal.find("SV_ACM_SoftAP_Stop() = 1");
+    ASSERT_NE(std::string::npos, stop) << journal;
+    ASSERT_NE(std::string::npos, address) << journal;
+    ASSERT_NE(std::string::npos, softApStop) << journal;
+    EXPECT_LT(stop, address);
+    EXPECT_LT(address, softApStop);
+    EXPECT_EQ(0, int(g_icsBusy));
 }
 
 } // namespace

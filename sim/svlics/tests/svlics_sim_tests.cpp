@@ -68,4 +68,17 @@ TEST(SvlICS, EnableRoad) {
         << journal;
 }
 
+TEST(SvlICS, CheckFailsForAsManyCallsAsTheControlAsks) {
+    SimDll sim("svlics_sim_tests");
+    sim.Reset();
+    ASSERT_TRUE(sim.Control("ics-check-fails 2"));
+    EXPECT_EQ(0, CheckICS());
+    EXPECT_EQ(0, CheckICS());
+    EXPECT_EQ(1, CheckICS());
+    EXPECT_FALSE(sim.Control("ics-check-fails -1"));
+    EXPECT_EQ(1, CheckICS());
+    const std::string journal = sim.Journal();
+    EXPECT_NE(std::string::npos, journal.find("CheckICS() = 0")) << journal;
+}
+
 } // namespace

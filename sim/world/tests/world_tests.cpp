@@ -258,6 +258,41 @@ TEST(World, AccessPointAndSoftApModesListStations) {
     EXPECT_EQ(4, f.world->MeshMode());
 }
 
+TEST(World, StationKeysSetValidityAssociationAgeAndTheLiveTime) {
+    Scenario scenario = DefaultScenario();
+    scenario.world.liveTimeS = 120;
+    scenario.stations[0].seenAgoS = 30;
+    scenario.stations[1].associated = false;
+    StationSpec invalid;
+    invalid.aid = 3;
+    invalid.valid = false;
+    scenario.stations.push_back(invalid);
+    WorldFixture f(scenario);
+    f.clock.Advance(100000); // the stations were seen after the clock started
+    f.Open();
+    f.world->SetApMode(true);
+    f.world->StartAccessPoint("MyAP");
+    std::vector<StationListEntry> stations = f.world->Stations();
+    ASSERT_EQ(3u, stations.size());
+    EXPECT_EQ(f.world->Now100ns() - 30 * 10000000ull, stations[0].LastSeen);
+    EXPECT_EQ(1, stations[0].Associated);
+    EXPECT_EQ(0, stations[1].Associated);
+    EXPECT_EQ(1, stations[1].Valid);
+    EXPECT_EQ(0, stations[2].Valid);
+    EXPECT_EQ(f.world->Now100ns() - 6 * 10000000ull, stations[2].LastSeen); // three seconds per earlier one
+    EXPECT_EQ(120, f.world->StationLiveTime());
+
+    const ScenarioResult parsed = ParseScenario(
+        "[world]\nlive_time = 90\n[station.a]\nmac = 02:00:00:00:00:01\nseen_ago_s = 5\nassociated = 0\n"
+        "valid = 1\n",
+        "keys.ini");
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(90, parsed.scenario.world.liveTimeS);
+    EXPECT_EQ(5, parsed.scenario.stations[0].seenAgoS);
+    EXPECT_FALSE(parsed.scenario.stations[0].associated);
+    EXPECT_FALSE(ParseScenario("[station.a]\nseen_ago_s = -2\n", "bad.ini").ok);
+}
+
 TEST(World, ChannelListFollowsPlanAndModes) {
     WorldFixture f;
     f.Open();

@@ -11,6 +11,7 @@
 #include "current/engine/shell/ics_setup.h"
 #include "current/engine/shell/res/shell_resource.h"
 #include "current/engine/shell/set_ics_dlg.h"
+#include "current/pages/page_wait.h"
 #include "current/pages/wlan_general_page.h"
 #include "current/pages/wlan_soft_page.h"
 #include "current/skin/brennic_page_main_ui_dlg.h"
@@ -568,6 +569,7 @@ TEST_F(TrayTest, SettingIcsStaysOpenAndRefreshesAnEmptyTableThenSharesTheChosenC
     WLanSoft* page = FindIcsPage();
     ASSERT_NE(page, nullptr);
     g_opMode = kOpModeAccessPoint;
+    ASSERT_EQ(SV_AP_SwitchToAPMode(), 1); // the sharing page lists connections in access-point operation
     ASSERT_EQ(page->IcsEntryCount, 0);
     bool stayedOpen = DriveDialog(
         "Setting ICS",
@@ -624,33 +626,40 @@ public:
     }
 };
 
-TEST(IcsPageTest, ForcedRefreshListsAtMostTheTableAndKeepsItWhenTheLibraryFails) {
+TEST(IcsPageTest, RequestedRefreshListsAtMostTheTableAndKeepsItWhenTheLibraryFails) {
     IcsListingDriver driver;
+    driver.apMode = true;
     WLanSoft page;
     g_adapterReady = 1;
     g_opMode = kOpModeAccessPoint;
     g_wdsApMode = 0;
     g_refreshWhileHidden = 0;
+    g_icsSetUp = 0;
+    g_icsSetupIdle.SetEvent();
+    SetPageWaitFunction([](unsigned) {});
     struct Step {
         bool answer;
         int reported;
-        BOOL force;
+        bool requested; // a check was requested (the page's activation, the sharing worker's end)
         int listed;
     } steps[] = {
-        {true, 2, TRUE, 2},  {true, 12, TRUE, kIcsTableEntries},
-        {true, -3, TRUE, 0}, {true, 3, TRUE, 3},
-        {false, 5, TRUE, 3}, {true, 5, FALSE, 3},
+        {true, 2, true, 2},  {true, 12, true, kIcsTableEntries},
+        {true, -3, true, 0}, {true, 3, true, 3},
+        {false, 5, true, 3}, {true, 5, false, 5}, // a failure requests the next check by itself
+        {true, 7, false, 5},                      // otherwise only every tenth call lists
     };
     for (const Step& step : steps) {
         driver.answer = step.answer;
         driver.count = step.reported;
-        page.UpdatePage(step.force);
+        g_icsListRefreshRequest = step.requested;
+        page.UpdatePage(FALSE);
         EXPECT_EQ(page.IcsEntryCount, step.listed)
             << "reported " << step.reported << " answer " << step.answer;
     }
     EXPECT_STREQ(page.IcsConnectionTable[2].ConnectionName, "Connection 2");
     EXPECT_EQ(std::strlen(page.IcsConnectionTable[2].ConnectionDevice),
               sizeof page.IcsConnectionTable[2].ConnectionDevice - 1);
+    SetPageWaitFunction(nullptr);
     g_adapterReady = 0;
     g_opMode = kOpModeStation;
 }
