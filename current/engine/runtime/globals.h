@@ -202,6 +202,13 @@ extern std::string g_softApGuidText;
 extern Flag g_hwPbcDialogOpen;
 // A push-button session ended on an overlap; the WPS page takes it.
 extern Flag g_wpsOverlapSeen;
+// The PIN of the next PIN session (8 digits and the terminator): this device's or the one typed
+// from the access point's label (g_wpsPinFromAp).
+extern char g_wpsPinText[9];
+extern Flag g_wpsPinFromAp;
+// The access point chosen for a PIN or registrar session.
+extern char g_wpsSelectedSsid[33];
+extern uint8_t g_wpsSelectedBssid[6];
 
 // ---- Adapter view: adapter start, poll, device, session and power events, tray ----
 extern std::atomic<int> g_chipCode;         // from the driver name at adapter start
