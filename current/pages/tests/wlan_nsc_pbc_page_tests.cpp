@@ -1,8 +1,7 @@
 // The push-button and PIN WPS dialogs over the simulated world: sessions that store and link the
 // credential, an overlap, the adapter's button, the PIN time-out and the program's close. The
-// dialog runs modal;
-// a thread timer runs each test's steps inside its loop, calling the timer handlers itself
-// (the dialog's own session timers are off).
+// dialog runs modal; each test's steps run inside its loop and call the timer handlers
+// themselves (the dialog's own session timers are off).
 #include "current/pages/wlan_nsc_pbc_page.h"
 #include "current/pages/wlan_nsc_pin_page.h"
 
@@ -15,6 +14,7 @@
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/idle_events.h"
 #include "current/engine/runtime/pumping_wait.h"
+#include "current/pages/tests/modal_script.h"
 #include "current/pages/tests/simulated_station.h"
 #include "current/pages/wlan_set_view.h"
 #include "current/pages/wps_credential_store.h"
@@ -85,32 +85,24 @@ std::string StoredNames() {
     return text;
 }
 
-// Runs `steps` once inside the modal loop of `dialog`.
-CWpsSessionDialog* s_dialog = nullptr;
-std::function<void()> s_steps;
-
-void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
-    if (!s_dialog || !s_dialog->m_hWnd || !IsWindowVisible(s_dialog->m_hWnd))
-        return;
-    KillTimer(nullptr, id);
-    s_steps();
-}
-
+// Runs `steps` once inside the modal loop of `dialog`, with the dialog's own timers off.
 template <class Dialog, class Steps> INT_PTR RunDialog(Dialog& dialog, Steps steps) {
-    s_dialog = &dialog;
-    s_steps = [&dialog, steps] { steps(dialog); };
     dialog.m_runTimers = false;
-    SetTimer(nullptr, 0, 10, RunSteps);
-    const INT_PTR result = dialog.DoModal();
-    s_dialog = nullptr;
-    return result;
+    ModalScript script;
+    script.On<Dialog>("steps", steps);
+    return dialog.DoModal();
 }
 
-// Start tick, then polls until the dialog ends (or the limit).
-void StartAndPoll(CWpsSessionDialog& dialog) {
-    dialog.OnTimer(kWpsTimerStart);
+// Polls until the dialog ends (or the limit).
+void PollUntilEnded(CWpsSessionDialog& dialog) {
     for (int i = 0; i < kPollLimit && !dialog.Session().Ended(); ++i)
         dialog.OnTimer(kWpsTimerPoll);
+}
+
+// Start tick, then the polls.
+void StartAndPoll(CWpsSessionDialog& dialog) {
+    dialog.OnTimer(kWpsTimerStart);
+    PollUntilEnded(dialog);
 }
 
 std::string ItemText(HWND dialog, int id) {
@@ -133,6 +125,8 @@ protected:
         SvSim_Reset();
         ASSERT_TRUE(s_profileRoot.Reset());
         ASSERT_NO_FATAL_FAILURE(OpenSimulatedStation());
+        // No worker runs, as at the program's start: the pages' ends have nothing to wait for.
+        SignalAllIdleEvents();
         ASSERT_EQ(1, SvSim_Control("link-delay 0"));
         SetProfilePauseFunction([](int) {});
 
@@ -295,18 +289,19 @@ TEST_F(PushButtonDialogTest, PinSessionsCompleteWithThePinTheAccessPointHolds) {
         seeded[0].Flags.SetDefault(true);
         WriteProfileTable(seeded, 2);
         m_view->m_profilePage.UpdateProfileContent(TRUE, FALSE);
-        SvSim_ClearJournal();
-        if (c.pinFromAp) {
+        // The access point's registrar holds the PIN of the session: the device's, or its own
+        // label PIN typed in. Set each time, as the shared state keeps the last one.
+        if (c.pinFromAp)
             std::strcpy(g_wpsPinText, "49226874");
-        } else {
+        else
             ASSERT_EQ(1, SV_GEN_PIN(g_wpsPinText));
-            ASSERT_EQ(1, SvSim_Control(("wps-pin HomeNet-AES " + std::string(g_wpsPinText)).c_str()));
-        }
+        ASSERT_EQ(1, SvSim_Control(("wps-pin HomeNet-AES " + std::string(g_wpsPinText)).c_str()));
         g_wpsPinFromAp = c.pinFromAp ? 1 : 0;
         std::strcpy(g_wpsSelectedSsid, "HomeNet-AES");
         const uint8_t bssid[6] = {0x02, 0x5A, 0xB0, 0x10, 0x00, 0x04};
         std::memcpy(g_wpsSelectedBssid, bssid, sizeof bssid);
         ASSERT_EQ(1, SvSim_Control("wps HomeNet-AES pin"));
+        SvSim_ClearJournal();
         sv::win::MessageBoxInterceptor boxes;
         CWLanNSC_PINPage dialog(c.apChosen, &m_host);
         std::string pinLine, caption, state;
@@ -321,7 +316,7 @@ TEST_F(PushButtonDialogTest, PinSessionsCompleteWithThePinTheAccessPointHolds) {
                       started = WpsCalls();
                       d.OnTimer(kWpsTimerPoll);
                       state = ItemText(d.m_hWnd, IDC_NSC_PIN_STATE);
-                      StartAndPoll(d);
+                      PollUntilEnded(d);
                   }));
         EXPECT_EQ(c.startCalls, started);
         EXPECT_EQ("PIN Code : " + std::string(g_wpsPinText), pinLine);
