@@ -47,27 +47,41 @@ INT_PTR CWpsSessionDialog::DoModal() {
     return CDialog::DoModal();
 }
 
-void CWpsSessionDialog::InitSessionDialog(const WpsDialogText* texts, size_t count) {
+void SetWpsDialogTexts(CWnd& dialog, const WpsDialogText* texts, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         const std::string value = WpsTextOf(texts[i].text);
         if (texts[i].id == 0)
-            SetWindowText(value.c_str());
+            dialog.SetWindowText(value.c_str());
         else
-            SetDlgItemText(texts[i].id, value.c_str());
+            dialog.SetDlgItemText(texts[i].id, value.c_str());
     }
+}
+
+void CWpsSessionDialog::InitSessionDialog(const WpsDialogText* texts, size_t count) {
+    SetWpsDialogTexts(*this, texts, count);
     m_progress.SetRange(0, kWpsProgressFull);
     m_progress.SetPos(0);
     m_session.Open();
 }
 
+void SetWpsArialFont(CWnd& window, CFont& font, UINT id, int height, bool italic) {
+    if (!font.GetSafeHandle()) {
+        LOGFONTA face{};
+        face.lfHeight = -height;
+        face.lfWeight = FW_BOLD;
+        face.lfItalic = italic ? TRUE : FALSE;
+        lstrcpynA(face.lfFaceName, kFontFace, LF_FACESIZE);
+        if (!font.CreateFontIndirect(&face))
+            return;
+    }
+    const HFONT wanted = HFONT(font);
+    // Set once: a page sets its fonts on every paint.
+    if (reinterpret_cast<HFONT>(::SendDlgItemMessageA(window.m_hWnd, id, WM_GETFONT, 0, 0)) != wanted)
+        ::SendDlgItemMessageA(window.m_hWnd, id, WM_SETFONT, reinterpret_cast<WPARAM>(wanted), TRUE);
+}
+
 void CWpsSessionDialog::SetArialFont(CFont& font, UINT id, int height, bool italic) {
-    LOGFONTA face{};
-    face.lfHeight = -height;
-    face.lfWeight = FW_BOLD;
-    face.lfItalic = italic ? TRUE : FALSE;
-    lstrcpynA(face.lfFaceName, kFontFace, LF_FACESIZE);
-    if (font.CreateFontIndirect(&face))
-        ::SendDlgItemMessageA(m_hWnd, id, WM_SETFONT, reinterpret_cast<WPARAM>(HFONT(font)), TRUE);
+    SetWpsArialFont(*this, font, id, height, italic);
 }
 
 void CWpsSessionDialog::OnCancel() {
@@ -116,6 +130,5 @@ void CWpsSessionDialog::StoreCredential(const WpsCredential& credential) {
 }
 
 void CWpsSessionDialog::RelinkDefault() {
-    if (CWLanSetView* view = g_pStationSetView)
-        view->m_profilePage.ConnectDefaultProfile();
+    RelinkDefaultProfile();
 }

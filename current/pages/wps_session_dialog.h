@@ -21,6 +21,16 @@ struct WpsDialogText {
     WpsText text;
 };
 
+// Sets the texts of a WPS dialog.
+void SetWpsDialogTexts(CWnd& dialog, const WpsDialogText* texts, size_t count);
+template <size_t N> void SetWpsDialogTexts(CWnd& dialog, const WpsDialogText (&texts)[N]) {
+    SetWpsDialogTexts(dialog, texts, N);
+}
+
+// Gives control `id` of `window` an Arial font of `height` pixels, bold (and italic when asked);
+// `font` is made on the first call.
+void SetWpsArialFont(CWnd& window, CFont& font, UINT id, int height, bool italic);
+
 class CWpsSessionDialog : public CDialog, protected WpsWindow {
 public:
     // While the dialog runs, the program's close ends its session first and is held until the

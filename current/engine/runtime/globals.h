@@ -209,6 +209,10 @@ extern Flag g_wpsPinFromAp;
 // The access point chosen for a PIN or registrar session.
 extern char g_wpsSelectedSsid[33];
 extern uint8_t g_wpsSelectedBssid[6];
+// The last survey of the access points that offer WPS (the select dialog's list), and whether a
+// survey runs. Only the window thread writes the table.
+extern WpsApEntry g_wpsApTable[kWpsApTableEntries];
+extern Flag g_wpsApSurveyRunning;
 
 // ---- Adapter view: adapter start, poll, device, session and power events, tray ----
 extern std::atomic<int> g_chipCode;         // from the driver name at adapter start

@@ -21,6 +21,8 @@ constexpr UINT WM_PROFILE_SAVED = WM_APP + 2;
 constexpr UINT WM_ADAPTER_REMOVED_SEEN = WM_APP + 20;
 // To the Available Network tab: its survey worker's sorted table is ready (lParam: the job).
 constexpr UINT WM_SURVEY_RESULT = WM_APP + 21;
+// To the WPS select-AP dialog: its survey worker's table is ready (no parameters).
+constexpr UINT WM_WPS_AP_SURVEY_DONE = WM_APP + 25;
 // To the visible skinned survey page: new survey rows are there (sent, wParam and lParam 0).
 constexpr UINT WM_SITESURVEY_DONE = WM_USER + 257;
 static_assert(WM_SITESURVEY_DONE == 1281);

@@ -6,172 +6,26 @@
 #include "current/pages/wlan_nsc_pin_page.h"
 
 #include "common/hex_text.h"
-#include "current/engine/link/link_engine.h"
-#include "current/engine/profiles/profile_store.h"
-#include "current/engine/profiles/svllib_profile_driver.h"
-#include "current/engine/profiles/tests/own_profile_root.h"
-#include "current/engine/profiles/tests/test_profiles.h"
-#include "current/engine/runtime/globals.h"
-#include "current/engine/runtime/idle_events.h"
-#include "current/engine/runtime/pumping_wait.h"
-#include "current/pages/tests/modal_script.h"
-#include "current/pages/tests/simulated_station.h"
-#include "current/pages/wlan_set_view.h"
+#include "current/pages/tests/wps_world_fixture.h"
 #include "current/pages/wps_credential_store.h"
 #include "current/pages/wps_open_session.h"
 #include "platform/win/message_box.h"
-#include "platform/win/message_loop.h"
-#include "sim/env/own_sim_state.h"
-#include "sim/svllib/sim_exports.h"
-#include "sim/svllib/sim_journal_text.h"
-#include "sim/svllib/sim_link_state.h"
 #include "svllib/svllib.h"
 
-#include <windows.h>
-
-#include <gtest/gtest.h>
-
 #include <cstring>
-#include <functional>
-#include <sstream>
 #include <string>
-#include <vector>
+
+namespace wps_test {
+const char* StateName() {
+    return "wps_pbc_dialog";
+}
+} // namespace wps_test
 
 namespace {
 
-using sv::sim::LinkedSsid;
+using namespace wps_test;
 
-constexpr DWORD kTestWaitMs = 20000;
-constexpr int kPollLimit = 10;
-
-// The journal's WPS calls in order, without their arguments (but with the method).
-std::vector<std::string> WpsCalls() {
-    static const char* const kNames[] = {
-        "SV_Debug_Methodflag", "SV_GetPIN_WS2", "SV_WSC_Connect", "SV_Check_Session_Overlap",
-        "SV_WS2_stop",         "SV_WS2_init",   "SV_WPS"};
-    std::vector<std::string> calls;
-    std::istringstream lines(sv::sim::JournalText());
-    std::string line;
-    while (std::getline(lines, line)) {
-        for (const char* name : kNames) {
-            if (line.rfind(std::string(name) + "(", 0) != 0)
-                continue;
-            calls.push_back(std::string(name) == "SV_Debug_Methodflag" ? line.substr(0, line.find(')') + 1)
-                                                                       : name);
-        }
-    }
-    return calls;
-}
-
-// The stored records by name.
-bool StoredRecord(const char* name, ProfileRecord& out) {
-    static ProfileRecord table[kMaxProfiles];
-    const int count = LoadProfileTable(table);
-    for (int i = 0; i < count; ++i) {
-        if (std::string(table[i].ProfileName) == name) {
-            out = table[i];
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string StoredNames() {
-    static ProfileRecord table[kMaxProfiles];
-    const int count = LoadProfileTable(table);
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += (i ? "," : "") + std::string(table[i].ProfileName) + (table[i].Flags.IsDefault() ? "*" : "");
-    return text;
-}
-
-// Runs `steps` once inside the modal loop of `dialog`, with the dialog's own timers off.
-template <class Dialog, class Steps> INT_PTR RunDialog(Dialog& dialog, Steps steps) {
-    dialog.m_runTimers = false;
-    ModalScript script;
-    script.On<Dialog>("steps", steps);
-    return dialog.DoModal();
-}
-
-// Polls until the dialog ends (or the limit).
-void PollUntilEnded(CWpsSessionDialog& dialog) {
-    for (int i = 0; i < kPollLimit && !dialog.Session().Ended(); ++i)
-        dialog.OnTimer(kWpsTimerPoll);
-}
-
-// Start tick, then the polls.
-void StartAndPoll(CWpsSessionDialog& dialog) {
-    dialog.OnTimer(kWpsTimerStart);
-    PollUntilEnded(dialog);
-}
-
-std::string ItemText(HWND dialog, int id) {
-    char text[128] = {};
-    GetDlgItemTextA(dialog, id, text, sizeof text);
-    return text;
-}
-
-class PushButtonDialogTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { s_stateFolder = sv::sim::UseOwnSimState("wps_pbc_dialog"); }
-    static void TearDownTestSuite() {
-        sv::sim::RemoveOwnSimState(s_stateFolder);
-        s_profileRoot.Remove();
-    }
-
-    void SetUp() override {
-        ResetProcessState();
-        sv::sim::ForgetSimState(s_stateFolder);
-        SvSim_Reset();
-        ASSERT_TRUE(s_profileRoot.Reset());
-        ASSERT_NO_FATAL_FAILURE(OpenSimulatedStation());
-        // No worker runs, as at the program's start: the pages' ends have nothing to wait for.
-        SignalAllIdleEvents();
-        ASSERT_EQ(1, SvSim_Control("link-delay 0"));
-        SetProfilePauseFunction([](int) {});
-
-        ProfileRecord seeded[2] = {OpenProfile("P1", "CafeFree"), OpenProfile("P2", "LanParty")};
-        seeded[0].Flags.SetDefault(true);
-        WriteProfileTable(seeded, 2);
-
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "wps dialog host", WS_OVERLAPPEDWINDOW, 0, 0, 700, 500,
-                                    nullptr, nullptr));
-        m_view = new CWLanSetView;
-        RECT rect{0, 0, 650, 450};
-        ASSERT_TRUE(m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, &m_host, 1));
-        ASSERT_TRUE(m_view->AddPage(&m_view->m_generalPage, "General"));
-        ASSERT_TRUE(m_view->AddPage(&m_view->m_profilePage, "Profile"));
-        ASSERT_TRUE(m_view->SetActivePage(1));
-        SvSim_ClearJournal();
-    }
-
-    void TearDown() override {
-        if (m_host.m_hWnd)
-            m_host.DestroyWindow();
-        EXPECT_TRUE(StopLinkProfileThread());
-        EXPECT_TRUE(WaitPumpingWhileSet(g_profileWriterBusy, kTestWaitMs));
-        sv::win::PumpPendingMessages();
-        SetLinkWaitFunction(nullptr);
-        SetProfilePauseFunction(nullptr);
-        SetProfileDriver(nullptr);
-        SetProfileStoreRoot(HKEY_LOCAL_MACHINE);
-        s_profileRoot.Close();
-    }
-
-    void WaitForSave() {
-        ASSERT_TRUE(WaitPumpingWhileSet(g_profileWriterBusy, kTestWaitMs));
-        sv::win::PumpPendingMessages();
-    }
-
-    CWnd m_host;
-    CWLanSetView* m_view = nullptr;
-    static std::string s_stateFolder;
-    static OwnProfileRoot s_profileRoot;
-};
-std::string PushButtonDialogTest::s_stateFolder;
-OwnProfileRoot PushButtonDialogTest::s_profileRoot("wps_pbc_dialog");
-
-using Calls = std::vector<std::string>;
+using PushButtonDialogTest = WpsWorldTest;
 
 TEST_F(PushButtonDialogTest, CredentialBecomesTheLinkedDefaultProfile) {
     ASSERT_EQ(1, SvSim_Control("wps HomeNet-AES pbc"));
