@@ -1,27 +1,10 @@
 #include "current/pages/wlan_nsc_pbc_page.h"
 
-#include <string>
-
-#include "current/engine/runtime/globals.h"
-#include "current/engine/runtime/ini_file_reader.h"
-#include "current/engine/runtime/pumping_wait.h"
-#include "current/engine/wps/wps_texts.h"
-#include "current/pages/wlan_set_view.h"
-#include "current/pages/wps_credential_store.h"
-#include "current/pages/wps_open_session.h"
-#include "platform/mfc/data_exchange.h"
-#include "platform/win/message_box.h"
-
 namespace {
 
 constexpr int kCaptionFontHeight = 16; // pixels
-constexpr char kCaptionFontFace[] = "Arial";
 
-struct DialogText {
-    UINT id; // 0: the window title
-    WpsText text;
-};
-const DialogText kDialogTexts[] = {
+const WpsDialogText kDialogTexts[] = {
     {0, {"PBCPage", "PBC_Title", "Wi-Fi Protected Setup - PBC method"}},
     {IDC_NSC_PBC_CAPTION, {"PBCPage", "PBC_Title", "Wi-Fi Protected Setup - PBC method"}},
     {IDC_NSC_PBC_HELP,
@@ -35,120 +18,27 @@ const DialogText kDialogTexts[] = {
     {IDCANCEL, {"BUTTON", "IDCANCEL", "&Cacnel"}},
 };
 
-std::string TextOf(const WpsText& text) {
-    if (!text.section)
-        return text.text;
-    IniFileReader reader;
-    reader.SetFileName(g_stringIniPath.c_str());
-    return reader.ReadString(text.section, text.key, text.text);
-}
-
-WpsSessionFlags ProgramFlags() {
-    return {g_wpsSessionActive, g_refreshPaused, g_hwPbcDialogOpen, g_wpsOverlapSeen, g_adapterUnplugged};
-}
-
 } // namespace
 
-BEGIN_MESSAGE_MAP(CWLanNSC_PBCPage, CDialog)
+BEGIN_MESSAGE_MAP(CWLanNSC_PBCPage, CWpsSessionDialog)
 ON_BN_CLICKED(IDC_NSC_PBC, OnPbc)
-ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CWLanNSC_PBCPage::CWLanNSC_PBCPage(CWnd* pParent)
-    : CDialog(IDD_WLAN_NSC_PBC_PAGE, pParent),
-      m_session(WpsWindowKind::kPushButton, m_driver, *this, ProgramFlags()) {}
-
-CWLanNSC_PBCPage::~CWLanNSC_PBCPage() = default;
-
-void CWLanNSC_PBCPage::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_NSC_PBC_PROGRESS, m_progress);
-}
-
-INT_PTR CWLanNSC_PBCPage::DoModal() {
-    CloseHoldScope holdClose;
-    OpenWpsSessionScope open(m_session);
-    return CDialog::DoModal();
-}
+    : CWpsSessionDialog(IDD_WLAN_NSC_PBC_PAGE, IDC_NSC_PBC_PROGRESS, WpsWindowKind::kPushButton, pParent) {}
 
 BOOL CWLanNSC_PBCPage::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (const DialogText& text : kDialogTexts) {
-        const std::string value = TextOf(text.text);
-        if (text.id == 0)
-            SetWindowText(value.c_str());
-        else
-            SetDlgItemText(text.id, value.c_str());
-    }
-    LOGFONTA font{};
-    font.lfHeight = -kCaptionFontHeight;
-    font.lfWeight = FW_BOLD;
-    font.lfItalic = TRUE;
-    lstrcpynA(font.lfFaceName, kCaptionFontFace, LF_FACESIZE);
-    if (m_captionFont.CreateFontIndirect(&font))
-        ::SendDlgItemMessageA(m_hWnd, IDC_NSC_PBC_CAPTION, WM_SETFONT,
-                              reinterpret_cast<WPARAM>(HFONT(m_captionFont)), TRUE);
-    m_progress.SetRange(0, kWpsProgressFull);
-    m_progress.SetPos(0);
-    m_session.Open();
+    SetArialFont(m_captionFont, IDC_NSC_PBC_CAPTION, kCaptionFontHeight, true);
+    InitSessionDialog(kDialogTexts, sizeof kDialogTexts / sizeof kDialogTexts[0]);
     return TRUE;
 }
 
 void CWLanNSC_PBCPage::OnPbc() {
-    m_session.OnPushButton();
-}
-
-void CWLanNSC_PBCPage::OnCancel() {
-    m_session.OnCancel();
-}
-
-void CWLanNSC_PBCPage::OnTimer(UINT_PTR nIDEvent) {
-    m_session.OnTimer(static_cast<unsigned>(nIDEvent));
-}
-
-// ---- The session's effects ----
-
-void CWLanNSC_PBCPage::StartTimer(unsigned id, unsigned periodMs) {
-    if (m_runTimers && m_hWnd)
-        ::SetTimer(m_hWnd, id, periodMs, nullptr);
-}
-
-void CWLanNSC_PBCPage::StopTimer(unsigned id) {
-    if (m_hWnd)
-        ::KillTimer(m_hWnd, id);
-}
-
-void CWLanNSC_PBCPage::SetProgress(int percent) {
-    if (m_progress.m_hWnd)
-        m_progress.SetPos(percent);
+    Session().OnPushButton();
 }
 
 void CWLanNSC_PBCPage::ShowState(int state, const char*) {
     if (m_hWnd)
-        SetDlgItemText(IDC_NSC_PBC_STATE, TextOf(WpsStateText(state)).c_str());
-}
-
-void CWLanNSC_PBCPage::ShowBox(WpsBox box) {
-    const WpsBoxTexts& texts = WpsBoxTextsOf(box);
-    sv::win::ShowMessageBox(m_hWnd, TextOf(texts.text).c_str(), TextOf(texts.caption).c_str(),
-                            MB_OK | MB_ICONERROR);
-}
-
-void CWLanNSC_PBCPage::EndWindow() {
-    if (m_hWnd)
-        EndDialog(IDCANCEL);
-}
-
-void CWLanNSC_PBCPage::ShowStationFirstTab() {
-    if (CWLanSetView* view = g_pStationSetView)
-        view->SetActivePage(0);
-}
-
-void CWLanNSC_PBCPage::StoreCredential(const WpsCredential& credential) {
-    SaveWpsCredential(credential);
-}
-
-void CWLanNSC_PBCPage::RelinkDefault() {
-    if (CWLanSetView* view = g_pStationSetView)
-        view->m_profilePage.ConnectDefaultProfile();
+        SetDlgItemText(IDC_NSC_PBC_STATE, WpsTextOf(WpsStateText(state)).c_str());
 }

@@ -52,3 +52,8 @@ void SaveWpsCredential(WpsCredential credential) {
     if (CWLanSetView* view = g_pStationSetView)
         view->SetActivePage(0);
 }
+
+void RelinkDefaultProfile() {
+    if (CWLanSetView* view = g_pStationSetView)
+        view->m_profilePage.ConnectDefaultProfile();
+}

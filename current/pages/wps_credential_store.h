@@ -18,3 +18,7 @@ bool StoreWpsCredential(const WpsCredential& credential, WpsCredentialForm form,
 
 // The push-button and PIN dialogs' form; the station view's first tab comes forward after it.
 void SaveWpsCredential(WpsCredential credential);
+
+// Links the station's default profile again, after a WPS path that removed the Windows profiles
+// ended without a credential.
+void RelinkDefaultProfile();

@@ -141,6 +141,12 @@ Flag g_throughputShown;
 Flag g_ccxTxPowerShown;
 Flag g_hwPbcDialogOpen;
 Flag g_wpsOverlapSeen;
+char g_wpsPinText[9];
+Flag g_wpsPinFromAp;
+char g_wpsSelectedSsid[33];
+uint8_t g_wpsSelectedBssid[6];
+WpsApEntry g_wpsApTable[kWpsApTableEntries];
+Flag g_wpsApSurveyRunning;
 
 std::atomic<int> g_chipCode;
 Flag g_adapterStartBusy;
@@ -315,6 +321,12 @@ void ResetProcessState() {
     g_icsSetUp = 0;
     g_hwPbcDialogOpen = 0;
     g_wpsOverlapSeen = 0;
+    std::memset(g_wpsPinText, 0, sizeof g_wpsPinText);
+    g_wpsPinFromAp = 0;
+    std::memset(g_wpsSelectedSsid, 0, sizeof g_wpsSelectedSsid);
+    std::memset(g_wpsSelectedBssid, 0, sizeof g_wpsSelectedBssid);
+    std::memset(g_wpsApTable, 0, sizeof g_wpsApTable);
+    g_wpsApSurveyRunning = 0;
 
     g_chipCode = 0;
     g_adapterStartBusy = 0;

@@ -216,6 +216,17 @@ extern std::string g_softApSsid;
 extern Flag g_hwPbcDialogOpen;
 // A push-button session ended on an overlap; the WPS page takes it.
 extern Flag g_wpsOverlapSeen;
+// The PIN of the next PIN session (8 digits and the terminator): this device's or the one typed
+// from the access point's label (g_wpsPinFromAp).
+extern char g_wpsPinText[9];
+extern Flag g_wpsPinFromAp;
+// The access point chosen for a PIN or registrar session.
+extern char g_wpsSelectedSsid[33];
+extern uint8_t g_wpsSelectedBssid[6];
+// The last survey of the access points that offer WPS (the select dialog's list), and whether a
+// survey runs. Only the window thread writes the table.
+extern WpsApEntry g_wpsApTable[kWpsApTableEntries];
+extern Flag g_wpsApSurveyRunning;
 
 // ---- Connection sharing (the access-point and virtual Wi-Fi tabs and the sharing workers) ----
 // The sharing pair (IcsState()), g_icsBusy, g_vwifiIcsEnabled and g_icsListRefreshRequest are

@@ -23,7 +23,9 @@ constexpr UINT WM_ADAPTER_REMOVED_SEEN = WM_APP + 20;
 constexpr UINT WM_SURVEY_RESULT = WM_APP + 21;
 // To the virtual Wi-Fi tab, sent by its sharing worker: list the public networks again when the
 // list is empty (no parameters).
-constexpr UINT WM_FILL_SHARED_NETWORKS = WM_APP + 40;
+constexpr UINT WM_FILL_SHARED_NETWORKS = WM_APP + 26;
+// To the WPS select-AP dialog: its survey worker's table is ready (no parameters).
+constexpr UINT WM_WPS_AP_SURVEY_DONE = WM_APP + 25;
 // To the visible skinned survey page: new survey rows are there (sent, wParam and lParam 0).
 constexpr UINT WM_SITESURVEY_DONE = WM_USER + 257;
 static_assert(WM_SITESURVEY_DONE == 1281);

@@ -29,6 +29,20 @@ const WpsText& WpsStateText(int state) {
     }
 }
 
+std::string WpsPinStateLine(int state, const std::string& stateText, const char* apName) {
+    const std::string name = apName ? apName : "";
+    switch (state) {
+    case kWpsStateInitial:
+    case kWpsStateApSurvey:
+    case kWpsStateMessageTimeout:
+        return stateText;
+    case kWpsStateApSelected:
+        return stateText + "[" + name + "]";
+    default:
+        return "[" + name + "] " + stateText;
+    }
+}
+
 const WpsBoxTexts& WpsBoxTextsOf(WpsBox box) {
     static const WpsBoxTexts kOverlap = {{nullptr, nullptr, "Session Overlap"},
                                          {nullptr, nullptr, "Session Overlap"}};

@@ -1,6 +1,8 @@
 // The texts of the WPS windows: where String.ini keeps each one and what it says without it.
 #pragma once
 
+#include <string>
+
 #include "current/engine/wps/wps_session.h"
 
 // A text of String.ini (section and key), or a fixed text when section is null.
@@ -12,6 +14,10 @@ struct WpsText {
 
 // The push-button dialog's state line for a library state.
 const WpsText& WpsStateText(int state);
+
+// The PIN dialog's state line: `stateText` (the state's text as read) with the name of the access
+// point the library talks to, before or after it as the state asks.
+std::string WpsPinStateLine(int state, const std::string& stateText, const char* apName);
 
 struct WpsBoxTexts {
     WpsText text;

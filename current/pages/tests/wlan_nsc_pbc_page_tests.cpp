@@ -1,174 +1,31 @@
-// The push-button WPS dialog over the simulated world: a session that stores and links the
-// credential, an overlap, the adapter's button and the program's close. The dialog runs modal;
-// a thread timer runs each test's steps inside its loop, calling the timer handlers itself
-// (the dialog's own session timers are off).
+// The push-button and PIN WPS dialogs over the simulated world: sessions that store and link the
+// credential, an overlap, the adapter's button, the PIN time-out and the program's close. The
+// dialog runs modal; each test's steps run inside its loop and call the timer handlers
+// themselves (the dialog's own session timers are off).
 #include "current/pages/wlan_nsc_pbc_page.h"
+#include "current/pages/wlan_nsc_pin_page.h"
 
 #include "common/hex_text.h"
-#include "current/engine/link/link_engine.h"
-#include "current/engine/profiles/profile_store.h"
-#include "current/engine/profiles/svllib_profile_driver.h"
-#include "current/engine/profiles/tests/own_profile_root.h"
-#include "current/engine/profiles/tests/test_profiles.h"
-#include "current/engine/runtime/globals.h"
-#include "current/engine/runtime/idle_events.h"
-#include "current/engine/runtime/pumping_wait.h"
-#include "current/pages/tests/simulated_station.h"
-#include "current/pages/wlan_set_view.h"
+#include "current/pages/tests/wps_world_fixture.h"
 #include "current/pages/wps_credential_store.h"
 #include "current/pages/wps_open_session.h"
 #include "platform/win/message_box.h"
-#include "platform/win/message_loop.h"
-#include "sim/env/own_sim_state.h"
-#include "sim/svllib/sim_exports.h"
-#include "sim/svllib/sim_journal_text.h"
-#include "sim/svllib/sim_link_state.h"
 #include "svllib/svllib.h"
 
-#include <windows.h>
-
-#include <gtest/gtest.h>
-
 #include <cstring>
-#include <functional>
-#include <sstream>
 #include <string>
-#include <vector>
+
+namespace wps_test {
+const char* StateName() {
+    return "wps_pbc_dialog";
+}
+} // namespace wps_test
 
 namespace {
 
-using sv::sim::LinkedSsid;
+using namespace wps_test;
 
-constexpr DWORD kTestWaitMs = 20000;
-constexpr int kPollLimit = 10;
-
-// The journal's WPS calls in order, without their arguments (but with the method).
-std::vector<std::string> WpsCalls() {
-    static const char* const kNames[] = {"SV_Debug_Methodflag", "SV_GetPIN_WS2", "SV_WSC_Connect",
-                                         "SV_Check_Session_Overlap", "SV_WS2_stop"};
-    std::vector<std::string> calls;
-    std::istringstream lines(sv::sim::JournalText());
-    std::string line;
-    while (std::getline(lines, line)) {
-        for (const char* name : kNames) {
-            if (line.rfind(std::string(name) + "(", 0) != 0)
-                continue;
-            calls.push_back(std::string(name) == "SV_Debug_Methodflag" ? line.substr(0, line.find(')') + 1)
-                                                                       : name);
-        }
-    }
-    return calls;
-}
-
-// The stored records by name.
-bool StoredRecord(const char* name, ProfileRecord& out) {
-    static ProfileRecord table[kMaxProfiles];
-    const int count = LoadProfileTable(table);
-    for (int i = 0; i < count; ++i) {
-        if (std::string(table[i].ProfileName) == name) {
-            out = table[i];
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string StoredNames() {
-    static ProfileRecord table[kMaxProfiles];
-    const int count = LoadProfileTable(table);
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += (i ? "," : "") + std::string(table[i].ProfileName) + (table[i].Flags.IsDefault() ? "*" : "");
-    return text;
-}
-
-// Runs `steps` once inside the modal loop of `dialog`.
-CWLanNSC_PBCPage* s_dialog = nullptr;
-std::function<void(CWLanNSC_PBCPage&)> s_steps;
-
-void CALLBACK RunSteps(HWND, UINT, UINT_PTR id, DWORD) {
-    if (!s_dialog || !s_dialog->m_hWnd || !IsWindowVisible(s_dialog->m_hWnd))
-        return;
-    KillTimer(nullptr, id);
-    s_steps(*s_dialog);
-}
-
-INT_PTR RunDialog(CWLanNSC_PBCPage& dialog, std::function<void(CWLanNSC_PBCPage&)> steps) {
-    s_dialog = &dialog;
-    s_steps = std::move(steps);
-    dialog.m_runTimers = false;
-    SetTimer(nullptr, 0, 10, RunSteps);
-    const INT_PTR result = dialog.DoModal();
-    s_dialog = nullptr;
-    return result;
-}
-
-// Start tick, then polls until the dialog ends (or the limit).
-void StartAndPoll(CWLanNSC_PBCPage& dialog) {
-    dialog.OnTimer(kWpsTimerStart);
-    for (int i = 0; i < kPollLimit && !dialog.Session().Ended(); ++i)
-        dialog.OnTimer(kWpsTimerPoll);
-}
-
-class PushButtonDialogTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { s_stateFolder = sv::sim::UseOwnSimState("wps_pbc_dialog"); }
-    static void TearDownTestSuite() {
-        sv::sim::RemoveOwnSimState(s_stateFolder);
-        s_profileRoot.Remove();
-    }
-
-    void SetUp() override {
-        ResetProcessState();
-        sv::sim::ForgetSimState(s_stateFolder);
-        SvSim_Reset();
-        ASSERT_TRUE(s_profileRoot.Reset());
-        ASSERT_NO_FATAL_FAILURE(OpenSimulatedStation());
-        ASSERT_EQ(1, SvSim_Control("link-delay 0"));
-        SetProfilePauseFunction([](int) {});
-
-        ProfileRecord seeded[2] = {OpenProfile("P1", "CafeFree"), OpenProfile("P2", "LanParty")};
-        seeded[0].Flags.SetDefault(true);
-        WriteProfileTable(seeded, 2);
-
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "wps dialog host", WS_OVERLAPPEDWINDOW, 0, 0, 700, 500,
-                                    nullptr, nullptr));
-        m_view = new CWLanSetView;
-        RECT rect{0, 0, 650, 450};
-        ASSERT_TRUE(m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, &m_host, 1));
-        ASSERT_TRUE(m_view->AddPage(&m_view->m_generalPage, "General"));
-        ASSERT_TRUE(m_view->AddPage(&m_view->m_profilePage, "Profile"));
-        ASSERT_TRUE(m_view->SetActivePage(1));
-        SvSim_ClearJournal();
-    }
-
-    void TearDown() override {
-        if (m_host.m_hWnd)
-            m_host.DestroyWindow();
-        EXPECT_TRUE(StopLinkProfileThread());
-        EXPECT_TRUE(WaitPumpingWhileSet(g_profileWriterBusy, kTestWaitMs));
-        sv::win::PumpPendingMessages();
-        SetLinkWaitFunction(nullptr);
-        SetProfilePauseFunction(nullptr);
-        SetProfileDriver(nullptr);
-        SetProfileStoreRoot(HKEY_LOCAL_MACHINE);
-        s_profileRoot.Close();
-    }
-
-    void WaitForSave() {
-        ASSERT_TRUE(WaitPumpingWhileSet(g_profileWriterBusy, kTestWaitMs));
-        sv::win::PumpPendingMessages();
-    }
-
-    CWnd m_host;
-    CWLanSetView* m_view = nullptr;
-    static std::string s_stateFolder;
-    static OwnProfileRoot s_profileRoot;
-};
-std::string PushButtonDialogTest::s_stateFolder;
-OwnProfileRoot PushButtonDialogTest::s_profileRoot("wps_pbc_dialog");
-
-using Calls = std::vector<std::string>;
+using PushButtonDialogTest = WpsWorldTest;
 
 TEST_F(PushButtonDialogTest, CredentialBecomesTheLinkedDefaultProfile) {
     ASSERT_EQ(1, SvSim_Control("wps HomeNet-AES pbc"));
@@ -176,9 +33,8 @@ TEST_F(PushButtonDialogTest, CredentialBecomesTheLinkedDefaultProfile) {
     CWLanNSC_PBCPage dialog(&m_host);
     std::string caption, cancelText;
     const INT_PTR result = RunDialog(dialog, [&](CWLanNSC_PBCPage& d) {
+        cancelText = ItemText(d.m_hWnd, IDCANCEL);
         char text[128] = {};
-        GetDlgItemTextA(d.m_hWnd, IDCANCEL, text, sizeof text);
-        cancelText = text;
         GetWindowTextA(d.m_hWnd, text, sizeof text);
         caption = text;
         EXPECT_EQ(1, g_hwPbcDialogOpen.load());
@@ -266,6 +122,94 @@ TEST_F(PushButtonDialogTest, ProgramCloseStopsTheSessionWithoutRelink) {
     EXPECT_EQ(0, g_wpsSessionActive.load());
     EXPECT_EQ(0, g_hwPbcDialogOpen.load());
     AbortOpenWpsSession(); // no dialog open: nothing
+}
+
+// The PIN dialog: the calls of each way in, the PIN line and help, and a completed session.
+TEST_F(PushButtonDialogTest, PinSessionsCompleteWithThePinTheAccessPointHolds) {
+    struct Case {
+        const char* name;
+        bool apChosen;
+        bool pinFromAp;
+        Calls startCalls;
+    };
+    const Case kCases[] = {
+        {"device PIN, any access point", false, false, {"SV_Debug_Methodflag(1)", "SV_WPS"}},
+        {"device PIN, chosen access point", true, false, {"SV_WS2_init", "SV_Debug_Methodflag(3)", "SV_WPS"}},
+        {"PIN from the access point", true, true, {"SV_WS2_init", "SV_Debug_Methodflag(6)", "SV_WPS"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ProfileRecord seeded[2] = {OpenProfile("P1", "CafeFree"), OpenProfile("P2", "LanParty")};
+        seeded[0].Flags.SetDefault(true);
+        WriteProfileTable(seeded, 2);
+        m_view->m_profilePage.UpdateProfileContent(TRUE, FALSE);
+        // The access point's registrar holds the PIN of the session: the device's, or its own
+        // label PIN typed in. Set each time, as the shared state keeps the last one.
+        if (c.pinFromAp)
+            std::strcpy(g_wpsPinText, "49226874");
+        else
+            ASSERT_EQ(1, SV_GEN_PIN(g_wpsPinText));
+        ASSERT_EQ(1, SvSim_Control(("wps-pin HomeNet-AES " + std::string(g_wpsPinText)).c_str()));
+        g_wpsPinFromAp = c.pinFromAp ? 1 : 0;
+        std::strcpy(g_wpsSelectedSsid, "HomeNet-AES");
+        const uint8_t bssid[6] = {0x02, 0x5A, 0xB0, 0x10, 0x00, 0x04};
+        std::memcpy(g_wpsSelectedBssid, bssid, sizeof bssid);
+        ASSERT_EQ(1, SvSim_Control("wps HomeNet-AES pin"));
+        SvSim_ClearJournal();
+        sv::win::MessageBoxInterceptor boxes;
+        CWLanNSC_PINPage dialog(c.apChosen, &m_host);
+        std::string pinLine, caption, state;
+        bool helpShown = false;
+        Calls started;
+        EXPECT_EQ(IDCANCEL, RunDialog(dialog, [&](CWLanNSC_PINPage& d) {
+                      pinLine = ItemText(d.m_hWnd, IDC_NSC_PIN_LINE);
+                      caption = ItemText(d.m_hWnd, IDC_NSC_PIN_CAPTION);
+                      helpShown = IsWindowVisible(GetDlgItem(d.m_hWnd, IDC_NSC_PIN_HELP)) != FALSE;
+                      EXPECT_EQ(1, g_hwPbcDialogOpen.load());
+                      d.OnTimer(kWpsTimerStart);
+                      started = WpsCalls();
+                      d.OnTimer(kWpsTimerPoll);
+                      state = ItemText(d.m_hWnd, IDC_NSC_PIN_STATE);
+                      PollUntilEnded(d);
+                  }));
+        EXPECT_EQ(c.startCalls, started);
+        EXPECT_EQ("PIN Code : " + std::string(g_wpsPinText), pinLine);
+        EXPECT_EQ("Wi-Fi Protected Setup - PIN method", caption);
+        EXPECT_EQ(!c.pinFromAp, helpShown);
+        EXPECT_FALSE(state.empty());
+        EXPECT_EQ(0u, boxes.Count()) << (boxes.Count() ? boxes.Boxes()[0].text : "");
+        EXPECT_EQ(0, g_wpsSessionActive.load());
+        EXPECT_EQ(0, g_hwPbcDialogOpen.load());
+        WaitForSave();
+        ProfileRecord stored{};
+        EXPECT_TRUE(StoredRecord("HomeNet-AES", stored)) << StoredNames();
+        EXPECT_TRUE(sv::win::PumpUntil([] { return LinkedSsid() == "HomeNet-AES"; }, kTestWaitMs))
+            << "linked: " << LinkedSsid();
+        EXPECT_EQ(std::string::npos, sv::sim::JournalText().find(g_wpsPinText))
+            << "PINs stay out of the journal";
+    }
+}
+
+TEST_F(PushButtonDialogTest, PinTimeoutOnTick124ClosesAndRelinksTheDefault) {
+    ASSERT_EQ(1, SV_GEN_PIN(g_wpsPinText));
+    ASSERT_EQ(1, SvSim_Control("wps HomeNet-AES pin"));
+    sv::win::MessageBoxInterceptor boxes;
+    CWLanNSC_PINPage dialog(false, &m_host);
+    int boxesBefore124 = -1;
+    EXPECT_EQ(IDCANCEL, RunDialog(dialog, [&](CWLanNSC_PINPage& d) {
+                  d.OnTimer(kWpsTimerStart);
+                  for (int tick = 1; tick < kWpsPinTimeoutTicks; ++tick)
+                      d.OnTimer(kWpsTimerPinTimeout);
+                  boxesBefore124 = static_cast<int>(boxes.Count());
+                  d.OnTimer(kWpsTimerPinTimeout);
+              }));
+    EXPECT_EQ(0, boxesBefore124);
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ("TimeOut!!Please retry again", boxes.Boxes()[0].text);
+    EXPECT_EQ("Timeout", boxes.Boxes()[0].caption);
+    EXPECT_EQ(0, g_wpsSessionActive.load());
+    EXPECT_TRUE(sv::win::PumpUntil([] { return LinkedSsid() == "CafeFree"; }, kTestWaitMs))
+        << "linked: " << LinkedSsid();
 }
 
 TEST_F(PushButtonDialogTest, WepCredentialLinksItsNetwork) {

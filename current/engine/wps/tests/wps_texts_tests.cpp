@@ -29,6 +29,24 @@ TEST(WpsTexts, StateLines) {
     }
 }
 
+TEST(WpsTexts, PinStateLines) {
+    struct Case {
+        int state;
+        const char* apName;
+        const char* line;
+    };
+    const Case kCases[] = {
+        {0, "HomeNet", "Initial WPS ..."},
+        {1, "HomeNet", "AP Sitesurvey ..."},
+        {2, "HomeNet", "Selected AP ...[HomeNet]"},
+        {100, "HomeNet", "Message Timeout!Restart AP Sitesurvey..."},
+        {12, "HomeNet", "[HomeNet] WPS Protocol Communication ..."},
+        {12, nullptr, "[] WPS Protocol Communication ..."},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(c.line, WpsPinStateLine(c.state, WpsStateText(c.state).text, c.apName)) << c.state;
+}
+
 TEST(WpsTexts, Boxes) {
     struct Case {
         WpsBox box;
