@@ -3,19 +3,17 @@
 #include <string>
 
 #include "current/engine/runtime/globals.h"
-#include "current/engine/runtime/ini_file_reader.h"
 #include "current/engine/runtime/pumping_wait.h"
 #include "current/engine/wps/wps_texts.h"
 #include "current/pages/wlan_set_view.h"
 #include "current/pages/wps_credential_store.h"
 #include "current/pages/wps_open_session.h"
+#include "current/pages/wps_window_support.h"
 #include "platform/mfc/data_exchange.h"
-#include "platform/win/message_box.h"
 
 namespace {
 
 constexpr int kCaptionFontHeight = 16; // pixels
-constexpr char kCaptionFontFace[] = "Arial";
 
 struct DialogText {
     UINT id; // 0: the window title
@@ -35,18 +33,6 @@ const DialogText kDialogTexts[] = {
     {IDCANCEL, {"BUTTON", "IDCANCEL", "&Cacnel"}},
 };
 
-std::string TextOf(const WpsText& text) {
-    if (!text.section)
-        return text.text;
-    IniFileReader reader;
-    reader.SetFileName(g_stringIniPath.c_str());
-    return reader.ReadString(text.section, text.key, text.text);
-}
-
-WpsSessionFlags ProgramFlags() {
-    return {g_wpsSessionActive, g_refreshPaused, g_hwPbcDialogOpen, g_wpsOverlapSeen, g_adapterUnplugged};
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CWLanNSC_PBCPage, CDialog)
@@ -56,7 +42,7 @@ END_MESSAGE_MAP()
 
 CWLanNSC_PBCPage::CWLanNSC_PBCPage(CWnd* pParent)
     : CDialog(IDD_WLAN_NSC_PBC_PAGE, pParent),
-      m_session(WpsWindowKind::kPushButton, m_driver, *this, ProgramFlags()) {}
+      m_session(WpsWindowKind::kPushButton, m_driver, *this, ProgramWpsFlags()) {}
 
 CWLanNSC_PBCPage::~CWLanNSC_PBCPage() = default;
 
@@ -74,20 +60,13 @@ INT_PTR CWLanNSC_PBCPage::DoModal() {
 BOOL CWLanNSC_PBCPage::OnInitDialog() {
     CDialog::OnInitDialog();
     for (const DialogText& text : kDialogTexts) {
-        const std::string value = TextOf(text.text);
+        const std::string value = WpsTextOf(text.text);
         if (text.id == 0)
             SetWindowText(value.c_str());
         else
             SetDlgItemText(text.id, value.c_str());
     }
-    LOGFONTA font{};
-    font.lfHeight = -kCaptionFontHeight;
-    font.lfWeight = FW_BOLD;
-    font.lfItalic = TRUE;
-    lstrcpynA(font.lfFaceName, kCaptionFontFace, LF_FACESIZE);
-    if (m_captionFont.CreateFontIndirect(&font))
-        ::SendDlgItemMessageA(m_hWnd, IDC_NSC_PBC_CAPTION, WM_SETFONT,
-                              reinterpret_cast<WPARAM>(HFONT(m_captionFont)), TRUE);
+    SetWpsControlFont(m_hWnd, IDC_NSC_PBC_CAPTION, m_captionFont, kCaptionFontHeight, true);
     m_progress.SetRange(0, kWpsProgressFull);
     m_progress.SetPos(0);
     m_session.Open();
@@ -125,13 +104,11 @@ void CWLanNSC_PBCPage::SetProgress(int percent) {
 
 void CWLanNSC_PBCPage::ShowState(int state, const char*) {
     if (m_hWnd)
-        SetDlgItemText(IDC_NSC_PBC_STATE, TextOf(WpsStateText(state)).c_str());
+        SetDlgItemText(IDC_NSC_PBC_STATE, WpsTextOf(WpsStateText(state)).c_str());
 }
 
 void CWLanNSC_PBCPage::ShowBox(WpsBox box) {
-    const WpsBoxTexts& texts = WpsBoxTextsOf(box);
-    sv::win::ShowMessageBox(m_hWnd, TextOf(texts.text).c_str(), TextOf(texts.caption).c_str(),
-                            MB_OK | MB_ICONERROR);
+    ShowWpsBox(m_hWnd, box);
 }
 
 void CWLanNSC_PBCPage::EndWindow() {

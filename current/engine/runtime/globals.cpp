@@ -136,6 +136,12 @@ Flag g_ccxTxPowerShown;
 Flag g_hwPbcDialogOpen;
 Flag g_wpsOverlapSeen;
 
+char g_wpsSelectedSsid[kWpsSelectedSsidSize];
+unsigned char g_wpsSelectedBssid[6];
+Flag g_registrarConfigureAp{1};
+char g_registrarPin[kRegistrarPinSize];
+Flag g_registrarEnterSubmits;
+
 std::atomic<int> g_chipCode;
 Flag g_adapterStartBusy;
 Flag g_pollWorkBusy;
@@ -282,6 +288,11 @@ void ResetProcessState() {
     g_softApGuidText.clear();
     g_hwPbcDialogOpen = 0;
     g_wpsOverlapSeen = 0;
+    std::memset(g_wpsSelectedSsid, 0, sizeof g_wpsSelectedSsid);
+    std::memset(g_wpsSelectedBssid, 0, sizeof g_wpsSelectedBssid);
+    g_registrarConfigureAp = 1;
+    std::memset(g_registrarPin, 0, sizeof g_registrarPin);
+    g_registrarEnterSubmits = 0;
 
     g_chipCode = 0;
     g_adapterStartBusy = 0;

@@ -203,6 +203,19 @@ extern Flag g_hwPbcDialogOpen;
 // A push-button session ended on an overlap; the WPS page takes it.
 extern Flag g_wpsOverlapSeen;
 
+// ---- WPS dialogs (window thread) ----
+// The access point a PIN or registrar session uses; in add-device mode the linked network.
+constexpr int kWpsSelectedSsidSize = 33; // 32 characters and the terminator
+extern char g_wpsSelectedSsid[kWpsSelectedSsidSize];
+extern unsigned char g_wpsSelectedBssid[6];
+// The external registrar configures an access point (1, the start value) or adds a device (0).
+extern Flag g_registrarConfigureAp;
+// The PIN of the device the registrar configures: 8 digits and the terminator.
+constexpr int kRegistrarPinSize = 9;
+extern char g_registrarPin[kRegistrarPinSize];
+// The registrar's select dialog shows its PIN row: Enter runs Next.
+extern Flag g_registrarEnterSubmits;
+
 // ---- Adapter view: adapter start, poll, device, session and power events, tray ----
 extern std::atomic<int> g_chipCode;         // from the driver name at adapter start
 extern Flag g_adapterStartBusy;             // an adapter start is running

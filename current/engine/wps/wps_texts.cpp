@@ -10,6 +10,10 @@ const WpsText kStateTexts[] = {
     {"WPSStatus", "WPS_Status_5", "WPS Protocol Communication ..."},
 };
 
+const WpsText kUpnpInitText = {"WPSStatus", "WPS_Status_40", "UPnP initialization ..."};
+const WpsText kWaitEnrolleeText = {"WPSStatus", "WPS_Status_44",
+                                   "Set Selected Registrar and wait for message ..."};
+
 const WpsText kTimeoutCaption = {"Registrar", "NSC_Reg_Error", "Timeout"};
 
 } // namespace
@@ -27,6 +31,17 @@ const WpsText& WpsStateText(int state) {
     default:
         return kStateTexts[4];
     }
+}
+
+WpsStateLine WpsRegistrarStateLine(bool addDevice, int state) {
+    if (!addDevice)
+        return state == kWpsStateInitial ? WpsStateLine{kStateTexts[0], false}
+                                         : WpsStateLine{kStateTexts[4], true};
+    if (state >= kWpsStateUpnpInitFirst && state <= kWpsStateUpnpInitLast)
+        return {kUpnpInitText, false};
+    if (state == kWpsStateWaitEnrollee)
+        return {kWaitEnrolleeText, false};
+    return {kStateTexts[4], true};
 }
 
 const WpsBoxTexts& WpsBoxTextsOf(WpsBox box) {

@@ -13,6 +13,14 @@ struct WpsText {
 // The push-button dialog's state line for a library state.
 const WpsText& WpsStateText(int state);
 
+// The registrar dialog's state line: the text, after "[name] " when namePrefix is set (the
+// access point's name when configuring it, the linked network's when adding a device).
+struct WpsStateLine {
+    const WpsText& text;
+    bool namePrefix;
+};
+WpsStateLine WpsRegistrarStateLine(bool addDevice, int state);
+
 struct WpsBoxTexts {
     WpsText text;
     WpsText caption;

@@ -14,6 +14,7 @@
 #include "current/engine/runtime/idle_events.h"
 #include "current/engine/runtime/pumping_wait.h"
 #include "current/pages/tests/simulated_station.h"
+#include "current/pages/tests/wps_pages_fixture.h"
 #include "current/pages/wlan_set_view.h"
 #include "current/pages/wps_credential_store.h"
 #include "current/pages/wps_open_session.h"
@@ -39,7 +40,6 @@ namespace {
 
 using sv::sim::LinkedSsid;
 
-constexpr DWORD kTestWaitMs = 20000;
 constexpr int kPollLimit = 10;
 
 // The journal's WPS calls in order, without their arguments (but with the method).
@@ -58,28 +58,6 @@ std::vector<std::string> WpsCalls() {
         }
     }
     return calls;
-}
-
-// The stored records by name.
-bool StoredRecord(const char* name, ProfileRecord& out) {
-    static ProfileRecord table[kMaxProfiles];
-    const int count = LoadProfileTable(table);
-    for (int i = 0; i < count; ++i) {
-        if (std::string(table[i].ProfileName) == name) {
-            out = table[i];
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string StoredNames() {
-    static ProfileRecord table[kMaxProfiles];
-    const int count = LoadProfileTable(table);
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += (i ? "," : "") + std::string(table[i].ProfileName) + (table[i].Flags.IsDefault() ? "*" : "");
-    return text;
 }
 
 // Runs `steps` once inside the modal loop of `dialog`.
@@ -110,63 +88,8 @@ void StartAndPoll(CWLanNSC_PBCPage& dialog) {
         dialog.OnTimer(kWpsTimerPoll);
 }
 
-class PushButtonDialogTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { s_stateFolder = sv::sim::UseOwnSimState("wps_pbc_dialog"); }
-    static void TearDownTestSuite() {
-        sv::sim::RemoveOwnSimState(s_stateFolder);
-        s_profileRoot.Remove();
-    }
-
-    void SetUp() override {
-        ResetProcessState();
-        sv::sim::ForgetSimState(s_stateFolder);
-        SvSim_Reset();
-        ASSERT_TRUE(s_profileRoot.Reset());
-        ASSERT_NO_FATAL_FAILURE(OpenSimulatedStation());
-        ASSERT_EQ(1, SvSim_Control("link-delay 0"));
-        SetProfilePauseFunction([](int) {});
-
-        ProfileRecord seeded[2] = {OpenProfile("P1", "CafeFree"), OpenProfile("P2", "LanParty")};
-        seeded[0].Flags.SetDefault(true);
-        WriteProfileTable(seeded, 2);
-
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "wps dialog host", WS_OVERLAPPEDWINDOW, 0, 0, 700, 500,
-                                    nullptr, nullptr));
-        m_view = new CWLanSetView;
-        RECT rect{0, 0, 650, 450};
-        ASSERT_TRUE(m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, &m_host, 1));
-        ASSERT_TRUE(m_view->AddPage(&m_view->m_generalPage, "General"));
-        ASSERT_TRUE(m_view->AddPage(&m_view->m_profilePage, "Profile"));
-        ASSERT_TRUE(m_view->SetActivePage(1));
-        SvSim_ClearJournal();
-    }
-
-    void TearDown() override {
-        if (m_host.m_hWnd)
-            m_host.DestroyWindow();
-        EXPECT_TRUE(StopLinkProfileThread());
-        EXPECT_TRUE(WaitPumpingWhileSet(g_profileWriterBusy, kTestWaitMs));
-        sv::win::PumpPendingMessages();
-        SetLinkWaitFunction(nullptr);
-        SetProfilePauseFunction(nullptr);
-        SetProfileDriver(nullptr);
-        SetProfileStoreRoot(HKEY_LOCAL_MACHINE);
-        s_profileRoot.Close();
-    }
-
-    void WaitForSave() {
-        ASSERT_TRUE(WaitPumpingWhileSet(g_profileWriterBusy, kTestWaitMs));
-        sv::win::PumpPendingMessages();
-    }
-
-    CWnd m_host;
-    CWLanSetView* m_view = nullptr;
-    static std::string s_stateFolder;
-    static OwnProfileRoot s_profileRoot;
-};
-std::string PushButtonDialogTest::s_stateFolder;
-OwnProfileRoot PushButtonDialogTest::s_profileRoot("wps_pbc_dialog");
+constexpr char kSuiteName[] = "wps_pbc_dialog";
+using PushButtonDialogTest = WpsPagesTest<kSuiteName>;
 
 using Calls = std::vector<std::string>;
 
@@ -206,7 +129,7 @@ TEST_F(PushButtonDialogTest, CredentialBecomesTheLinkedDefaultProfile) {
     EXPECT_EQ(21, stored.PassphraseLength);
     EXPECT_EQ("445c3ee515a0137cc978f449a67636ac8d679a0938105cd6d5e355d16056c304",
               BytesToHex(stored.Pmk, sizeof stored.Pmk, true));
-    EXPECT_TRUE(sv::win::PumpUntil([] { return LinkedSsid() == "HomeNet-AES"; }, kTestWaitMs))
+    EXPECT_TRUE(sv::win::PumpUntil([] { return LinkedSsid() == "HomeNet-AES"; }, kWpsTestWaitMs))
         << "linked: " << LinkedSsid();
     const std::string journal = sv::sim::JournalText();
     EXPECT_EQ(std::string::npos, journal.find("correct horse battery")) << "secrets stay out of the journal";
@@ -227,7 +150,7 @@ TEST_F(PushButtonDialogTest, OverlapStoresNothingAndRelinksThePreviousDefault) {
     EXPECT_EQ(0, g_wpsSessionActive.load());
     WaitForSave();
     EXPECT_EQ("P1*,P2", StoredNames());
-    EXPECT_TRUE(sv::win::PumpUntil([] { return LinkedSsid() == "CafeFree"; }, kTestWaitMs))
+    EXPECT_TRUE(sv::win::PumpUntil([] { return LinkedSsid() == "CafeFree"; }, kWpsTestWaitMs))
         << "linked: " << LinkedSsid();
 }
 
@@ -249,7 +172,7 @@ TEST_F(PushButtonDialogTest, HardwareButtonStartsTheSessionAgainAndCancelRelinks
     EXPECT_EQ(1, sv::sim::CountOf(journal, "SV_Set_HW_PBCStatus(")) << journal;
     EXPECT_EQ(1, sv::sim::CountOf(journal, "SV_WS2_stop(")) << journal;
     EXPECT_EQ(0, g_wpsSessionActive.load());
-    EXPECT_TRUE(sv::win::PumpUntil([] { return LinkedSsid() == "CafeFree"; }, kTestWaitMs))
+    EXPECT_TRUE(sv::win::PumpUntil([] { return LinkedSsid() == "CafeFree"; }, kWpsTestWaitMs))
         << "linked: " << LinkedSsid();
 }
 
@@ -281,7 +204,7 @@ TEST_F(PushButtonDialogTest, WepCredentialLinksItsNetwork) {
     EXPECT_EQ(0x0409u, stored.Flags.Bits & ~ProfileFlags::kDefaultMask);
     EXPECT_EQ(5, stored.WepKeyLength[0]);
     EXPECT_EQ(13, stored.WepKeyLength[1]);
-    EXPECT_TRUE(sv::win::PumpUntil([] { return LinkedSsid() == "OldHome"; }, kTestWaitMs))
+    EXPECT_TRUE(sv::win::PumpUntil([] { return LinkedSsid() == "OldHome"; }, kWpsTestWaitMs))
         << "linked: " << LinkedSsid();
 }
 
@@ -297,7 +220,7 @@ TEST_F(PushButtonDialogTest, RefusedCredentialStoresNothingAndRelinksTheDefault)
     EXPECT_EQ(UINT(MB_OK | MB_ICONERROR), boxes.Boxes()[0].flags);
     WaitForSave();
     EXPECT_EQ("P1*,P2", StoredNames());
-    EXPECT_TRUE(sv::win::PumpUntil([] { return LinkedSsid() == "CafeFree"; }, kTestWaitMs))
+    EXPECT_TRUE(sv::win::PumpUntil([] { return LinkedSsid() == "CafeFree"; }, kWpsTestWaitMs))
         << "linked: " << LinkedSsid();
 }
 

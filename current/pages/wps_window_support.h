@@ -1,0 +1,20 @@
+// What the WPS windows share on Win32: their texts from the language file, the program's flags
+// their sessions use, and their message boxes.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "current/engine/wps/wps_texts.h"
+#include "platform/mfc/dc.h"
+
+// The text from the language file, or the fixed text.
+std::string WpsTextOf(const WpsText& text);
+// The program-wide flags a session shares with the rest of the program.
+WpsSessionFlags ProgramWpsFlags();
+// A session's box: error icon and OK button.
+void ShowWpsBox(HWND owner, WpsBox box);
+// Makes `font` Arial of `height` pixels, bold (italic when asked), and gives it to the dialog's
+// control `id`.
+void SetWpsControlFont(HWND dialog, int id, CFont& font, int height, bool italic);
