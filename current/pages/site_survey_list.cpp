@@ -21,6 +21,23 @@ constexpr int kLinkSsidBufferSize = 2 * kSvSsidSize;
 const UINT kSurveyIcons[] = {IDI_PROFILE_AD_HOC, IDI_PROFILE_INFRASTRUCTURE, IDI_SURVEY_SPARE,
                              IDI_PROFILE_DEFAULT_MARK};
 
+struct SurveyColumnHeading {
+    const char* key;
+    const char* text;
+    int format;
+};
+const SurveyColumnHeading kSurveyColumnHeadings[kSurveyColumnCount] = {
+    {"SSID", "SSID", LVCFMT_LEFT},
+    {"Channel", "Channel", LVCFMT_RIGHT},
+    {"Encryption", "Encryption", LVCFMT_LEFT},
+    {"NetworkAuthentication", "Network Authentication", LVCFMT_LEFT},
+    {"Signal", "Signal", LVCFMT_RIGHT},
+    {"Type", "Type", LVCFMT_LEFT},
+    {"BSSID", "BSSID", LVCFMT_LEFT},
+    {"SupportedRate", "Supported Rate(s)", LVCFMT_LEFT},
+    {"Mode", "Mode", LVCFMT_LEFT},
+};
+
 } // namespace
 
 int SvlSurveyDriver::SiteSurvey(SiteSurveyEntry* table, unsigned char* done) {
@@ -53,6 +70,19 @@ void CreateSurveyImageList(CImageList& images) {
         images.Add(static_cast<HICON>(LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(icon), IMAGE_ICON,
                                                  kIconSize, kIconSize, LR_SHARED)));
     images.SetOverlayImage(kJoinedMarkImage, kSurveyJoinedOverlay);
+}
+
+void InsertSurveyColumns(HWND list, const int (&widths)[kSurveyColumnCount],
+                         const SurveyTextReader& heading) {
+    for (int i = 0; i < kSurveyColumnCount; ++i) {
+        const std::string text = heading(kSurveyColumnHeadings[i].key, kSurveyColumnHeadings[i].text);
+        LVCOLUMNA column = {};
+        column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
+        column.fmt = kSurveyColumnHeadings[i].format;
+        column.cx = widths[i];
+        column.pszText = const_cast<char*>(text.c_str());
+        ::SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
+    }
 }
 
 void ShowSurveyWaitingRow(HWND list, const std::string& text) {

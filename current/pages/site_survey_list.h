@@ -27,6 +27,10 @@ SurveyLink ReadSurveyLink();
 constexpr int kSurveyJoinedOverlay = 1;
 void CreateSurveyImageList(CImageList& images);
 
+// Inserts the nine survey columns with the page's widths; `heading` reads each heading's key of
+// the page's section with its English default.
+void InsertSurveyColumns(HWND list, const int (&widths)[kSurveyColumnCount], const SurveyTextReader& heading);
+
 // Empties the list, clears its hot item and shows the one waiting row.
 void ShowSurveyWaitingRow(HWND list, const std::string& text);
 // Inserts row `row` with the SSID and the network type as image; the joined network's row gets

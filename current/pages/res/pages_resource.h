@@ -311,7 +311,7 @@
 #define IDC_NSC_PBC_STATUS_LABEL 1306
 #define IDC_NSC_PBC_COMPLETE_LABEL 1307
 
-// ---- The external registrar's three dialogs ----
+// ---- The external registrar's three dialogs and the Simple Config tab ----
 // "External Registrar Select": the function, then the PIN of the device.
 #define IDD_WLAN_NSC_REGISTRAR_SELECT 203
 #define IDC_REG_SEL_CONFIG_AP 1310
@@ -340,3 +340,13 @@
 #define IDC_REG_CFG_HELP 1321
 #define IDC_REG_CFG_CAPTION 1327
 #define IDC_REG_CFG_STATUS_LABEL 1328
+// The Simple Config tab (template IDD_WLAN_SIMPLE_CONFIG_PAGE).
+#define IDC_SC_START 1241
+#define IDC_SC_STOP 1242
+#define IDC_SC_GET_PIN 1264
+#define IDC_SC_PBC 1265
+#define IDC_SC_PIN_TEXT 1266
+#define IDC_SC_RESULT_TEXT 1267
+#define IDC_SC_LIST 11004
+#define IDC_SC_REFRESH 11018
+#define IDC_SC_SSID 11094
