@@ -7,6 +7,7 @@
 #include "current/engine/runtime/globals.h"
 #include "current/pages/res/pages_resource.h"
 #include "platform/mfc/image_list.h"
+#include "platform/mfc/list_ctrl.h"
 #include "platform/mfc/win_app.h"
 #include "svllib/svllib.h"
 
@@ -72,17 +73,16 @@ void CreateSurveyImageList(CImageList& images) {
     images.SetOverlayImage(kJoinedMarkImage, kSurveyJoinedOverlay);
 }
 
-void InsertSurveyColumns(HWND list, const int (&widths)[kSurveyColumnCount],
-                         const SurveyTextReader& heading) {
+void SetUpSurveyList(CListCtrl& list, CImageList& images, const int (&widths)[kSurveyColumnCount],
+                     const SurveyTextReader& heading) {
+    if (!images.GetSafeHandle())
+        CreateSurveyImageList(images);
+    list.SetImageList(&images, LVSIL_SMALL);
     for (int i = 0; i < kSurveyColumnCount; ++i) {
-        const std::string text = heading(kSurveyColumnHeadings[i].key, kSurveyColumnHeadings[i].text);
-        LVCOLUMNA column = {};
-        column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
-        column.fmt = kSurveyColumnHeadings[i].format;
-        column.cx = widths[i];
-        column.pszText = const_cast<char*>(text.c_str());
-        ::SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
+        const SurveyColumnHeading& column = kSurveyColumnHeadings[i];
+        list.InsertColumn(i, heading(column.key, column.text).c_str(), column.format, widths[i]);
     }
+    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
 }
 
 void ShowSurveyWaitingRow(HWND list, const std::string& text) {

@@ -134,11 +134,7 @@ void CWLanAvailableNetworkPage::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CWLanAvailableNetworkPage::OnInitDialog() {
     CPropertyViewPage::OnInitDialog();
-    if (!m_imageList.GetSafeHandle())
-        CreateSurveyImageList(m_imageList);
-    m_list.SetImageList(&m_imageList, LVSIL_SMALL);
-    InsertSurveyColumns(m_list.m_hWnd, kColumnWidths, PageString);
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+    SetUpSurveyList(m_list, m_imageList, kColumnWidths, PageString);
     for (const PageText& text : kPageTexts)
         SetDlgItemText(text.id, PageString(text.key, text.text).c_str());
     m_lastComplete.count = 0;

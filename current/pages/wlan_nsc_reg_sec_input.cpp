@@ -7,6 +7,7 @@
 #include "current/pages/page_texts.h"
 #include "current/pages/wlan_nsc_reg_cfg_page.h"
 #include "platform/mfc/data_exchange.h"
+#include "current/pages/wps_window_support.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/message_box.h"
 #include "svllib/svllib.h"
@@ -68,6 +69,11 @@ void CWLanNSC_RegSecInput::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_REG_SEC_AUTH, m_authentication);
     DDX_Control(pDX, IDC_REG_SEC_ENCRYPTION, m_encryption);
     DDX_Control(pDX, IDC_REG_SEC_KEY_INDEX, m_keyIndex);
+}
+
+INT_PTR CWLanNSC_RegSecInput::DoModal() {
+    WpsDialogOpenScope open;
+    return CDialog::DoModal();
 }
 
 BOOL CWLanNSC_RegSecInput::OnInitDialog() {

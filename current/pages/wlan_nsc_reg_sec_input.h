@@ -12,6 +12,8 @@ class CWLanNSC_RegSecInput : public CDialog {
 public:
     explicit CWLanNSC_RegSecInput(CWnd* pParent = nullptr);
 
+    // While it runs, a WPS dialog is open.
+    INT_PTR DoModal() override;
     BOOL OnInitDialog() override;
     // Next.
     void OnOK() override;

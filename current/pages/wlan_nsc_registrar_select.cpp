@@ -11,6 +11,7 @@
 #include "current/pages/page_texts.h"
 #include "current/pages/wlan_nsc_reg_cfg_page.h"
 #include "current/pages/wlan_nsc_reg_sec_input.h"
+#include "current/pages/wps_window_support.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/message_box.h"
 #include "svllib/svllib.h"
@@ -71,6 +72,11 @@ END_MESSAGE_MAP()
 
 CWLanNSC_RegistrarSelect::CWLanNSC_RegistrarSelect(RegistrarApChooser chooseAp, CWnd* pParent)
     : CDialog(IDD_WLAN_NSC_REGISTRAR_SELECT, pParent), m_chooseAp(std::move(chooseAp)), m_owner(pParent) {}
+
+INT_PTR CWLanNSC_RegistrarSelect::DoModal() {
+    WpsDialogOpenScope open;
+    return CDialog::DoModal();
+}
 
 BOOL CWLanNSC_RegistrarSelect::OnInitDialog() {
     CDialog::OnInitDialog();

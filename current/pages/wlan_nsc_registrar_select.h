@@ -17,6 +17,8 @@ class CWLanNSC_RegistrarSelect : public CDialog {
 public:
     CWLanNSC_RegistrarSelect(RegistrarApChooser chooseAp, CWnd* pParent = nullptr);
 
+    // While it runs, a WPS dialog is open.
+    INT_PTR DoModal() override;
     BOOL OnInitDialog() override;
     // Enter runs Next once a function was chosen.
     BOOL PreTranslateMessage(MSG* pMsg) override;

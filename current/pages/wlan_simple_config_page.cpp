@@ -46,11 +46,7 @@ void CWLanSimpleConfigPage::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CWLanSimpleConfigPage::OnInitDialog() {
     CPropertyViewPage::OnInitDialog();
-    if (!m_imageList.GetSafeHandle())
-        CreateSurveyImageList(m_imageList);
-    m_list.SetImageList(&m_imageList, LVSIL_SMALL);
-    InsertSurveyColumns(m_list.m_hWnd, kColumnWidths, PageString);
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+    SetUpSurveyList(m_list, m_imageList, kColumnWidths, PageString);
     m_texts = LoadSurveyTexts(PageString);
     return TRUE;
 }

@@ -27,3 +27,11 @@ void SetWpsControlFont(HWND dialog, int id, CFont& font, int height, bool italic
     if (font.CreateFontIndirect(&description))
         ::SendDlgItemMessageA(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(HFONT(font)), TRUE);
 }
+
+WpsDialogOpenScope::WpsDialogOpenScope() {
+    g_hwPbcDialogOpen = 1;
+}
+
+WpsDialogOpenScope::~WpsDialogOpenScope() {
+    g_hwPbcDialogOpen = 0;
+}

@@ -18,3 +18,13 @@ void ShowWpsBox(HWND owner, WpsBox box);
 // Makes `font` Arial of `height` pixels, bold (italic when asked), and gives it to the dialog's
 // control `id`.
 void SetWpsControlFont(HWND dialog, int id, CFont& font, int height, bool italic);
+
+// While alive, a WPS dialog without a session of its own (the registrar's select and security
+// dialogs) counts as open, so that the WPS page leaves the hardware button alone meanwhile.
+class WpsDialogOpenScope {
+public:
+    WpsDialogOpenScope();
+    ~WpsDialogOpenScope();
+    WpsDialogOpenScope(const WpsDialogOpenScope&) = delete;
+    WpsDialogOpenScope& operator=(const WpsDialogOpenScope&) = delete;
+};

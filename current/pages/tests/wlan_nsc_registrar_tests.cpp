@@ -328,6 +328,8 @@ TEST_F(RegistrarTest, SelectDialogPinRowAndEnter) {
     EXPECT_EQ(IDCANCEL, RunWithSteps(dialog, {{kSelectTitle,
                                                [&](HWND d) {
                                                    EXPECT_FALSE(Shown(d, IDC_REG_SEL_PIN));
+                                                   EXPECT_EQ(1, g_hwPbcDialogOpen.load())
+                                                       << "a WPS dialog is open";
                                                    Click(d, IDC_REG_SEL_CONFIG_AP);
                                                    EXPECT_TRUE(Shown(d, IDC_REG_SEL_CONFIG_AP))
                                                        << "no access point chosen";
@@ -353,6 +355,7 @@ TEST_F(RegistrarTest, SelectDialogPinRowAndEnter) {
         EXPECT_EQ("Error", box.caption);
     }
     EXPECT_EQ(1, sv::sim::CountOf(sv::sim::JournalText(), "SV_VERIFY_PIN(")) << "7 digits never reach it";
+    EXPECT_EQ(0, g_hwPbcDialogOpen.load());
 }
 
 TEST_F(RegistrarTest, AnUnpluggedAdapterEndsTheDialogsOnTheirWatchTick) {
