@@ -176,6 +176,9 @@ enum WpsSessionState : int {
     kWpsStateApSurvey = 1,
     kWpsStateApSelected = 2,
     kWpsStateExchange = 10,
+    kWpsStateUpnpInitFirst = 40, // 40 to 43: the registrar sets up its UPnP service
+    kWpsStateUpnpInitLast = 43,
+    kWpsStateWaitEnrollee = 44, // the registrar waits for the new device's messages
     kWpsStateMessageTimeout = 100,
     kWpsStateRegistrarError = 400,
     kWpsStateRegistrarTimeout = 405,

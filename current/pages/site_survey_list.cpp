@@ -7,6 +7,7 @@
 #include "current/engine/runtime/globals.h"
 #include "current/pages/res/pages_resource.h"
 #include "platform/mfc/image_list.h"
+#include "platform/mfc/list_ctrl.h"
 #include "platform/mfc/win_app.h"
 #include "svllib/svllib.h"
 
@@ -20,6 +21,23 @@ constexpr int kLinkSsidBufferSize = 2 * kSvSsidSize;
 
 const UINT kSurveyIcons[] = {IDI_PROFILE_AD_HOC, IDI_PROFILE_INFRASTRUCTURE, IDI_SURVEY_SPARE,
                              IDI_PROFILE_DEFAULT_MARK};
+
+struct SurveyColumnHeading {
+    const char* key;
+    const char* text;
+    int format;
+};
+const SurveyColumnHeading kSurveyColumnHeadings[kSurveyColumnCount] = {
+    {"SSID", "SSID", LVCFMT_LEFT},
+    {"Channel", "Channel", LVCFMT_RIGHT},
+    {"Encryption", "Encryption", LVCFMT_LEFT},
+    {"NetworkAuthentication", "Network Authentication", LVCFMT_LEFT},
+    {"Signal", "Signal", LVCFMT_RIGHT},
+    {"Type", "Type", LVCFMT_LEFT},
+    {"BSSID", "BSSID", LVCFMT_LEFT},
+    {"SupportedRate", "Supported Rate(s)", LVCFMT_LEFT},
+    {"Mode", "Mode", LVCFMT_LEFT},
+};
 
 } // namespace
 
@@ -53,6 +71,18 @@ void CreateSurveyImageList(CImageList& images) {
         images.Add(static_cast<HICON>(LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(icon), IMAGE_ICON,
                                                  kIconSize, kIconSize, LR_SHARED)));
     images.SetOverlayImage(kJoinedMarkImage, kSurveyJoinedOverlay);
+}
+
+void SetUpSurveyList(CListCtrl& list, CImageList& images, const int (&widths)[kSurveyColumnCount],
+                     const SurveyTextReader& heading) {
+    if (!images.GetSafeHandle())
+        CreateSurveyImageList(images);
+    list.SetImageList(&images, LVSIL_SMALL);
+    for (int i = 0; i < kSurveyColumnCount; ++i) {
+        const SurveyColumnHeading& column = kSurveyColumnHeadings[i];
+        list.InsertColumn(i, heading(column.key, column.text).c_str(), column.format, widths[i]);
+    }
+    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
 }
 
 void ShowSurveyWaitingRow(HWND list, const std::string& text) {

@@ -10,6 +10,7 @@
 #include "current/pages/site_survey_run.h"
 
 class CImageList;
+class CListCtrl;
 
 class SvlSurveyDriver : public SurveyDriver {
 public:
@@ -26,6 +27,12 @@ SurveyLink ReadSurveyLink();
 // the joined network, which is also overlay kSurveyJoinedOverlay.
 constexpr int kSurveyJoinedOverlay = 1;
 void CreateSurveyImageList(CImageList& images);
+
+// Sets up a survey list: the survey images (made on first use), the nine columns with the page's
+// widths (`heading` reads each heading's key of the page's section with its English default) and
+// full-row selection.
+void SetUpSurveyList(CListCtrl& list, CImageList& images, const int (&widths)[kSurveyColumnCount],
+                     const SurveyTextReader& heading);
 
 // Empties the list, clears its hot item and shows the one waiting row.
 void ShowSurveyWaitingRow(HWND list, const std::string& text);

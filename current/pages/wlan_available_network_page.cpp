@@ -47,23 +47,7 @@ constexpr int kNoteTopMargin = 54;
 constexpr int kNoteBottomMargin = 10;
 constexpr int kKeep = INT_MIN;
 
-struct ListColumn {
-    const char* key;
-    const char* text;
-    int width;
-    int format;
-};
-const ListColumn kColumns[kSurveyColumnCount] = {
-    {"SSID", "SSID", 135, LVCFMT_LEFT},
-    {"Channel", "Channel", 70, LVCFMT_RIGHT},
-    {"Encryption", "Encryption", 75, LVCFMT_LEFT},
-    {"NetworkAuthentication", "Network Authentication", 150, LVCFMT_LEFT},
-    {"Signal", "Signal", 50, LVCFMT_RIGHT},
-    {"Type", "Type", 90, LVCFMT_LEFT},
-    {"BSSID", "BSSID", 120, LVCFMT_LEFT},
-    {"SupportedRate", "Supported Rate(s)", 300, LVCFMT_LEFT},
-    {"Mode", "Mode", 55, LVCFMT_LEFT},
-};
+const int kColumnWidths[kSurveyColumnCount] = {135, 70, 75, 150, 50, 90, 120, 300, 55};
 
 struct PageText {
     UINT id;
@@ -150,13 +134,7 @@ void CWLanAvailableNetworkPage::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CWLanAvailableNetworkPage::OnInitDialog() {
     CPropertyViewPage::OnInitDialog();
-    if (!m_imageList.GetSafeHandle())
-        CreateSurveyImageList(m_imageList);
-    m_list.SetImageList(&m_imageList, LVSIL_SMALL);
-    for (int i = 0; i < kSurveyColumnCount; ++i)
-        m_list.InsertColumn(i, PageString(kColumns[i].key, kColumns[i].text).c_str(), kColumns[i].format,
-                            kColumns[i].width);
-    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT);
+    SetUpSurveyList(m_list, m_imageList, kColumnWidths, PageString);
     for (const PageText& text : kPageTexts)
         SetDlgItemText(text.id, PageString(text.key, text.text).c_str());
     m_lastComplete.count = 0;

@@ -8,6 +8,7 @@
 #include "current/pages/page_texts.h"
 #include "current/pages/wlan_nsc_pbc_page.h"
 #include "current/pages/wlan_nsc_pin_page.h"
+#include "current/pages/wlan_nsc_registrar_select.h"
 #include "current/pages/wlan_nsc_select_ap_page.h"
 #include "current/pages/wps_session_dialog.h"
 #include "platform/mfc/data_exchange.h"
@@ -136,9 +137,9 @@ void CWLanNormalSCPage::OnShowWindow(BOOL bShow, UINT nStatus) {
 }
 
 void CWLanNormalSCPage::OnPaint() {
-    SetWpsArialFont(*this, m_titleFont, IDC_NSC_PAGE_TITLE, kTitleFontHeight, true);
-    SetWpsArialFont(*this, m_boldFont, IDC_NSC_PAGE_HELP, kBoldFontHeight, false);
-    SetWpsArialFont(*this, m_boldFont, IDC_NSC_PAGE_PIN_LINE, kBoldFontHeight, false);
+    SetWpsControlFont(m_hWnd, IDC_NSC_PAGE_TITLE, m_titleFont, kTitleFontHeight, true);
+    SetWpsControlFont(m_hWnd, IDC_NSC_PAGE_HELP, m_boldFont, kBoldFontHeight, false);
+    SetWpsControlFont(m_hWnd, IDC_NSC_PAGE_PIN_LINE, m_boldFont, kBoldFontHeight, false);
     CPropertyViewPage::OnPaint();
 }
 
@@ -214,7 +215,17 @@ void CWLanNormalSCPage::OnPbc() {
 void CWLanNormalSCPage::OnExternalRegistrar() {
     if (RadioOff())
         return;
-    // The registrar's dialogs come with their own module.
+    // While the registrar's dialogs run, a hardware press is acknowledged and dropped.
+    m_open = OpenDialog::kOther;
+    CWLanNSC_RegistrarSelect dialog(
+        [](CWnd* owner) {
+            CWLanNSC_SelectAPPage select(owner);
+            select.m_registrarRole = true;
+            return select.DoModal() == IDOK;
+        },
+        this);
+    dialog.DoModal();
+    m_open = OpenDialog::kNone;
 }
 
 void CWLanNormalSCPage::CheckHardwarePushButton() {

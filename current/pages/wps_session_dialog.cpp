@@ -1,31 +1,11 @@
 #include "current/pages/wps_session_dialog.h"
 
 #include "current/engine/runtime/globals.h"
-#include "current/engine/runtime/ini_file_reader.h"
 #include "current/engine/runtime/pumping_wait.h"
 #include "current/pages/wlan_set_view.h"
 #include "current/pages/wps_credential_store.h"
 #include "current/pages/wps_open_session.h"
 #include "platform/mfc/data_exchange.h"
-#include "platform/win/message_box.h"
-
-namespace {
-
-constexpr char kFontFace[] = "Arial";
-
-WpsSessionFlags ProgramFlags() {
-    return {g_wpsSessionActive, g_refreshPaused, g_hwPbcDialogOpen, g_wpsOverlapSeen, g_adapterUnplugged};
-}
-
-} // namespace
-
-std::string WpsTextOf(const WpsText& text) {
-    if (!text.section)
-        return text.text;
-    IniFileReader reader;
-    reader.SetFileName(g_stringIniPath.c_str());
-    return reader.ReadString(text.section, text.key, text.text);
-}
 
 BEGIN_MESSAGE_MAP(CWpsSessionDialog, CDialog)
 ON_WM_TIMER()
@@ -34,7 +14,7 @@ END_MESSAGE_MAP()
 CWpsSessionDialog::CWpsSessionDialog(UINT templateId, UINT progressId, WpsWindowKind kind, CWnd* pParent,
                                      WpsSessionSetup setup)
     : CDialog(templateId, pParent), m_progressId(progressId),
-      m_session(kind, m_driver, *this, ProgramFlags(), std::move(setup)) {}
+      m_session(kind, m_driver, *this, ProgramWpsFlags(), std::move(setup)) {}
 
 void CWpsSessionDialog::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -64,24 +44,8 @@ void CWpsSessionDialog::InitSessionDialog(const WpsDialogText* texts, size_t cou
     m_session.Open();
 }
 
-void SetWpsArialFont(CWnd& window, CFont& font, UINT id, int height, bool italic) {
-    if (!font.GetSafeHandle()) {
-        LOGFONTA face{};
-        face.lfHeight = -height;
-        face.lfWeight = FW_BOLD;
-        face.lfItalic = italic ? TRUE : FALSE;
-        lstrcpynA(face.lfFaceName, kFontFace, LF_FACESIZE);
-        if (!font.CreateFontIndirect(&face))
-            return;
-    }
-    const HFONT wanted = HFONT(font);
-    // Set once: a page sets its fonts on every paint.
-    if (reinterpret_cast<HFONT>(::SendDlgItemMessageA(window.m_hWnd, id, WM_GETFONT, 0, 0)) != wanted)
-        ::SendDlgItemMessageA(window.m_hWnd, id, WM_SETFONT, reinterpret_cast<WPARAM>(wanted), TRUE);
-}
-
 void CWpsSessionDialog::SetArialFont(CFont& font, UINT id, int height, bool italic) {
-    SetWpsArialFont(*this, font, id, height, italic);
+    SetWpsControlFont(m_hWnd, static_cast<int>(id), font, height, italic);
 }
 
 void CWpsSessionDialog::OnCancel() {
@@ -110,9 +74,7 @@ void CWpsSessionDialog::SetProgress(int percent) {
 }
 
 void CWpsSessionDialog::ShowBox(WpsBox box) {
-    const WpsBoxTexts& texts = WpsBoxTextsOf(box);
-    sv::win::ShowMessageBox(m_hWnd, WpsTextOf(texts.text).c_str(), WpsTextOf(texts.caption).c_str(),
-                            MB_OK | MB_ICONERROR);
+    ShowWpsBox(m_hWnd, box);
 }
 
 void CWpsSessionDialog::EndWindow() {

@@ -8,12 +8,10 @@
 #include "current/engine/wps/svllib_wps_driver.h"
 #include "current/engine/wps/wps_session.h"
 #include "current/engine/wps/wps_texts.h"
+#include "current/pages/wps_window_support.h"
 #include "platform/mfc/basic_controls.h"
 #include "platform/mfc/dc.h"
 #include "platform/mfc/dialog.h"
-
-// A WPS text as String.ini gives it (or its default).
-std::string WpsTextOf(const WpsText& text);
 
 // One control's text of a WPS dialog.
 struct WpsDialogText {
@@ -26,10 +24,6 @@ void SetWpsDialogTexts(CWnd& dialog, const WpsDialogText* texts, size_t count);
 template <size_t N> void SetWpsDialogTexts(CWnd& dialog, const WpsDialogText (&texts)[N]) {
     SetWpsDialogTexts(dialog, texts, N);
 }
-
-// Gives control `id` of `window` an Arial font of `height` pixels, bold (and italic when asked);
-// `font` is made on the first call.
-void SetWpsArialFont(CWnd& window, CFont& font, UINT id, int height, bool italic);
 
 class CWpsSessionDialog : public CDialog, protected WpsWindow {
 public:

@@ -1,6 +1,7 @@
 // Site survey, Wi-Fi Protected Setup and the driver debug commands.
 #include <algorithm>
 
+#include "common/secure_wipe.h"
 #include "sim/svllib/svl_call.h"
 #include "sim/world/wps_pin.h"
 
@@ -179,21 +180,28 @@ int SV_WPSAPSurvey(WpsApEntry* table) {
 
 int SV_WPS_External_Registrar(const char* pin) {
     return Run("SV_WPS_External_Registrar", kRedacted,
-               [&](SimContext&, World& w) { return pin && w.WpsStart(Bounded(pin, 8)) ? 1 : 0; });
+               [&](SimContext&, World& w) { return pin && w.WpsStartRegistrar(Bounded(pin, 9)) ? 1 : 0; });
 }
 
 int SV_WPS_External_Registrar_Add_New_Device(const char* pin) {
-    return Run("SV_WPS_External_Registrar_Add_New_Device", kRedacted, [&](SimContext&, World& w) {
-        return pin && w.Ready() && WpsPinValid(Bounded(pin, 9)) ? 1 : 0;
-    });
+    return Run("SV_WPS_External_Registrar_Add_New_Device", kRedacted,
+               [&](SimContext&, World& w) { return pin && w.WpsStartRegistrar(Bounded(pin, 9)) ? 1 : 0; });
 }
 
+// Keeps the settings the next registrar session hands out; starts nothing.
 int SV_WPS_Registrar_APConfig(WpsCredential credential) {
     std::string ssid = Bounded(credential.Ssid, sizeof credential.Ssid);
-    return Run(
-        "SV_WPS_Registrar_APConfig",
-        Args(Text(ssid.c_str()), Hex(credential.Authentication), Hex(credential.Encryption), kRedacted),
-        [&](SimContext&, World& w) { return !ssid.empty() && w.WpsStart("") ? 1 : 0; });
+    const int result =
+        Run("SV_WPS_Registrar_APConfig",
+            Args(Text(ssid.c_str()), Hex(credential.Authentication), Hex(credential.Encryption), kRedacted),
+            [&](SimContext&, World& w) {
+                if (ssid.empty())
+                    return 0;
+                w.WpsSetRegistrarCredential(credential);
+                return 1;
+            });
+    WipeSecretBytes(&credential, sizeof credential);
+    return result;
 }
 
 int SV_Get_HW_PBCStatus(void) {

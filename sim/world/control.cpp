@@ -83,6 +83,14 @@ std::string World::Control(const std::string& command) {
         if (w[2].size() != 8 || !WpsPinValid(w[2]))
             return "not an 8-digit WPS PIN: " + w[2];
         shared_.Set(NetworkKey(*network, "wps_pin"), w[2]);
+    } else if (verb == "wps-enrollee" && w.size() == 2) {
+        // A new device with this PIN asks the registrar to let it join.
+        if (w[1].size() != 8 || !WpsPinValid(w[1]))
+            return "not an 8-digit WPS PIN: " + w[1];
+        WpsAnnounceEnrollee(w[1]);
+    } else if (verb == "wps-registrar-error" && w.size() == 2 &&
+               (w[1] == "0" || Number(w[1], kWpsStateRegistrarError, 499, number))) {
+        WpsFailNextRegistrarSession(static_cast<int>(w[1] == "0" ? 0 : number));
     } else if (verb == "advance" && w.size() == 2 && Number(w[1], 0, 86400000, number)) {
         advancedMs_ += static_cast<uint64_t>(number);
     } else if (verb == "octets" && (w.size() == 3 || w.size() == 5)) {

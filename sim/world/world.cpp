@@ -99,6 +99,7 @@ int RateOf(unsigned mode) {
 World::World(Scenario scenario, const Clock& clock, SharedState& shared)
     : scenario_(std::move(scenario)), clock_(clock), shared_(shared), profiles_(shared) {
     devicePin_ = scenario_.world.wpsDevicePin;
+    ApplyNetworkOverrides();
     if (!scenario_.adapters.empty())
         settings_.enabledModes = scenario_.adapters[0].modes;
 }
@@ -369,6 +370,7 @@ void World::ResolveLink() {
 
 void World::Update() {
     shared_.Refresh();
+    ApplyNetworkOverrides();
     if (SelectedGone() && initialized_) { // surprise removal or disabling closes the adapter
         Drop();
         initialized_ = false;
@@ -683,6 +685,8 @@ WpsResult World::WpsPoll() {
         r.state = kWpsStateMessageTimeout;
         return r;
     }
+    if (WpsRegistrarMethod())
+        return WpsRegistrarPoll();
     std::optional<size_t> target = WpsTarget();
     if (!target || WpsOverlap()) {
         r.state = kWpsStateApSurvey;
@@ -734,6 +738,158 @@ WpsResult World::WpsPoll() {
     }
     wpsActive_ = false;
     return r;
+}
+
+// ---- The external registrar ----
+
+namespace {
+
+constexpr char kRegistrarErrorKey[] = "wps.registrar_error";
+constexpr char kEnrolleePinKey[] = "wps.enrollee_pin";
+
+// A text field of a record: up to its zero byte or the end of the field.
+std::string FieldText(const char* field, size_t size) {
+    return std::string(field, strnlen(field, size));
+}
+
+// The security a registrar credential gives an access point; nullopt when it names none the
+// access point could run.
+std::optional<NetworkSecurity> SecurityOfCredential(const WpsCredential& c) {
+    if (c.Encryption == kWpsEncryptNone)
+        return NetworkSecurity::Open;
+    if (c.Encryption == kWpsEncryptWep)
+        return NetworkSecurity::Wep;
+    if (c.Encryption != kWpsEncryptTkip && c.Encryption != kWpsEncryptAes)
+        return std::nullopt;
+    if (c.Authentication == kWpsAuthWpaPsk)
+        return NetworkSecurity::WpaPsk;
+    if (c.Authentication == kWpsAuthWpa2Psk)
+        return NetworkSecurity::Wpa2Psk;
+    return std::nullopt;
+}
+
+} // namespace
+
+void World::WpsSetRegistrarCredential(const WpsCredential& credential) {
+    registrarCredential_ = credential;
+    registrarCredential_.Ssid[sizeof registrarCredential_.Ssid - 1] = '\0';
+    registrarCredential_.Key[sizeof registrarCredential_.Key - 1] = '\0';
+}
+
+bool World::WpsStartRegistrar(const std::string& pin) {
+    if (!WpsRegistrarMethod() || pin.size() != 8 || !WpsStart(pin))
+        return false;
+    // A control command chose how the next registrar session fails.
+    registrarError_ = static_cast<int>(shared_.GetInt(kRegistrarErrorKey, 0));
+    shared_.Set(kRegistrarErrorKey, "");
+    return true;
+}
+
+void World::WpsAnnounceEnrollee(const std::string& pin) {
+    shared_.Set(kEnrolleePinKey, pin);
+}
+
+void World::WpsFailNextRegistrarSession(int state) {
+    shared_.Set(kRegistrarErrorKey, state ? std::to_string(state) : "");
+}
+
+WpsResult World::WpsRegistrarPoll() {
+    WpsResult r;
+    if (registrarError_) {
+        r.state = registrarError_;
+        return r;
+    }
+    ++wpsPolls_;
+    if (wpsMethod_ == kWpsMethodAddDevice) {
+        // UPnP set-up, then the wait for the enrollee that a control command announces.
+        const int setupSteps = kWpsStateUpnpInitLast - kWpsStateUpnpInitFirst + 1;
+        if (wpsPolls_ <= setupSteps) {
+            r.state = kWpsStateUpnpInitFirst + wpsPolls_ - 1;
+            return r;
+        }
+        if (shared_.GetText(kEnrolleePinKey, "") != wpsPin_) {
+            r.state = kWpsStateWaitEnrollee;
+            return r;
+        }
+        shared_.Set(kEnrolleePinKey, "");
+    } else {
+        std::optional<size_t> target = WpsTarget();
+        if (!target) {
+            r.state = kWpsStateApSurvey;
+            return r;
+        }
+        r.apName = scenario_.networks[*target].ssid;
+        if (wpsPolls_ < scenario_.world.wpsPolls) {
+            r.state = wpsPolls_ == 1 ? kWpsStateApSelected : kWpsStateExchange + wpsPolls_;
+            return r;
+        }
+        if (wpsPin_ != NetworkWpsPin(*target) || !SecurityOfCredential(registrarCredential_)) {
+            r.state = kWpsStateRegistrarError;
+            return r;
+        }
+        ConfigureNetwork(*target, registrarCredential_);
+    }
+    r.done = true;
+    r.credential = registrarCredential_;
+    wpsActive_ = false;
+    return r;
+}
+
+void World::ConfigureNetwork(size_t network, const WpsCredential& c) {
+    const NetworkSecurity security = *SecurityOfCredential(c);
+    unsigned cipher = kNetCipherWep40;
+    std::string key;
+    int keyIndex = 0;
+    if (security == NetworkSecurity::Open) {
+        cipher = 0;
+    } else if (security == NetworkSecurity::Wep) {
+        key = FieldText(c.WepKeyText[0], sizeof c.WepKeyText[0]);
+        cipher = key.size() > 10 ? kNetCipherWep104 : kNetCipherWep40;
+        keyIndex = c.DefaultKeyIndex <= 3 ? static_cast<int>(c.DefaultKeyIndex) : 0;
+    } else {
+        key = FieldText(c.Key, sizeof c.Key);
+        cipher = c.Encryption == kWpsEncryptAes ? kNetCipherAes : kNetCipherTkip;
+    }
+    shared_.Set(NetworkKey(network, "ssid"), FieldText(c.Ssid, sizeof c.Ssid));
+    shared_.SetInt(NetworkKey(network, "security"), static_cast<long>(security));
+    shared_.SetInt(NetworkKey(network, "cipher"), static_cast<long>(cipher));
+    shared_.SetInt(NetworkKey(network, "key_index"), keyIndex);
+    shared_.Set(NetworkKey(network, "key"), key);
+    ApplyNetworkOverrides();
+}
+
+// What a registrar configured replaces the scenario's settings of the access point.
+void World::ApplyNetworkOverrides() {
+    for (size_t i = 0; i < scenario_.networks.size(); ++i) {
+        const std::optional<std::string> ssid = shared_.Get(NetworkKey(i, "ssid"));
+        if (!ssid)
+            continue;
+        NetworkSpec& n = scenario_.networks[i];
+        const long security = shared_.GetInt(NetworkKey(i, "security"), 0);
+        if (security < static_cast<long>(NetworkSecurity::Open) ||
+            security > static_cast<long>(NetworkSecurity::Wpa2Psk))
+            continue;
+        n.ssid = *ssid;
+        n.security = static_cast<NetworkSecurity>(security);
+        n.alsoWpaPsk = false;
+        n.cipher = static_cast<unsigned>(shared_.GetInt(NetworkKey(i, "cipher"), 0));
+        const std::string key = shared_.GetText(NetworkKey(i, "key"), "");
+        n.passphrase.clear();
+        n.wepKeys = {};
+        n.defaultKey = 0;
+        if (n.security == NetworkSecurity::Wep) {
+            n.defaultKey =
+                static_cast<int>(std::clamp<long>(shared_.GetInt(NetworkKey(i, "key_index"), 0), 0, 3));
+            if (AllHexDigits(key.data(), key.size()) && (key.size() == 10 || key.size() == 26)) {
+                std::vector<uint8_t> bytes(key.size() / 2);
+                HexTextToBytes(key.data(), static_cast<int>(key.size()), bytes.data(),
+                               static_cast<int>(bytes.size()), 0);
+                n.wepKeys[static_cast<size_t>(n.defaultKey)] = bytes;
+            }
+        } else {
+            n.passphrase = key;
+        }
+    }
 }
 
 void World::WpsStop() {

@@ -236,6 +236,18 @@ public:
     bool HardwareButtonPressed() const;
     void SetHardwareButton(bool pressed);
 
+    // ---- the external registrar (methods 4 and 5) ----
+    // The network settings the next registrar session hands out; no session starts.
+    void WpsSetRegistrarCredential(const WpsCredential& credential);
+    // Starts a registrar session for the device whose PIN is given. The method chosen last
+    // decides: configure the chosen access point (4) or add a new device to it (5).
+    bool WpsStartRegistrar(const std::string& pin);
+    // Control: a new device with this PIN asks the running add-device session to join.
+    void WpsAnnounceEnrollee(const std::string& pin);
+    // Control: the next registrar session reports this error state (400 and above) on every
+    // poll; 0 takes the choice back.
+    void WpsFailNextRegistrarSession(int state);
+
     // ---- Windows WLAN profiles ----
     ProfileStore& Profiles() { return profiles_; }
 
@@ -254,6 +266,13 @@ private:
     void ResolveLink();
     std::vector<size_t> PushButtonAps() const;
     std::optional<size_t> WpsTarget() const;
+    bool WpsRegistrarMethod() const {
+        return wpsMethod_ == kWpsMethodConfigureAp || wpsMethod_ == kWpsMethodAddDevice;
+    }
+    WpsResult WpsRegistrarPoll();
+    // A configured access point keeps its new SSID and security in the shared state.
+    void ConfigureNetwork(size_t network, const WpsCredential& credential);
+    void ApplyNetworkOverrides();
 
     Scenario scenario_;
     const Clock& clock_;
@@ -292,6 +311,8 @@ private:
     std::string wpsPin_;
     std::string wpsSsid_;
     std::optional<MacAddress> wpsBssid_;
+    WpsCredential registrarCredential_{};
+    int registrarError_ = 0; // the error state the running registrar session reports; 0 none
     std::string devicePin_;
     unsigned pinSerial_ = 0;
     uint64_t advancedMs_ = 0;

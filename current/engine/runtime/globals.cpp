@@ -143,10 +143,14 @@ Flag g_hwPbcDialogOpen;
 Flag g_wpsOverlapSeen;
 char g_wpsPinText[9];
 Flag g_wpsPinFromAp;
-char g_wpsSelectedSsid[33];
+char g_wpsSelectedSsid[kWpsSelectedSsidSize];
 uint8_t g_wpsSelectedBssid[6];
 WpsApEntry g_wpsApTable[kWpsApTableEntries];
 Flag g_wpsApSurveyRunning;
+
+Flag g_registrarConfigureAp{1};
+char g_registrarPin[kRegistrarPinSize];
+Flag g_registrarEnterSubmits;
 
 std::atomic<int> g_chipCode;
 Flag g_adapterStartBusy;
@@ -327,6 +331,9 @@ void ResetProcessState() {
     std::memset(g_wpsSelectedBssid, 0, sizeof g_wpsSelectedBssid);
     std::memset(g_wpsApTable, 0, sizeof g_wpsApTable);
     g_wpsApSurveyRunning = 0;
+    g_registrarConfigureAp = 1;
+    std::memset(g_registrarPin, 0, sizeof g_registrarPin);
+    g_registrarEnterSubmits = 0;
 
     g_chipCode = 0;
     g_adapterStartBusy = 0;

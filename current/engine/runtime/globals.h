@@ -220,8 +220,9 @@ extern Flag g_wpsOverlapSeen;
 // from the access point's label (g_wpsPinFromAp).
 extern char g_wpsPinText[9];
 extern Flag g_wpsPinFromAp;
-// The access point chosen for a PIN or registrar session.
-extern char g_wpsSelectedSsid[33];
+// The access point chosen for a PIN or registrar session; in add-device mode the linked network.
+constexpr int kWpsSelectedSsidSize = 33; // 32 characters and the terminator
+extern char g_wpsSelectedSsid[kWpsSelectedSsidSize];
 extern uint8_t g_wpsSelectedBssid[6];
 // The last survey of the access points that offer WPS (the select dialog's list), and whether a
 // survey runs. Only the window thread writes the table.
@@ -233,6 +234,15 @@ extern Flag g_wpsApSurveyRunning;
 // declared with the access-point flags above.
 extern Flag g_icsSetUp;                  // the sharing worker set sharing up towards the adapter
 extern std::string g_adapterDescription; // the selected adapter's description (window thread)
+
+// ---- WPS dialogs (window thread) ----
+// The external registrar configures an access point (1, the start value) or adds a device (0).
+extern Flag g_registrarConfigureAp;
+// The PIN of the device the registrar configures: 8 digits and the terminator.
+constexpr int kRegistrarPinSize = 9;
+extern char g_registrarPin[kRegistrarPinSize];
+// The registrar's select dialog shows its PIN row: Enter runs Next.
+extern Flag g_registrarEnterSubmits;
 
 // ---- Adapter view: adapter start, poll, device, session and power events, tray ----
 extern std::atomic<int> g_chipCode;         // from the driver name at adapter start

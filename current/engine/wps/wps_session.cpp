@@ -160,9 +160,9 @@ void WpsSession::StartRegistrar() {
         m_window.StartTimer(kWpsTimerRegTimeout, kWpsTimerRegTimeoutMs);
 }
 
-void WpsSession::StartSimple(WpsSimpleStart how) {
+bool WpsSession::StartSimple(WpsSimpleStart how) {
     if (m_kind != WpsWindowKind::kSimpleConfig)
-        return;
+        return false;
     switch (how) {
     case WpsSimpleStart::kPushButton:
         SelectMethod(kWpsMethodPushButton, true);
@@ -182,10 +182,11 @@ void WpsSession::StartSimple(WpsSimpleStart how) {
         m_window.ShowDevicePin(pin);
     Wipe(pin);
     if (!started)
-        return;
+        return false;
     m_phase = Phase::kRunning;
     m_credentialReceived = false;
     m_window.StartTimer(kWpsTimerPoll, kWpsTimerPollMs);
+    return true;
 }
 
 void WpsSession::StopSimple() {
@@ -193,6 +194,8 @@ void WpsSession::StopSimple() {
         return;
     m_driver.Stop();
     m_flags.sessionActive = 0;
+    m_window.StopTimer(kWpsTimerPoll);
+    m_phase = Phase::kWaiting;
 }
 
 // ---- Polls ----

@@ -142,8 +142,9 @@ public:
     void OnCancel();
     // The program closes: the session stops and the window ends, without a relink.
     void Abort();
-    // Simple Config's buttons.
-    void StartSimple(WpsSimpleStart how);
+    // Simple Config's buttons. StartSimple: false when the library did not start the session.
+    // StopSimple also ends the polls, so that no credential is stored after Stop.
+    bool StartSimple(WpsSimpleStart how);
     void StopSimple();
 
     bool Ended() const { return m_phase == Phase::kEnded; }

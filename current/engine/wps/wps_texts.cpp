@@ -10,6 +10,10 @@ const WpsText kStateTexts[] = {
     {"WPSStatus", "WPS_Status_5", "WPS Protocol Communication ..."},
 };
 
+const WpsText kUpnpInitText = {"WPSStatus", "WPS_Status_40", "UPnP initialization ..."};
+const WpsText kWaitEnrolleeText = {"WPSStatus", "WPS_Status_44",
+                                   "Set Selected Registrar and wait for message ..."};
+
 const WpsText kTimeoutCaption = {"Registrar", "NSC_Reg_Error", "Timeout"};
 
 } // namespace
@@ -41,6 +45,17 @@ std::string WpsPinStateLine(int state, const std::string& stateText, const char*
     default:
         return "[" + name + "] " + stateText;
     }
+}
+
+WpsStateLine WpsRegistrarStateLine(bool addDevice, int state) {
+    if (!addDevice)
+        return state == kWpsStateInitial ? WpsStateLine{kStateTexts[0], false}
+                                         : WpsStateLine{kStateTexts[4], true};
+    if (state >= kWpsStateUpnpInitFirst && state <= kWpsStateUpnpInitLast)
+        return {kUpnpInitText, false};
+    if (state == kWpsStateWaitEnrollee)
+        return {kWaitEnrolleeText, false};
+    return {kStateTexts[4], true};
 }
 
 const WpsBoxTexts& WpsBoxTextsOf(WpsBox box) {

@@ -19,6 +19,14 @@ const WpsText& WpsStateText(int state);
 // point the library talks to, before or after it as the state asks.
 std::string WpsPinStateLine(int state, const std::string& stateText, const char* apName);
 
+// The registrar dialog's state line: the text, after "[name] " when namePrefix is set (the
+// access point's name when configuring it, the linked network's when adding a device).
+struct WpsStateLine {
+    const WpsText& text;
+    bool namePrefix;
+};
+WpsStateLine WpsRegistrarStateLine(bool addDevice, int state);
+
 struct WpsBoxTexts {
     WpsText text;
     WpsText caption;

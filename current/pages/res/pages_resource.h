@@ -351,3 +351,43 @@
 #define IDC_NSC_PAGE_REGISTRAR_GROUP 1329
 #define IDC_NSC_PAGE_INPUT_PIN_FROM_AP 1350
 #define IDC_NSC_PAGE_PIN_EDIT 1351
+
+// ---- The external registrar's three dialogs and the Simple Config tab ----
+// "External Registrar Select": the function, then the PIN of the device.
+#define IDD_WLAN_NSC_REGISTRAR_SELECT 203
+#define IDC_REG_SEL_CONFIG_AP 1310
+#define IDC_REG_SEL_PIN_LABEL 1311
+#define IDC_REG_SEL_NEXT 1312
+#define IDC_REG_SEL_PIN 1313
+#define IDC_REG_SEL_ADD_DEVICE 1314
+#define IDC_REG_SEL_HELP 1322
+// "External Registrar Security Input": the settings for the access point to configure.
+#define IDD_WLAN_NSC_REG_SEC_INPUT 202
+#define IDC_REG_SEC_AUTH 1315
+#define IDC_REG_SEC_ENCRYPTION 1316
+#define IDC_REG_SEC_KEY_INDEX 1317
+#define IDC_REG_SEC_SSID 1318
+#define IDC_REG_SEC_KEY_INDEX_LABEL 1320
+#define IDC_REG_SEC_SSID_LABEL 1323
+#define IDC_REG_SEC_AUTH_LABEL 1324
+#define IDC_REG_SEC_ENCRYPTION_LABEL 1325
+#define IDC_REG_SEC_KEY_LABEL 1326
+#define IDC_REG_SEC_KEY 11132
+// "External Registrar - Config Wireless Network": the registrar session's progress.
+#define IDD_WLAN_NSC_REG_CFG_PAGE 201
+#define IDC_REG_CFG_PIN_LINE 1261
+#define IDC_REG_CFG_STATE 1275
+#define IDC_REG_CFG_PROGRESS 1277
+#define IDC_REG_CFG_HELP 1321
+#define IDC_REG_CFG_CAPTION 1327
+#define IDC_REG_CFG_STATUS_LABEL 1328
+// The Simple Config tab (template IDD_WLAN_SIMPLE_CONFIG_PAGE).
+#define IDC_SC_START 1241
+#define IDC_SC_STOP 1242
+#define IDC_SC_GET_PIN 1264
+#define IDC_SC_PBC 1265
+#define IDC_SC_PIN_TEXT 1266
+#define IDC_SC_RESULT_TEXT 1267
+#define IDC_SC_LIST 11004
+#define IDC_SC_REFRESH 11018
+#define IDC_SC_SSID 11094

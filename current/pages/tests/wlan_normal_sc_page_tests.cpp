@@ -5,6 +5,7 @@
 #include "current/pages/wlan_normal_sc_page.h"
 #include "current/pages/wlan_nsc_pbc_page.h"
 #include "current/pages/wlan_nsc_pin_page.h"
+#include "current/pages/wlan_nsc_registrar_select.h"
 #include "current/pages/wlan_nsc_select_ap_page.h"
 
 #include "current/pages/tests/wps_world_fixture.h"
@@ -383,6 +384,27 @@ TEST_F(WpsPageTest, RadioOffButtonsDoNothing) {
     EXPECT_EQ(0, sv::sim::CountOf(journal, "SV_ACM_Delete_AllProfiles(")) << journal;
     EXPECT_TRUE(Enabled(IDC_NSC_PAGE_PIN));
     EXPECT_TRUE(Enabled(IDC_NSC_PAGE_PBC));
+}
+
+// The registrar button opens the registrar's select dialog; a hardware press meanwhile is
+// acknowledged and opens no push-button dialog.
+TEST_F(WpsPageTest, RegistrarButtonOpensTheRegistrarSelectDialog) {
+    ASSERT_NO_FATAL_FAILURE(OpenPage("External_Registrar_SHOW=1\n"));
+    sv::win::MessageBoxInterceptor boxes;
+    bool opened = false;
+    {
+        ModalScript script;
+        script.On<CWLanNSC_RegistrarSelect>("registrar select", [&](CWLanNSC_RegistrarSelect& select) {
+            opened = true;
+            ASSERT_EQ(1, SvSim_Control("wps-button"));
+            Page().CheckHardwarePushButton();
+            select.OnCancel();
+        });
+        Page().OnExternalRegistrar();
+        EXPECT_FALSE(script.Aborted());
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(0u, boxes.Count());
 }
 
 } // namespace

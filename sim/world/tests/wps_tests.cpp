@@ -3,6 +3,10 @@
 #include "sim/world/tests/world_fixture.h"
 #include "sim/world/wps_pin.h"
 
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
 namespace {
 
 TEST(WpsPin, Checksums) {
@@ -149,6 +153,108 @@ TEST(Wps, HardwareButtonIsSharedState) {
     EXPECT_TRUE(f.world->HardwareButtonPressed());
     f.world->SetHardwareButton(false);
     EXPECT_FALSE(f.world->HardwareButtonPressed());
+}
+
+WpsCredential RegistrarCredential(const char* ssid, uint32_t auth, uint32_t enc, const char* key) {
+    WpsCredential c{};
+    std::snprintf(c.Ssid, sizeof c.Ssid, "%s", ssid);
+    c.Authentication = auth;
+    c.Encryption = enc;
+    if (enc == kWpsEncryptWep)
+        std::memcpy(c.WepKeyText[0], key, std::strlen(key));
+    else
+        std::snprintf(c.Key, sizeof c.Key, "%s", key);
+    return c;
+}
+
+// Configuring an access point: the PIN must be the access point's; it then runs the settings the
+// registrar was given, for every world on the shared state, and a matching link succeeds.
+TEST(WpsRegistrar, ConfiguringTheAccessPointGivesItTheNewSettings) {
+    struct Case {
+        const char* name;
+        const char* pin;
+        WpsCredential credential;
+        bool done;
+        LinkSecurity link;
+    };
+    const Case kCases[] = {
+        {"WPA2-PSK AES", "49226874", RegistrarCredential("Lab", kWpsAuthWpa2Psk, kWpsEncryptAes, "password"),
+         true, PskSecurity(NetworkSecurity::Wpa2Psk, kNetCipherAes, "password")},
+        {"WEP", "49226874", RegistrarCredential("Lab", kWpsAuthOpen, kWpsEncryptWep, "6162636465"), true,
+         WepSecurity(0, "6162636465")},
+        {"open", "49226874", RegistrarCredential("Lab", kWpsAuthOpen, kWpsEncryptNone, ""), true,
+         OpenSecurity()},
+        {"wrong PIN",
+         "12345670",
+         RegistrarCredential("Lab", kWpsAuthWpa2Psk, kWpsEncryptAes, "password"),
+         false,
+         {}},
+    };
+    for (const Case& c : kCases) {
+        WorldFixture f;
+        f.Open();
+        f.world->WpsSetRegistrarCredential(c.credential);
+        EXPECT_FALSE(f.world->WpsActive()) << c.name << ": the settings start nothing";
+        f.world->WpsSelect("HomeNet-AES", f.world->Networks()[3].bssid);
+        f.world->WpsSetMethod(kWpsMethodConfigureAp);
+        ASSERT_TRUE(f.world->WpsStartRegistrar(c.pin)) << c.name;
+        WpsResult r = PollUntilDone(*f.world, 10);
+        EXPECT_EQ(c.done, r.done) << c.name;
+        if (!c.done) {
+            EXPECT_EQ(kWpsStateRegistrarError, r.state) << c.name;
+            EXPECT_EQ("HomeNet-AES", f.world->Networks()[3].ssid) << c.name;
+            continue;
+        }
+        EXPECT_STREQ("Lab", r.credential.Ssid) << c.name;
+        World other(DefaultScenario(), f.clock, f.shared);
+        EXPECT_EQ("Lab", other.Networks()[3].ssid) << c.name;
+        LinkRequest request;
+        request.ssid = "Lab";
+        request.security = c.link;
+        f.LinkAndWait(request);
+        EXPECT_TRUE(f.world->Linked()) << c.name;
+    }
+}
+
+TEST(WpsRegistrar, AddingADeviceWaitsForTheEnrolleeWithItsPin) {
+    WorldFixture f;
+    f.Open();
+    f.world->WpsSetRegistrarCredential(
+        RegistrarCredential("HomeNet-AES", kWpsAuthWpa2Psk, kWpsEncryptAes, "correct horse battery"));
+    f.world->WpsSetMethod(kWpsMethodAddDevice);
+    EXPECT_FALSE(f.world->WpsStartRegistrar("1234567")) << "an 8-digit PIN only";
+    ASSERT_TRUE(f.world->WpsStartRegistrar("12345670"));
+    std::vector<int> states;
+    for (int i = 0; i < 6; ++i)
+        states.push_back(f.world->WpsPoll().state);
+    EXPECT_EQ((std::vector<int>{40, 41, 42, 43, 44, 44}), states);
+    ASSERT_EQ("", f.world->Control("wps-enrollee 49226874"));
+    EXPECT_EQ(kWpsStateWaitEnrollee, f.world->WpsPoll().state) << "another device's PIN";
+    ASSERT_EQ("", f.world->Control("wps-enrollee 12345670"));
+    WpsResult r = f.world->WpsPoll();
+    ASSERT_TRUE(r.done);
+    EXPECT_STREQ("HomeNet-AES", r.credential.Ssid);
+    EXPECT_EQ("HomeNet-AES", f.world->Networks()[3].ssid) << "adding a device changes no access point";
+    EXPECT_NE("", f.world->Control("wps-enrollee 1234"));
+}
+
+TEST(WpsRegistrar, ChosenErrorStateAppliesToTheNextSessionOnly) {
+    for (int state : {401, 405}) {
+        WorldFixture f;
+        f.Open();
+        ASSERT_EQ("", f.world->Control("wps-registrar-error " + std::to_string(state)));
+        f.world->WpsSetMethod(kWpsMethodAddDevice);
+        ASSERT_TRUE(f.world->WpsStartRegistrar("12345670"));
+        EXPECT_EQ(state, f.world->WpsPoll().state);
+        EXPECT_EQ(state, f.world->WpsPoll().state);
+        f.world->WpsStop();
+        ASSERT_TRUE(f.world->WpsStartRegistrar("12345670"));
+        EXPECT_EQ(kWpsStateUpnpInitFirst, f.world->WpsPoll().state) << state;
+    }
+    WorldFixture f;
+    for (const char* bad : {"wps-registrar-error 399", "wps-registrar-error 500", "wps-registrar-error x"})
+        EXPECT_NE("", f.world->Control(bad)) << bad;
+    EXPECT_EQ("", f.world->Control("wps-registrar-error 0"));
 }
 
 } // namespace

@@ -521,4 +521,20 @@ TEST_F(SessionTest, SimpleConfigPollsUntilTheCredential) {
     EXPECT_EQ((Calls{"Stop"}), driver.calls);
 }
 
+// Stop ends the polls too: a credential the library delivers afterwards is not stored.
+TEST_F(SessionTest, SimpleConfigStopEndsThePolls) {
+    WpsSession session = Make(WpsWindowKind::kSimpleConfig);
+    EXPECT_TRUE(session.StartSimple(WpsSimpleStart::kPushButton));
+    session.OnTimer(kWpsTimerPoll);
+    session.StopSimple();
+    EXPECT_TRUE(window.timers.empty());
+    driver.polls = {{1, 0, "HomeNet-AES"}};
+    Clear();
+    session.OnTimer(kWpsTimerPoll);
+    EXPECT_TRUE(driver.calls.empty());
+    EXPECT_TRUE(window.stored.empty());
+    EXPECT_TRUE(session.StartSimple(WpsSimpleStart::kPushButton)) << "a new start polls again";
+    EXPECT_EQ((std::set<unsigned>{kWpsTimerPoll}), window.timers);
+}
+
 } // namespace

@@ -47,6 +47,33 @@ TEST(WpsTexts, PinStateLines) {
         EXPECT_EQ(c.line, WpsPinStateLine(c.state, WpsStateText(c.state).text, c.apName)) << c.state;
 }
 
+TEST(WpsTexts, RegistrarStateLines) {
+    struct Case {
+        bool addDevice;
+        int state;
+        const char* key;
+        const char* text;
+        bool namePrefix;
+    };
+    const Case kCases[] = {
+        {false, 0, "WPS_Status_1", "Initial WPS ...", false},
+        {false, 2, "WPS_Status_5", "WPS Protocol Communication ...", true},
+        {false, 40, "WPS_Status_5", "WPS Protocol Communication ...", true},
+        {true, 39, "WPS_Status_5", "WPS Protocol Communication ...", true},
+        {true, 40, "WPS_Status_40", "UPnP initialization ...", false},
+        {true, 43, "WPS_Status_40", "UPnP initialization ...", false},
+        {true, 44, "WPS_Status_44", "Set Selected Registrar and wait for message ...", false},
+        {true, 0, "WPS_Status_5", "WPS Protocol Communication ...", true},
+    };
+    for (const Case& c : kCases) {
+        const WpsStateLine line = WpsRegistrarStateLine(c.addDevice, c.state);
+        EXPECT_STREQ("WPSStatus", line.text.section) << c.state;
+        EXPECT_STREQ(c.key, line.text.key) << c.addDevice << " " << c.state;
+        EXPECT_STREQ(c.text, line.text.text) << c.state;
+        EXPECT_EQ(c.namePrefix, line.namePrefix) << c.addDevice << " " << c.state;
+    }
+}
+
 TEST(WpsTexts, Boxes) {
     struct Case {
         WpsBox box;
