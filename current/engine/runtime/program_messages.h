@@ -36,3 +36,8 @@ constexpr UINT WM_OTHER_UTILITY_UNPLUGGED = 1084;
 // parameters), and the progress page's link thread to its page: the link is up.
 constexpr UINT WM_AUTOCONF_DATAGRAM = 5653;
 constexpr UINT WM_EZCONFIG_LINKED = 5654;
+// The EasyConfig wizard's workers to their pages: the access-point choice's scan is done
+// (wParam: the scan's serial number), and a step of the progress page's link thread (wParam: the
+// step's text, lParam: nonzero for a full bar).
+constexpr UINT WM_EZCONFIG_SCAN_DONE = WM_APP + 22;
+constexpr UINT WM_EZCONFIG_LINK_STEP = WM_APP + 23;
