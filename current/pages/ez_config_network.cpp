@@ -12,13 +12,19 @@
 #include "current/pages/profile_page_services.h"
 #include "svllib/svllib.h"
 
-void LeaveEzConfigLink() {
+int ReadEzConfigLinkState(std::string* ssid) {
     int state = kSvLinkChecking;
     int type = 0;
-    char ssid[kSvSsidSize + 1] = {};
+    char text[kSvSsidSize + 1] = {};
     unsigned char bssid[6] = {};
-    SV_GetStatusLinkInfo(&state, &type, ssid, bssid);
-    if (state != kEzConfigKeepLinkState)
+    SV_GetStatusLinkInfo(&state, &type, text, bssid);
+    if (ssid != nullptr)
+        *ssid = text;
+    return state;
+}
+
+void LeaveEzConfigLink() {
+    if (ReadEzConfigLinkState() != kEzConfigKeepLinkState)
         SV_Disassociate();
 }
 

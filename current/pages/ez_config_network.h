@@ -2,9 +2,13 @@
 // stored default profile again (or any network when none is the default).
 #pragma once
 
+#include <string>
+
 // The link state the wizard leaves alone; any other is disassociated.
 constexpr int kEzConfigKeepLinkState = 3;
 
+// The link state the driver reports and, when asked, the SSID it names.
+int ReadEzConfigLinkState(std::string* ssid = nullptr);
 // Disassociates unless the driver reports kEzConfigKeepLinkState.
 void LeaveEzConfigLink();
 // True when the adapter's SSID begins with the push-button configuration SSID (so any of the

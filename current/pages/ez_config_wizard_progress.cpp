@@ -73,15 +73,6 @@ void PostStep(const LinkRequest& r, LinkStep step, bool full) {
     ::PostMessageA(r.page, WM_EZCONFIG_LINK_STEP, step, full ? 1 : 0);
 }
 
-int LinkState() {
-    int state = kSvLinkChecking;
-    int type = 0;
-    char ssid[kSvSsidSize + 1] = {};
-    unsigned char bssid[6] = {};
-    SV_GetStatusLinkInfo(&state, &type, ssid, bssid);
-    return state;
-}
-
 // Joins the configuration network on the temporary key; true once associated.
 bool LinkWithAp(const LinkRequest& r, const std::atomic<bool>& stop) {
     BYTE answer[kLinkQuerySize] = {};
@@ -110,7 +101,7 @@ bool LinkWithAp(const LinkRequest& r, const std::atomic<bool>& stop) {
     SV_SetSSID(r.ssid.c_str());
     PostStep(r, kStepPleaseWait, false);
     for (int attempt = 0; attempt < kEzLinkAttempts; ++attempt) {
-        if (LinkState() == kSvLinkAssociated) {
+        if (ReadEzConfigLinkState() == kSvLinkAssociated) {
             PostStep(r, kStepLinked, false);
             return true;
         }
@@ -233,14 +224,10 @@ void CEzConfigWizardProgress::OnTimer(UINT_PTR nIDEvent) {
     char ssid[kEzConfigSsidElementSize] = {};
     BYTE key[kEzConfigKeySize] = {};
     const bool ended = m_autoconf->GetResult(&result, ssid, key) != FALSE;
-    char adapterSsid[kSvSsidSize + 1] = {};
-    if (ended) {
-        int state = kSvLinkChecking;
-        int type = 0;
-        unsigned char bssid[6] = {};
-        SV_GetStatusLinkInfo(&state, &type, adapterSsid, bssid);
-    }
-    if (m_count.Poll(ended, adapterSsid))
+    std::string adapterSsid;
+    if (ended)
+        ReadEzConfigLinkState(&adapterSsid);
+    if (m_count.Poll(ended, adapterSsid.c_str()))
         Finish(m_count.TimedOut() ? kEzConfigStatusTimeout : result, ssid, key);
     else
         ShowProgress("", false);

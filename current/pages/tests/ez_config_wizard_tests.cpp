@@ -19,6 +19,8 @@
 #include "current/pages/ez_config_wizard_select_ap.h"
 #include "current/pages/tests/autoconf_fixture.h"
 #include "current/pages/tests/simulated_station.h"
+#include "current/pages/tests/station_view_host.h"
+#include "current/pages/tests/stored_profiles.h"
 #include "current/pages/wlan_set_view.h"
 #include "platform/win/message_box.h"
 #include "platform/win/message_loop.h"
@@ -43,6 +45,9 @@ constexpr DWORD kTestWaitMs = 20000;
 constexpr char kRequestSeen[] = "EasyConfigAP(in A1B2C3D4F9E8D7C60101";
 constexpr char kConfirmSeen[] = "EasyConfigAP(in A1B2C3D4F9E8D7C68102";
 constexpr char kJournalIn[] = "EasyConfigAP(in ";
+// How long a request's answer is awaited before the next attempt is ticked in, and how many.
+constexpr DWORD kRequestWaitMs = 2000;
+constexpr int kRequestAttempts = 3;
 // More than the 21 polls after the end any run needs.
 constexpr int kPollLimit = 40;
 
@@ -59,27 +64,6 @@ std::vector<size_t> DatagramSizes(const char* seen) {
         sizes.push_back((journal.find_first_not_of("0123456789ABCDEF", start) - start) / 2);
     }
     return sizes;
-}
-
-bool StoredRecord(const char* name, ProfileRecord& out) {
-    static ProfileRecord table[kMaxProfiles];
-    const int count = LoadProfileTable(table);
-    for (int i = 0; i < count; ++i) {
-        if (std::string(table[i].ProfileName) == name) {
-            out = table[i];
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string StoredNames() {
-    static ProfileRecord table[kMaxProfiles];
-    const int count = LoadProfileTable(table);
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += (i ? "," : "") + std::string(table[i].ProfileName) + (table[i].Flags.IsDefault() ? "*" : "");
-    return text;
 }
 
 // Runs `steps` once inside the wizard's modal loop.
@@ -179,11 +163,8 @@ protected:
         seeded[0].Flags.SetDefault(true);
         WriteProfileTable(seeded, 2);
 
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "ez config host", WS_OVERLAPPEDWINDOW, 0, 0, 700, 500,
-                                    nullptr, nullptr));
-        m_view = new CWLanSetView;
-        RECT rect{0, 0, 650, 450};
-        ASSERT_TRUE(m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, &m_host, 1));
+        m_view = CreateStationViewHost(m_host, "ez config host");
+        ASSERT_NE(nullptr, m_view);
         ASSERT_TRUE(m_view->AddPage(&m_view->m_generalPage, "General"));
         ASSERT_TRUE(m_view->AddPage(&m_view->m_profilePage, "Profile"));
         ASSERT_TRUE(m_view->AddPage(&m_view->m_ezConfigPage, "Easy Config"));
@@ -194,15 +175,9 @@ protected:
     void TearDown() override {
         if (m_host.m_hWnd)
             m_host.DestroyWindow();
-        EXPECT_TRUE(StopLinkProfileThread());
-        EXPECT_TRUE(WaitPumpingWhileSet(g_profileWriterBusy, kTestWaitMs));
-        sv::win::PumpPendingMessages();
+        CloseSimulatedStation(kTestWaitMs);
         SetEzLinkWaitFunction(nullptr);
         SetEzProgressTickPeriod(kRealTickMs);
-        SetLinkWaitFunction(nullptr);
-        SetProfilePauseFunction(nullptr);
-        SetProfileDriver(nullptr);
-        SetProfileStoreRoot(HKEY_LOCAL_MACHINE);
         s_profileRoot.Close();
         AutoconfFixture::TearDown();
     }
@@ -235,13 +210,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(CheckAccessPoint(select, 1, 2));
         auto& progress = PageOf<CEzConfigWizardProgress>(w, 1);
         Press(w, ID_WIZNEXT);
-        ASSERT_TRUE(sv::win::PumpUntil(
-            [&] {
-                return progress.Autoconf() && progress.Autoconf()->Exchange().State() == kAutoconfConfirmed;
-            },
-            kTestWaitMs))
-            << sv::sim::JournalText();
-        Tick(kAutoconfConfirmedTicks);
+        ASSERT_NO_FATAL_FAILURE(EndConfirmedExchange(progress));
         // The access point leaves its configuration network 200 ms after the confirm.
         ASSERT_TRUE(sv::win::PumpUntil([] { return LinkedSsid() != kEzConfigPushButtonSsid; }, kTestWaitMs));
         EXPECT_EQ(kEzProgressTicksAfterEnd + 1, PollUntilFinished(progress));
@@ -250,6 +219,39 @@ protected:
         EXPECT_FALSE(Enabled(w, ID_WIZNEXT));
         EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(w, IDCANCEL)));
         Press(w, ID_WIZFINISH);
+    }
+
+    // A first-time question-answer run with the answers 1 "1234" and 2 `answer2` on the access point
+    // of row `row`, to the progress page's end.
+    void RunFirstTimeToTheEnd(const char* answer2, int row) {
+        RunWizard(kEzConfigFirstQuestionAnswer, [&](CEzConfigWizard& w) {
+            auto& qa = PageOf<CEzConfigWizardQA>(w, 0);
+            qa.CheckDlgButton(IDC_EZ_FIRST_TIME, BST_CHECKED);
+            qa.SetDlgItemText(IDC_EZ_ANSWER1, "1234");
+            qa.m_question2.SetCurSel(1);
+            qa.SetDlgItemText(IDC_EZ_ANSWER2, answer2);
+            Press(w, ID_WIZNEXT);
+            EXPECT_EQ(kEzConfigFirstQuestionAnswer, w.m_method);
+            ASSERT_NO_FATAL_FAILURE(CheckAccessPoint(PageOf<CEzConfigWizardSelectAP>(w, 1), row, 1));
+            Press(w, ID_WIZNEXT);
+            auto& progress = PageOf<CEzConfigWizardProgress>(w, 2);
+            ASSERT_NO_FATAL_FAILURE(EndConfirmedExchange(progress));
+            EXPECT_EQ(kEzProgressTicksAfterEnd + 1, PollUntilFinished(progress));
+            m_resultText = ProgressText(progress);
+        });
+    }
+
+    // Waits for the exchange's confirm, then ticks out its last seconds. The adapter's address may
+    // come only after the first attempt, which then sends nothing: the next one is ticked in.
+    void EndConfirmedExchange(CEzConfigWizardProgress& progress) {
+        auto confirmed = [&] {
+            return progress.Autoconf() && progress.Autoconf()->Exchange().State() == kAutoconfConfirmed;
+        };
+        for (int attempt = 0; attempt < kRequestAttempts && !sv::win::PumpUntil(confirmed, kRequestWaitMs);
+             ++attempt)
+            Tick(kAutoconfStartTicks);
+        ASSERT_TRUE(confirmed()) << sv::sim::JournalText();
+        Tick(kAutoconfConfirmedTicks);
     }
 
     void WaitForSave() {
@@ -363,27 +365,7 @@ TEST_F(EzConfigWizardTest, SilentQuestionAnswerAccessPointTimesOutAndThePrevious
 
 TEST_F(EzConfigWizardTest, MismatchedAnswersShowTheAccessPointsStatus) {
     sv::win::MessageBoxInterceptor boxes;
-    RunWizard(kEzConfigFirstQuestionAnswer, [&](CEzConfigWizard& w) {
-        auto& qa = PageOf<CEzConfigWizardQA>(w, 0);
-        qa.CheckDlgButton(IDC_EZ_FIRST_TIME, BST_CHECKED);
-        qa.SetDlgItemText(IDC_EZ_ANSWER1, "1234");
-        qa.m_question2.SetCurSel(1);
-        qa.SetDlgItemText(IDC_EZ_ANSWER2, "Japan");
-        Press(w, ID_WIZNEXT);
-        EXPECT_EQ(kEzConfigFirstQuestionAnswer, w.m_method);
-        ASSERT_NO_FATAL_FAILURE(CheckAccessPoint(PageOf<CEzConfigWizardSelectAP>(w, 1), 0, 1));
-        Press(w, ID_WIZNEXT);
-        auto& progress = PageOf<CEzConfigWizardProgress>(w, 2);
-        ASSERT_TRUE(sv::win::PumpUntil(
-            [&] {
-                return progress.Autoconf() && progress.Autoconf()->Exchange().State() == kAutoconfConfirmed;
-            },
-            kTestWaitMs))
-            << sv::sim::JournalText();
-        Tick(kAutoconfConfirmedTicks);
-        EXPECT_EQ(kEzProgressTicksAfterEnd + 1, PollUntilFinished(progress));
-        m_resultText = ProgressText(progress);
-    });
+    RunFirstTimeToTheEnd("Japan", 0);
     EXPECT_EQ("The questions and answers are not matched to those of AP.\n", m_resultText);
     WaitForSave();
     EXPECT_EQ("P1*,P2", StoredNames());

@@ -14,6 +14,7 @@
 #include "current/engine/runtime/idle_events.h"
 #include "current/engine/runtime/pumping_wait.h"
 #include "current/pages/tests/simulated_station.h"
+#include "current/pages/tests/stored_profiles.h"
 #include "current/pages/wlan_set_view.h"
 #include "current/pages/wps_credential_store.h"
 #include "current/pages/wps_open_session.h"
@@ -58,28 +59,6 @@ std::vector<std::string> WpsCalls() {
         }
     }
     return calls;
-}
-
-// The stored records by name.
-bool StoredRecord(const char* name, ProfileRecord& out) {
-    static ProfileRecord table[kMaxProfiles];
-    const int count = LoadProfileTable(table);
-    for (int i = 0; i < count; ++i) {
-        if (std::string(table[i].ProfileName) == name) {
-            out = table[i];
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string StoredNames() {
-    static ProfileRecord table[kMaxProfiles];
-    const int count = LoadProfileTable(table);
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += (i ? "," : "") + std::string(table[i].ProfileName) + (table[i].Flags.IsDefault() ? "*" : "");
-    return text;
 }
 
 // Runs `steps` once inside the modal loop of `dialog`.
@@ -145,13 +124,7 @@ protected:
     void TearDown() override {
         if (m_host.m_hWnd)
             m_host.DestroyWindow();
-        EXPECT_TRUE(StopLinkProfileThread());
-        EXPECT_TRUE(WaitPumpingWhileSet(g_profileWriterBusy, kTestWaitMs));
-        sv::win::PumpPendingMessages();
-        SetLinkWaitFunction(nullptr);
-        SetProfilePauseFunction(nullptr);
-        SetProfileDriver(nullptr);
-        SetProfileStoreRoot(HKEY_LOCAL_MACHINE);
+        CloseSimulatedStation(kTestWaitMs);
         s_profileRoot.Close();
     }
 
