@@ -301,6 +301,21 @@ bool ProfileTableOps::AddOrOverwrite(const ProfileRecord& record) {
     return true;
 }
 
+bool ProfileTableOps::AddReplacingByName(const ProfileRecord& record) {
+    Reload();
+    if (FindProfileByName(m_table, m_count, record.ProfileName) >= 0)
+        m_count = m_services.store.Delete(m_table, m_count, record.ProfileName);
+    const bool room = m_count < kMaxProfiles;
+    if (room) {
+        m_services.saveCountdown = kSaveCountdownIdle;
+        StoreAndLink(record, m_count);
+    } else {
+        m_services.answers.TableFull();
+    }
+    m_services.view.ActivateGeneralTab();
+    return room;
+}
+
 void ProfileTableOps::AddWizard(const ProfileRecord& record) {
     Reload();
     const int existing = FindProfileByName(m_table, m_count, record.ProfileName);

@@ -148,6 +148,10 @@ public:
     bool AddWithEditor(ProfileRecord* record, bool ssidEditable);
     bool AddOrOverwrite(const ProfileRecord& record);
     void AddWizard(const ProfileRecord& record);
+    // A profile received from elsewhere: a record of its name is removed without a question, the
+    // new one is appended, made the only default, shown, selected, linked and saved; the first
+    // tab shows. False (the table-full box, nothing stored or linked) when the table is full.
+    bool AddReplacingByName(const ProfileRecord& record);
 
 private:
     void SaveInBackground();

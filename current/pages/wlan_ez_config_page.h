@@ -1,5 +1,5 @@
-// CWLanEzConfigPage: a tab page whose own behaviour is not built yet; it shows its template and
-// only counts the refreshes asked of it.
+// CWLanEzConfigPage: the station view's Easy Config tab (template 146). The user picks the
+// push-button or the question-answer method; Start runs the EasyConfig wizard for it.
 #pragma once
 
 #include "current/pages/page_refresh_count.h"
@@ -9,7 +9,18 @@
 class CWLanEzConfigPage : public CPropertyViewPage {
 public:
     CWLanEzConfigPage() : CPropertyViewPage(IDD_WLAN_EZ_CONFIG_PAGE) {}
-    // The page's refresh, called with TRUE on a forced refresh.
-    void UpdatePage(BOOL force) { m_refreshes.Note(force); }
+
+    BOOL OnInitDialog() override;
+    afx_msg void OnTouchButton();
+    afx_msg void OnQuestionAnswer();
+    afx_msg void OnStart();
+    // The page's refresh: a forced one chooses the push-button method again.
+    void UpdatePage(BOOL force);
+
+    // 0 until a method is chosen, then 1 (push button) or 2 (question and answer).
+    int m_method = 0;
     PageRefreshCount m_refreshes;
+
+protected:
+    DECLARE_MESSAGE_MAP()
 };

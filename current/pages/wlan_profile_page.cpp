@@ -307,6 +307,11 @@ void CWLanProfilePage::AddWizardProfile(const ProfileRecord* record) {
     m_ops.AddWizard(*record);
 }
 
+bool CWLanProfilePage::AddReplacingProfile(const ProfileRecord* record) {
+    OperationScope scope(*this);
+    return m_ops.AddReplacingByName(*record);
+}
+
 void CWLanProfilePage::SecurityTextOfFlags(CString& authentication, CString& cipher,
                                            const ProfileFlags& flags) {
     ::SecurityTextOfFlags(authentication, cipher, flags, *g_pSecurityNames);

@@ -38,6 +38,8 @@ public:
     bool AddProfileWithEditor(ProfileRecord* record, BOOL ssidEditable);
     bool AddOrOverwriteProfile(const ProfileRecord* record);
     void AddWizardProfile(const ProfileRecord* record);
+    // Stores a received profile as the new default, replacing one of its name; false when full.
+    bool AddReplacingProfile(const ProfileRecord* record);
 
     // The display: the list and the skinned rows, from the registry first with bNewOpen; with
     // bKeepState the rows are updated in place and the selection stays.

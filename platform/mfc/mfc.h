@@ -22,6 +22,7 @@
 #include "platform/mfc/menu.h"
 #include "platform/mfc/object.h"
 #include "platform/mfc/property_page.h"
+#include "platform/mfc/property_sheet.h"
 #include "platform/mfc/scroll_view.h"
 #include "platform/mfc/single_doc_template.h"
 #include "platform/mfc/slider_ctrl.h"

@@ -49,3 +49,8 @@ constexpr UINT WM_WORKER_SHOW_PROGRESS = WM_APP + 40;
 constexpr UINT WM_WORKER_FINISH_PROGRESS = WM_APP + 41;
 // CMainFrame::UpdateCommandBar (wParam: show).
 constexpr UINT WM_WORKER_UPDATE_COMMAND_BAR = WM_APP + 42;
+// The EasyConfig wizard's workers to their pages: the access-point choice's scan is done
+// (wParam: the scan's serial number), and a step of the progress page's link thread (wParam: the
+// step's text, lParam: nonzero for a full bar).
+constexpr UINT WM_EZCONFIG_SCAN_DONE = WM_APP + 22;
+constexpr UINT WM_EZCONFIG_LINK_STEP = WM_APP + 23;

@@ -17,6 +17,7 @@
 #include "current/engine/runtime/pumping_wait.h"
 #include "current/engine/shell/res/shell_resource.h"
 #include "current/engine/shell/svwlan_view.h"
+#include "current/pages/ez_config_wizard.h"
 #include "current/pages/property_view.h"
 #include "current/pages/wlan_general_mesh_page.h"
 #include "current/pages/wlan_ap_set_view.h"
@@ -574,8 +575,10 @@ void CMainFrame::CloseSkinnedDialogs() {
 LRESULT CMainFrame::OnMyClose(WPARAM, LPARAM) {
     // An open modal profile editor ends first: its loop returns once this message is handled.
     CancelOpenPropertyEditor();
-    // So does a WPS dialog, whose session stops first.
+    // So does a WPS dialog, whose session stops first, and the EasyConfig wizard, which links
+    // nothing on its way out.
     AbortOpenWpsSession();
+    CancelOpenEzConfigWizard();
     // The handler whose wait let this message in still runs on the frame and its views: the
     // close waits until that wait is over, or they would go on with deleted objects.
     if (!g_frameClosing && HoldCloseUntilWaitsEnd())

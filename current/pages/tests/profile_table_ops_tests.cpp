@@ -453,6 +453,53 @@ TEST_F(ProfileTableOpsTest, AddWizardWithAnExistingNameAndYesKeepsTheOthers) {
     EXPECT_EQ(world.events, (Events{"Load", "AskOverwrite=No"}));
 }
 
+// Events that begin with `prefix`.
+size_t CountEvents(const Events& events, const std::string& prefix) {
+    size_t n = 0;
+    for (const std::string& e : events)
+        n += e.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+}
+
+TEST_F(ProfileTableOpsTest, AddReplacingByNameReplacesWithoutAQuestionAndKeepsTheLimit) {
+    struct Case {
+        int stored;         // records before, named N0, N1, ...
+        bool namedExisting; // the last of them is named "Ez"
+        bool added;
+        int countAfter;
+    };
+    const Case cases[] = {
+        {2, false, true, 3},
+        {2, true, true, 2},
+        {kMaxProfiles - 1, false, true, kMaxProfiles},
+        {kMaxProfiles, false, false, kMaxProfiles},
+        {kMaxProfiles, true, true, kMaxProfiles},
+    };
+    for (const Case& c : cases) {
+        std::vector<ProfileRecord> records;
+        for (int i = 0; i < c.stored; ++i)
+            records.push_back(
+                Record(c.namedExisting && i == c.stored - 1 ? "Ez" : ("N" + std::to_string(i)).c_str()));
+        records[0].Flags.SetDefault(true);
+        Seed(records);
+        world.events.clear();
+        EXPECT_EQ(c.added, ops.AddReplacingByName(Record("Ez", "Home"))) << c.stored;
+        EXPECT_EQ(c.countAfter, ops.Count()) << c.stored;
+        EXPECT_EQ(c.namedExisting, world.events.size() > 1 && world.events[1] == "Delete(Ez)") << c.stored;
+        EXPECT_EQ(0u, CountEvents(world.events, "AskOverwrite")) << c.stored;
+        if (c.added) {
+            EXPECT_STREQ("Ez", ops.Records()[ops.Count() - 1].ProfileName);
+            EXPECT_TRUE(ops.Records()[ops.Count() - 1].Flags.IsDefault());
+            EXPECT_FALSE(ops.Records()[0].Flags.IsDefault());
+            EXPECT_EQ(1u, CountEvents(world.events, "StartLink(Ez)")) << c.stored;
+        } else {
+            EXPECT_EQ(1u, CountEvents(world.events, "Box(TableFull)")) << c.stored;
+            EXPECT_EQ(0u, CountEvents(world.events, "StartLink")) << c.stored;
+        }
+        EXPECT_EQ("Tab0", world.events.back()) << c.stored;
+    }
+}
+
 TEST_F(ProfileTableOpsTest, AddWithEditorStoresLinksAndActivatesTheFirstTab) {
     SeedTwo();
     ProfileRecord record = Record("");

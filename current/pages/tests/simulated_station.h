@@ -6,6 +6,9 @@
 #include "current/engine/profiles/svllib_profile_driver.h"
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/idle_events.h"
+#include "current/engine/runtime/pumping_wait.h"
+#include "current/pages/profile_page_services.h"
+#include "platform/win/message_loop.h"
 #include "sim/svllib/sim_test_adapter.h"
 #include "svllib/svllib.h"
 
@@ -28,4 +31,16 @@ inline void OpenSimulatedStation() {
     g_linkAnyEnabled = 1;
     SetLinkWaitFunction(InstantLinkWait);
     g_linkThreadIdle.SetEvent();
+}
+
+// The end of a test that opened the station: the link thread and a running save end (bounded),
+// and the seams go back to the program's own. The caller still closes its profile root.
+inline void CloseSimulatedStation(DWORD waitMs) {
+    EXPECT_TRUE(StopLinkProfileThread());
+    EXPECT_TRUE(WaitPumpingWhileSet(g_profileWriterBusy, waitMs));
+    sv::win::PumpPendingMessages();
+    SetLinkWaitFunction(nullptr);
+    SetProfilePauseFunction(nullptr);
+    SetProfileDriver(nullptr);
+    SetProfileStoreRoot(HKEY_LOCAL_MACHINE);
 }

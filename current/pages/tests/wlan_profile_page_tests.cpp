@@ -142,13 +142,7 @@ protected:
     void TearDown() override {
         if (m_host.m_hWnd)
             m_host.DestroyWindow();
-        EXPECT_TRUE(StopLinkProfileThread());
-        EXPECT_TRUE(WaitPumpingWhileSet(g_profileWriterBusy, kTestWaitMs));
-        sv::win::PumpPendingMessages();
-        SetLinkWaitFunction(nullptr);
-        SetProfilePauseFunction(nullptr);
-        SetProfileDriver(nullptr);
-        SetProfileStoreRoot(HKEY_LOCAL_MACHINE);
+        CloseSimulatedStation(kTestWaitMs);
         s_profileRoot.Close();
     }
 

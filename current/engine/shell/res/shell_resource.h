@@ -9,6 +9,10 @@
 // String resources.
 #define IDS_STATUS_MANUFACTURER 129 // the Status tab's manufacturer when the settings name none
 #define IDS_STATUS_ROW_MASK 130     // the Status tab's shown rows, "%8X"
+// The configuration SSIDs that access points announce in EasyConfig mode, one per method.
+#define IDS_EZCONFIG_PUSH_BUTTON_SSID 134
+#define IDS_EZCONFIG_FIRST_QA_SSID 135
+#define IDS_EZCONFIG_QA_SSID 136
 #define IDS_AP_MODE_DEFAULT 137
 // The network-properties editor's defaults of its WPA2 and WPA-PSK switches.
 #define IDS_WPA2_ENABLE_DEFAULT 138
