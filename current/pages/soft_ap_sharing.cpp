@@ -23,7 +23,7 @@ constexpr char kSoftApMask[] = "255.255.255.0";
 
 // Stops the pair that is shared now, then gives the SoftAP adapter its fixed address.
 void StopSharingAndFixAddress(const std::string& softApGuid) {
-    IcsState state{};
+    IcsSharingPair state{};
     if (svl_ics::GetSharing(&state.enabled, state.privateName, state.publicName)) {
         state.privateName[sizeof state.privateName - 1] = '\0';
         state.publicName[sizeof state.publicName - 1] = '\0';
@@ -56,7 +56,7 @@ UINT SoftApSharingThread(LPVOID param) {
         if (sharingWanted) {
             svl_ics::SetSharing(1, softApGuid.c_str(), publicName.c_str());
             PageWait(kStepSettleMs);
-            IcsState now{};
+            IcsSharingPair now{};
             if (svl_ics::GetSharing(&now.enabled, now.privateName, now.publicName) && !now.enabled) {
                 SV_ACM_SoftAP_Start();
                 PageWait(kStepSettleMs);

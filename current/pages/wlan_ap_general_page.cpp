@@ -243,7 +243,7 @@ void CWLanAPGeneralPage::FillSharedNetworkList() {
         return;
     }
     m_icsCount = CopyIcsTable(listed, count, IcsConnectionTable);
-    IcsState shared{};
+    IcsSharingPair shared{};
     std::string candidate;
     if (svl_ics::GetSharing(&shared.enabled, shared.privateName, shared.publicName)) {
         shared.publicName[sizeof shared.publicName - 1] = '\0';
