@@ -108,7 +108,7 @@ void WLanSoft::Refresh() {
 void WLanSoft::Watch() {
     if (!CurrentShellDriver().ApGetIsApMode() || g_wdsApMode || !g_adapterReady)
         return;
-    if (g_icsSetUp && !g_refreshWhileHidden && m_tickCounter < kIcsTicksWhileSetUp) {
+    if (g_apIcsActive && !g_refreshWhileHidden && m_tickCounter < kIcsTicksWhileSetUp) {
         ++m_tickCounter;
         return;
     }
@@ -130,7 +130,7 @@ void WLanSoft::Watch() {
         return;
     }
     if (IcsEntryCount == entriesBefore && IcsCandidateCount == candidatesBefore && !g_refreshWhileHidden &&
-        g_icsSetUp)
+        g_apIcsActive)
         return;
     Rebuild();
 }
@@ -173,7 +173,7 @@ void WLanSoft::Rebuild() {
             continue;
         int icon = IcsIconOf(entry, false);
         if (!defaultPublic.empty() && IcsConnectionName(entry) == defaultPublic) {
-            if (g_icsSetUp && IsIcsConnected(entry)) {
+            if (g_apIcsActive && IsIcsConnected(entry)) {
                 icon = kIcsIconChosen;
                 ShowChosen(index);
             } else {

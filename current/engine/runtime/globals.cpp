@@ -52,7 +52,6 @@ AFTER_APP std::string g_programWindowTitle;
 AFTER_APP std::string g_softApGuidText;
 AFTER_APP std::string g_softApSsid;
 AFTER_APP std::string g_adapterDescription;
-Flag g_icsSetUp;
 // Here the skin's language table (SV_CONSTRUCT_LAST).
 
 // Plain values (no constructor of their own).
@@ -322,7 +321,6 @@ void ResetProcessState() {
     g_softApGuidText.clear();
     g_softApSsid.clear();
     g_adapterDescription.clear();
-    g_icsSetUp = 0;
     g_hwPbcDialogOpen = 0;
     g_wpsOverlapSeen = 0;
     std::memset(g_wpsPinText, 0, sizeof g_wpsPinText);

@@ -230,9 +230,8 @@ extern WpsApEntry g_wpsApTable[kWpsApTableEntries];
 extern Flag g_wpsApSurveyRunning;
 
 // ---- Connection sharing (the access-point and virtual Wi-Fi tabs and the sharing workers) ----
-// The sharing pair (IcsState()), g_icsBusy, g_vwifiIcsEnabled and g_icsListRefreshRequest are
-// declared with the access-point flags above.
-extern Flag g_icsSetUp;                  // the sharing worker set sharing up towards the adapter
+// The sharing pair (IcsState()), g_apIcsActive, g_icsBusy, g_vwifiIcsEnabled and
+// g_icsListRefreshRequest are declared with the access-point flags above.
 extern std::string g_adapterDescription; // the selected adapter's description (window thread)
 
 // ---- WPS dialogs (window thread) ----

@@ -611,7 +611,7 @@ TEST_F(SharingPagesTest, WatchdogEnumeratesEveryTenthCallAndEveryTwentiethWhileS
     };
     const Case kCases[] = {{false, 40, 4, 2, 4}, {true, 40, 2, 1, 0}};
     for (const Case& c : kCases) {
-        g_icsSetUp = c.setUp;
+        g_apIcsActive = c.setUp;
         Ics().m_tickCounter = 0;
         Ics().m_enumerationCountdown = kIcsEnumerationCountdown;
         s_icsSetups.clear();

@@ -136,6 +136,16 @@ TEST_F(MainUIDlgTest, EighteenPagesOnTheFrameOnlyLinkInfoShown) {
     // Each page on its own skin template: the Link Info page has its trend chart button.
     EXPECT_NE(::GetDlgItem(window->m_pLinkInfoPage->m_hWnd, IDC_LINKINFO_TREND_CHART), nullptr);
     EXPECT_NE(::GetDlgItem(window->m_pSiteSurveyPage->m_hWnd, IDC_SURVEY_CONNECT), nullptr);
+    // The Link Info page's seven bullets show the skin's 10 x 9 bullet picture.
+    for (int id = IDC_LINKINFO_BULLET_FIRST; id < IDC_LINKINFO_BULLET_FIRST + 7; ++id) {
+        const HWND bullet = ::GetDlgItem(window->m_pLinkInfoPage->m_hWnd, id);
+        const HBITMAP picture =
+            reinterpret_cast<HBITMAP>(::SendMessageA(bullet, STM_GETIMAGE, IMAGE_BITMAP, 0));
+        BITMAP size = {};
+        ASSERT_NE(::GetObjectA(picture, sizeof size, &size), 0) << "bullet " << id;
+        EXPECT_EQ(size.bmWidth, 10) << "bullet " << id;
+        EXPECT_EQ(size.bmHeight, 9) << "bullet " << id;
+    }
     EXPECT_EQ(VisiblePage(), window->m_pLinkInfoPage);
     EXPECT_EQ(VisibleSurveyPageWindow(), nullptr) << "no survey page is visible yet";
 }

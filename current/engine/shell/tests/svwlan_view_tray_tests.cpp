@@ -634,7 +634,7 @@ TEST(IcsPageTest, RequestedRefreshListsAtMostTheTableAndKeepsItWhenTheLibraryFai
     g_opMode = kOpModeAccessPoint;
     g_wdsApMode = 0;
     g_refreshWhileHidden = 0;
-    g_icsSetUp = 0;
+    g_apIcsActive = 0;
     g_icsSetupIdle.SetEvent();
     SetPageWaitFunction([](unsigned) {});
     struct Step {
