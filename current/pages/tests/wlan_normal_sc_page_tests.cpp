@@ -17,24 +17,20 @@
 #include <fstream>
 #include <string>
 
-namespace wps_test {
-const char* StateName() {
-    return "wps_page";
-}
-} // namespace wps_test
-
 namespace {
 
 using namespace wps_test;
+
+constexpr char kStateName[] = "wps_page";
 
 constexpr UINT_PTR kOverlapWatchTimer = 10101;
 constexpr UINT_PTR kPbcCooldownTimer = 10001;
 constexpr UINT_PTR kSelectApWatchTimer = 18113;
 
-class WpsPageTest : public WpsWorldTest {
+class WpsPageTest : public WpsWorldTest<kStateName> {
 protected:
     void TearDown() override {
-        WpsWorldTest::TearDown();
+        WpsWorldTest<kStateName>::TearDown();
         if (!m_settingsPath.empty())
             std::remove(m_settingsPath.c_str());
     }

@@ -15,17 +15,12 @@
 #include <cstring>
 #include <string>
 
-namespace wps_test {
-const char* StateName() {
-    return "wps_pbc_dialog";
-}
-} // namespace wps_test
-
 namespace {
 
 using namespace wps_test;
 
-using PushButtonDialogTest = WpsWorldTest;
+constexpr char kStateName[] = "wps_pbc_dialog";
+using PushButtonDialogTest = WpsWorldTest<kStateName>;
 
 TEST_F(PushButtonDialogTest, CredentialBecomesTheLinkedDefaultProfile) {
     ASSERT_EQ(1, SvSim_Control("wps HomeNet-AES pbc"));

@@ -3,7 +3,7 @@
 // rules, the registrar's error states and the adapter watch. The dialogs run modal, one opening
 // the next; a thread timer runs each test's steps inside their loops, each step on the window
 // it names, and drives the timers by sending WM_TIMER (the dialogs' own timers are off).
-#include "current/pages/tests/wps_pages_fixture.h"
+#include "current/pages/tests/wps_world_fixture.h"
 #include "current/pages/wlan_nsc_reg_cfg_page.h"
 #include "current/pages/wlan_nsc_reg_sec_input.h"
 #include "current/pages/wlan_nsc_registrar_select.h"
@@ -16,13 +16,12 @@
 #include <cstring>
 #include <deque>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using sv::sim::LinkedSsid;
+using namespace wps_test;
 
 constexpr char kSelectTitle[] = "External Registrar Select";
 constexpr char kPinTitle[] = "External Registrar input PIN Code";
@@ -30,7 +29,6 @@ constexpr char kSecurityTitle[] = "External Registrar Security Input";
 constexpr char kProgressTitle[] = "External Registrar - Config Wireless Network";
 constexpr UINT_PTR kSelectWatch = 18112;
 constexpr UINT_PTR kSecurityWatch = 18111;
-constexpr int kPollLimit = 10;
 // Steps that wait this many ticks for their window end every dialog instead.
 constexpr int kStepTickLimit = 1500;
 
@@ -94,18 +92,12 @@ void Choose(HWND dialog, int comboId, const char* text) {
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
 }
 
-std::string ItemText(HWND dialog, int id) {
-    char text[256] = {};
-    GetDlgItemTextA(dialog, id, text, sizeof text);
-    return text;
-}
-
 bool Shown(HWND dialog, int id) {
     return IsWindowVisible(GetDlgItem(dialog, id)) != FALSE;
 }
 
 // The registrar session: the start tick, then polls (with the progress ticks) until it ends.
-void StartAndPoll(HWND progress) {
+void RunRegistrarSession(HWND progress) {
     SendMessageA(progress, WM_TIMER, kWpsTimerStart, 0);
     for (int i = 0; i < kPollLimit; ++i) {
         SendMessageA(progress, WM_TIMER, kWpsTimerRegProgress, 0);
@@ -134,7 +126,7 @@ Step EnterSecurity(const char* ssid, const char* auth, const char* enc, std::str
 }
 
 // The journal's session calls in order, with their arguments.
-std::vector<std::string> RegistrarCalls() {
+Calls RegistrarCalls() {
     return JournalCallsOf({"SV_WPS_Registrar_APConfig", "SV_WS2_init", "SV_Debug_Methodflag",
                            "SV_WPS_External_Registrar", "SV_WS2_stop"});
 }
@@ -148,8 +140,7 @@ bool ChooseHomeNet(CWnd*) {
 }
 
 constexpr char kSuiteName[] = "wps_registrar";
-using RegistrarTest = WpsPagesTest<kSuiteName>;
-using Calls = std::vector<std::string>;
+using RegistrarTest = WpsWorldTest<kSuiteName>;
 
 TEST_F(RegistrarTest, ConfiguringTheAccessPointStoresAndLinksItsNewSettings) {
     ASSERT_EQ(1, SvSim_Control("wps-pin HomeNet-AES 12345670"));
@@ -171,7 +162,7 @@ TEST_F(RegistrarTest, ConfiguringTheAccessPointStoresAndLinksItsNewSettings) {
                                    SendMessageA(d, WM_TIMER, kWpsTimerStart, 0);
                                    SendMessageA(d, WM_TIMER, kWpsTimerRegPoll, 0);
                                    firstState = ItemText(d, IDC_REG_CFG_STATE);
-                                   StartAndPoll(d);
+                                   RunRegistrarSession(d);
                                }}});
     EXPECT_EQ(IDOK, result);
     EXPECT_EQ(0u, boxes.Count()) << (boxes.Count() ? boxes.Boxes()[0].text : "");
@@ -187,7 +178,7 @@ TEST_F(RegistrarTest, ConfiguringTheAccessPointStoresAndLinksItsNewSettings) {
     EXPECT_EQ(0x10, stored.CipherCode[0]);
     EXPECT_EQ(0x40, stored.KeyMgmtCode);
     EXPECT_EQ(0, m_view->GetActiveIndex());
-    EXPECT_TRUE(sv::win::PumpUntil([] { return LinkedSsid() == "Lab"; }, kWpsTestWaitMs))
+    EXPECT_TRUE(sv::win::PumpUntil([] { return LinkedSsid() == "Lab"; }, kTestWaitMs))
         << "linked: " << LinkedSsid();
     EXPECT_EQ(std::string::npos, sv::sim::JournalText().find("password"))
         << "the key stays out of the journal";
@@ -263,7 +254,7 @@ TEST_F(RegistrarTest, ErrorStatesShowTheirBoxes) {
         std::strcpy(g_registrarPin, "12345670");
         sv::win::MessageBoxInterceptor boxes;
         CWLanNSC_RegCfgPage dialog(&m_host);
-        EXPECT_EQ(IDCANCEL, RunWithSteps(dialog, {{kProgressTitle, [](HWND d) { StartAndPoll(d); }}}));
+        EXPECT_EQ(IDCANCEL, RunWithSteps(dialog, {{kProgressTitle, [](HWND d) { RunRegistrarSession(d); }}}));
         ASSERT_EQ(1u, boxes.Count()) << c.state;
         EXPECT_EQ(c.text, boxes.Boxes()[0].text);
         EXPECT_EQ(c.caption, boxes.Boxes()[0].caption);

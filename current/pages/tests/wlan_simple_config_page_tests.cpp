@@ -2,7 +2,7 @@
 // channel 6): the sorted list with the linked access point marked, a PIN session that stores
 // and links its credential, failed starts and Stop. Tests call the buttons' handlers and the
 // poll timer's handler themselves (the page's own timers are off).
-#include "current/pages/tests/wps_pages_fixture.h"
+#include "current/pages/tests/wps_world_fixture.h"
 #include "current/pages/wlan_simple_config_page.h"
 #include "platform/win/message_box.h"
 #include "sim/svllib/sim_journal_text.h"
@@ -10,31 +10,29 @@
 
 #include <commctrl.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using sv::sim::LinkedSsid;
-using Calls = std::vector<std::string>;
+using namespace wps_test;
 
 constexpr char kSuiteName[] = "wps_simple_config";
 
-class SimpleConfigPageTest : public WpsPagesTest<kSuiteName> {
+class SimpleConfigPageTest : public WpsWorldTest<kSuiteName> {
 protected:
     static void SetUpTestSuite() {
         SetEnvironmentVariableA(
             "SV_SIM_SCENARIO", (std::string("Z:") + SV_PAGES_SCENARIO_DIR "/twin_access_points.ini").c_str());
-        WpsPagesTest<kSuiteName>::SetUpTestSuite();
+        WpsWorldTest<kSuiteName>::SetUpTestSuite();
     }
     static void TearDownTestSuite() {
-        WpsPagesTest<kSuiteName>::TearDownTestSuite();
+        WpsWorldTest<kSuiteName>::TearDownTestSuite();
         SetEnvironmentVariableA("SV_SIM_SCENARIO", nullptr);
     }
 
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(WpsPagesTest<kSuiteName>::SetUp());
+        ASSERT_NO_FATAL_FAILURE(WpsWorldTest<kSuiteName>::SetUp());
         m_page = &m_view->m_simpleConfigPage;
         m_page->m_runTimers = false;
         ASSERT_TRUE(m_view->AddPage(m_page, "Simple Config"));
@@ -43,11 +41,7 @@ protected:
         SvSim_ClearJournal();
     }
 
-    std::string Label(int id) {
-        char text[128] = {};
-        GetDlgItemTextA(m_page->m_hWnd, id, text, sizeof text);
-        return text;
-    }
+    std::string Label(int id) { return ItemText(m_page->m_hWnd, id); }
 
     CWLanSimpleConfigPage* m_page = nullptr;
 };
@@ -57,7 +51,7 @@ std::string Cell(CListCtrl& list, int row, int column) {
 }
 
 // The journal's session calls in order, with their arguments.
-std::vector<std::string> SessionCalls() {
+Calls SessionCalls() {
     return JournalCallsOf(
         {"SV_WS2_init", "SV_Debug_Methodflag", "SV_GetPIN_WS2", "SV_WSC_Connect", "SV_WS2_stop"});
 }
@@ -111,7 +105,7 @@ TEST_F(SimpleConfigPageTest, StartShowsThePinAndStoresTheCredential) {
     ProfileRecord stored{};
     ASSERT_TRUE(StoredRecord("HomeNet-AES", stored)) << StoredNames();
     EXPECT_EQ(0x10, stored.CipherCode[0]);
-    EXPECT_TRUE(sv::win::PumpUntil([] { return LinkedSsid() == "HomeNet-AES"; }, kWpsTestWaitMs))
+    EXPECT_TRUE(sv::win::PumpUntil([] { return LinkedSsid() == "HomeNet-AES"; }, kTestWaitMs))
         << "linked: " << LinkedSsid();
     SvSim_ClearJournal();
     m_page->OnGetPin();

@@ -1,6 +1,7 @@
 // For the WPS windows' Wine tests: the simulated station with a set view holding the General and
-// Profile tabs, two stored profiles (P1, the default, on CafeFree, and P2), and readers of the
-// library's journal and the stored profiles. Each test program names its own state folder.
+// Profile tabs, two stored profiles (P1, the default, on CafeFree, and P2), readers of the
+// library's journal, and helpers that run the session dialogs. Each test program names its own
+// folder of simulated state and profile root: WpsWorldTest<kStateName>.
 #pragma once
 
 #include "current/engine/link/link_engine.h"
@@ -13,6 +14,8 @@
 #include "current/engine/runtime/pumping_wait.h"
 #include "current/pages/tests/modal_script.h"
 #include "current/pages/tests/simulated_station.h"
+#include "current/pages/tests/station_view_host.h"
+#include "current/pages/tests/stored_profiles.h"
 #include "current/pages/wps_session_dialog.h"
 #include "current/pages/wlan_set_view.h"
 #include "platform/win/message_loop.h"
@@ -25,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,51 +40,31 @@ using Calls = std::vector<std::string>;
 
 constexpr DWORD kTestWaitMs = 20000;
 
-// The journal's WPS calls in order, without their arguments (but with the method).
-inline Calls WpsCalls() {
-    static const char* const kNames[] = {
-        "SV_Debug_Methodflag", "SV_GetPIN_WS2", "SV_WSC_Connect", "SV_Check_Session_Overlap",
-        "SV_WS2_stop",         "SV_WS2_init",   "SV_WPS",         "SV_VERIFY_PIN",
-        "SV_WPSAPSurvey"};
+// The journal's calls of the named functions in order, with their arguments, without results.
+inline Calls JournalCallsOf(std::initializer_list<const char*> names) {
     Calls calls;
     std::istringstream lines(sv::sim::JournalText());
     std::string line;
-    while (std::getline(lines, line)) {
-        for (const char* name : kNames) {
-            if (line.rfind(std::string(name) + "(", 0) != 0)
-                continue;
-            calls.push_back(std::string(name) == "SV_Debug_Methodflag" ? line.substr(0, line.find(')') + 1)
-                                                                       : name);
-        }
-    }
+    while (std::getline(lines, line))
+        for (const char* name : names)
+            if (line.rfind(std::string(name) + "(", 0) == 0)
+                calls.push_back(line.substr(0, line.find(" = ")));
     return calls;
 }
 
-// The stored record named `name`.
-inline bool StoredRecord(const char* name, ProfileRecord& out) {
-    static ProfileRecord table[kMaxProfiles];
-    const int count = LoadProfileTable(table);
-    for (int i = 0; i < count; ++i) {
-        if (std::string(table[i].ProfileName) == name) {
-            out = table[i];
-            return true;
-        }
-    }
-    return false;
-}
-
-// The stored names in order, the default marked with "*".
-inline std::string StoredNames() {
-    static ProfileRecord table[kMaxProfiles];
-    const int count = LoadProfileTable(table);
-    std::string text;
-    for (int i = 0; i < count; ++i)
-        text += (i ? "," : "") + std::string(table[i].ProfileName) + (table[i].Flags.IsDefault() ? "*" : "");
-    return text;
+// The journal's WPS calls in order, without their arguments (but with the method).
+inline Calls WpsCalls() {
+    constexpr char kMethodFlag[] = "SV_Debug_Methodflag";
+    Calls calls = JournalCallsOf({kMethodFlag, "SV_GetPIN_WS2", "SV_WSC_Connect", "SV_Check_Session_Overlap",
+                                  "SV_WS2_stop", "SV_WS2_init", "SV_WPS", "SV_VERIFY_PIN", "SV_WPSAPSurvey"});
+    for (std::string& call : calls)
+        call = call.rfind(kMethodFlag, 0) == 0 ? call.substr(0, call.find(')') + 1)
+                                               : call.substr(0, call.find('('));
+    return calls;
 }
 
 inline std::string ItemText(HWND dialog, int id) {
-    char text[128] = {};
+    char text[256] = {};
     GetDlgItemTextA(dialog, id, text, sizeof text);
     return text;
 }
@@ -107,24 +91,26 @@ inline void StartAndPoll(CWpsSessionDialog& dialog) {
     PollUntilEnded(dialog);
 }
 
-// The test program's own folder of simulated state and profile root.
-const char* StateName();
-
-class WpsWorldTest : public ::testing::Test {
+// `kStateName` names the test program's own folder of simulated state and its profile root.
+template <const char* kStateName> class WpsWorldTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { s_stateFolder = sv::sim::UseOwnSimState(StateName()); }
+    static void SetUpTestSuite() { StateFolder() = sv::sim::UseOwnSimState(kStateName); }
     static void TearDownTestSuite() {
-        sv::sim::RemoveOwnSimState(s_stateFolder);
+        sv::sim::RemoveOwnSimState(StateFolder());
         ProfileRoot().Remove();
     }
+    static std::string& StateFolder() {
+        static std::string folder;
+        return folder;
+    }
     static OwnProfileRoot& ProfileRoot() {
-        static OwnProfileRoot root(StateName());
+        static OwnProfileRoot root(kStateName);
         return root;
     }
 
     void SetUp() override {
         ResetProcessState();
-        sv::sim::ForgetSimState(s_stateFolder);
+        sv::sim::ForgetSimState(StateFolder());
         SvSim_Reset();
         ASSERT_TRUE(ProfileRoot().Reset());
         ASSERT_NO_FATAL_FAILURE(OpenSimulatedStation());
@@ -137,11 +123,8 @@ protected:
         seeded[0].Flags.SetDefault(true);
         WriteProfileTable(seeded, 2);
 
-        ASSERT_TRUE(m_host.CreateEx(0, nullptr, "wps dialog host", WS_OVERLAPPEDWINDOW, 0, 0, 700, 500,
-                                    nullptr, nullptr));
-        m_view = new CWLanSetView;
-        RECT rect{0, 0, 650, 450};
-        ASSERT_TRUE(m_view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, &m_host, 1));
+        m_view = CreateStationViewHost(m_host, "wps test host");
+        ASSERT_NE(nullptr, m_view);
         ASSERT_TRUE(m_view->AddPage(&m_view->m_generalPage, "General"));
         ASSERT_TRUE(m_view->AddPage(&m_view->m_profilePage, "Profile"));
         ASSERT_TRUE(m_view->SetActivePage(1));
@@ -168,7 +151,6 @@ protected:
 
     CWnd m_host;
     CWLanSetView* m_view = nullptr;
-    static inline std::string s_stateFolder;
 };
 
 } // namespace wps_test
