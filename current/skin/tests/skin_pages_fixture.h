@@ -12,6 +12,7 @@
 #include "current/engine/profiles/tests/own_profile_root.h"
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/idle_events.h"
+#include "current/engine/runtime/utility_registry.h"
 #include "current/pages/profile_page_services.h"
 #include "current/pages/site_survey_done_target.h"
 #include "current/pages/wlan_set_view.h"
@@ -21,6 +22,7 @@
 #include "current/skin/survey_page_windows.h"
 #include "current/skin/tab_serial_dialog.h"
 #include "platform/mfc/win_app.h"
+#include "platform/win/registry_key.h"
 #include "platform/win/message_loop.h"
 #include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_exports.h"
@@ -74,6 +76,7 @@ protected:
 
     void SetUp() override {
         ResetProcessState();
+        UseOwnUtilitySubkey();
         sv::sim::ForgetSimState(s_stateFolder);
         SvSim_Reset();
         ASSERT_NE(nullptr, SkinLibrary()) << "BrennicIMG.dll, error " << GetLastError();
@@ -132,6 +135,17 @@ protected:
         SetLinkWaitFunction(nullptr);
         SetProfilePauseFunction(nullptr);
         g_hSkinLibrary = nullptr;
+        sv::win::RegistryKey::DeleteTree(HKEY_LOCAL_MACHINE,
+                                         std::string(kUtilityRegKey) + "\\" + g_installFolder);
+    }
+
+    // The classic pages these pages drive write the program's values (the wireless mode ...);
+    // they go to a subkey of this process's own, so that other test programs reading the
+    // machine's key in parallel never see them.
+    static void UseOwnUtilitySubkey() {
+        g_installFolder = "skin_pages-" + std::to_string(GetCurrentProcessId());
+        sv::win::RegistryKey::Create(HKEY_LOCAL_MACHINE, std::string(kUtilityRegKey) + "\\" + g_installFolder,
+                                     KEY_ALL_ACCESS);
     }
 
     // Makes a page from its class and template with the skin library as resource module, as
