@@ -18,6 +18,7 @@
 #include "current/pages/res/pages_resource.h"
 #include "current/pages/wlan_ap_general_page.h"
 #include "current/pages/wlan_ap_set_view.h"
+#include "current/pages/wlan_set_view.h"
 #include "fake_shell_driver.h"
 #include "platform/mfc/single_doc_template.h"
 #include "platform/mfc/win_app.h"
@@ -426,6 +427,34 @@ TEST_F(EzSetupWizardTest, CancelOnTheFinishTurnsSharingOffAndRelinksTheAccessPoi
     CWLanAPGeneralPage::GetModeProfile(&after);
     EXPECT_STREQ(after.Ssid, before.Ssid);
     EXPECT_STREQ(g_icsPublicName, "");
+}
+
+TEST_F(EzSetupWizardTest, CancelOnTheFinishFromStationModeRelinksTheDefaultProfile) {
+    ProfileRecord home{};
+    std::strcpy(home.ProfileName, "HomeNet");
+    std::strcpy(home.Ssid, "HomeNet");
+    home.Flags.SetDefault(true);
+    WriteProfileTable(&home, 1);
+    driver.icsConnections = {Connection("Wired", "Ethernet Controller")};
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    // The profile page holds the stored table, as once it has been shown.
+    auto* stationView = dynamic_cast<CWLanSetView*>(frame->GetView(kStationView));
+    ASSERT_NE(stationView, nullptr);
+    stationView->m_profilePage.FillSkinProfileList(TRUE);
+    ScriptAccessPointPath("Cancelled");
+    script.actions[EzStep::kFinish] = [](CEzsetupStep& s) {
+        SvSim_ClearJournal();
+        s.EndDialog(IDCANCEL);
+    };
+    RunCommand(frame);
+    EXPECT_EQ(script.shown.back(), EzStep::kFinish);
+    const std::string relink = "SV_ACM_LinkSvlProfileNew(out, \"HomeNet\"";
+    const std::string journal = JournalOnceItHolds(relink);
+    ASSERT_NE(journal.find(relink), std::string::npos) << journal;
+    EXPECT_EQ(sv::sim::CountOf(journal, "DisableICS"), 1) << journal;
+    EXPECT_LT(journal.find("DisableICS"), journal.find(relink)) << journal;
+    EXPECT_TRUE(WaitPumpingWhileSet(g_profileWriterBusy, kWriterWaitMs));
 }
 
 TEST_F(EzSetupWizardTest, StationPathStoresTheChosenUnsecuredNetworkAsTheOnlyDefaultProfile) {
