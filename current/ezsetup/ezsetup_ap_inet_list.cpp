@@ -5,6 +5,7 @@
 #include "current/ezsetup/res/ezsetup_resource.h"
 #include "current/pages/ics_connection_rules.h"
 #include "current/pages/page_texts.h"
+#include "current/pages/res/pages_resource.h"
 #include "current/pages/wlan_soft_page.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/message_box.h"
@@ -38,11 +39,11 @@ void InsertColumn(HWND list, int index, const std::string& title, int width, int
     ::SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column));
 }
 
-void InsertRow(HWND list, int row, const IcsConnectionEntry& entry, int image) {
+void InsertRow(HWND list, int row, const IcsConnectionEntry& entry) {
     LVITEMA item{};
-    item.mask = LVIF_TEXT | (image >= 0 ? LVIF_IMAGE : 0);
+    item.mask = LVIF_TEXT | LVIF_IMAGE;
     item.iItem = row;
-    item.iImage = image;
+    item.iImage = IsIcsConnected(entry) ? kIcsIconConnected : kIcsIconNotConnected;
     item.pszText = const_cast<char*>(entry.ConnectionName);
     const int at =
         static_cast<int>(::SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
@@ -67,7 +68,8 @@ BOOL EzsetupApInetList::OnInitDialog() {
         m_largeImages.Create(kLargeSize, kLargeSize, ILC_COLOR24 | ILC_MASK, kInitialImages, kImageGrowth);
         AddStrip(m_largeImages, IDB_EZSETUP_CONNECTIONS_LARGE);
         m_smallImages.Create(kSmallSize, kSmallSize, ILC_COLOR24 | ILC_MASK, kInitialImages, kImageGrowth);
-        AddStrip(m_smallImages, IDB_EZSETUP_CONNECTIONS_SMALL);
+        // The small pictures are the connection sharing page's own strip.
+        AddStrip(m_smallImages, IDB_ICS_ICONS);
     }
     ::SendMessageA(list, LVM_SETIMAGELIST, LVSIL_NORMAL,
                    reinterpret_cast<LPARAM>(m_largeImages.GetSafeHandle()));
@@ -89,25 +91,21 @@ BOOL EzsetupApInetList::OnInitDialog() {
 }
 
 void EzsetupApInetList::ListConnections() {
-    HWND list = ::GetDlgItem(m_hWnd, IDC_EZSETUP_CONNECTION_LIST);
-    if (PageWindowExists(SharingPage)) {
+    if (PageWindowExists(SharingPage))
         ConnectionCount =
             EzTakeConnections(SharingPage->IcsConnectionTable, SharingPage->IcsEntryCount, Connections);
-        for (int i = 0; i < ConnectionCount; ++i)
-            InsertRow(list, i, Connections[i], -1);
+    if (ConnectionCount == 0) {
+        IcsConnectionEntry found[kIcsTableEntries] = {};
+        int count = 0;
+        if (!CurrentShellDriver().EnumIcsConnections(g_nicName, found, &count))
+            return;
+        ConnectionCount = EzTakeConnections(found, count, Connections);
     }
-    if (ConnectionCount != 0)
-        return;
-    IcsConnectionEntry found[kIcsTableEntries] = {};
-    int count = 0;
-    if (!CurrentShellDriver().EnumIcsConnections(g_nicName, found, &count))
-        return;
-    ConnectionCount = EzTakeConnections(found, count, Connections);
+    HWND list = ::GetDlgItem(m_hWnd, IDC_EZSETUP_CONNECTION_LIST);
     for (int i = 0; i < ConnectionCount; ++i) {
         Connections[i].ConnectionName[sizeof Connections[i].ConnectionName - 1] = '\0';
         Connections[i].ConnectionDevice[sizeof Connections[i].ConnectionDevice - 1] = '\0';
-        InsertRow(list, i, Connections[i],
-                  IsIcsConnected(Connections[i]) ? kIcsIconConnected : kIcsIconNotConnected);
+        InsertRow(list, i, Connections[i]);
     }
 }
 
@@ -117,10 +115,10 @@ void EzsetupApInetList::ChooseOnPage(int index) {
     SharingPage->IcsChosenIndex = index;
     const bool chosen = index >= 0 && index < ConnectionCount;
     const std::string text = chosen ? EzPublicConnectionText(Connections[index]) : std::string();
-    ::SetDlgItemTextA(SharingPage->m_hWnd, IDC_EZSETUP_SOFT_PUBLIC, text.c_str());
-    if (HWND box = ::GetDlgItem(SharingPage->m_hWnd, IDC_EZSETUP_SOFT_PUBLIC))
+    ::SetDlgItemTextA(SharingPage->m_hWnd, IDC_SOFT_PUBLIC, text.c_str());
+    if (HWND box = ::GetDlgItem(SharingPage->m_hWnd, IDC_SOFT_PUBLIC))
         ::EnableWindow(box, chosen);
-    ::CheckDlgButton(SharingPage->m_hWnd, IDC_EZSETUP_SOFT_SHARE, chosen ? BST_CHECKED : BST_UNCHECKED);
+    ::CheckDlgButton(SharingPage->m_hWnd, IDC_SOFT_ICS, chosen ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void EzsetupApInetList::OnNext() {

@@ -13,9 +13,9 @@
 #define IDD_EZSETUP_AP_AKEY_SET 159
 #define IDD_EZSETUP_AP_SHOW_INFO 160
 
-// The connection list's large images (four of 32 x 32); its small ones are bitmap 170.
+// The connection list's large images (four of 32 x 32); its small ones are the connection
+// sharing page's (IDB_ICS_ICONS, 170).
 #define IDB_EZSETUP_CONNECTIONS_LARGE 171
-#define IDB_EZSETUP_CONNECTIONS_SMALL 170
 
 // Operation mode (150).
 #define IDC_EZSETUP_MODE_INFRA 11083
@@ -80,7 +80,3 @@
 #define IDC_EZSETUP_SHOW_INFO_TEXT 11119
 #define IDC_EZSETUP_CONNECTION_LIST 11006
 #define IDC_EZSETUP_FIN_TEXT 11094
-
-// The connection sharing page's public-connection box and sharing check box.
-#define IDC_EZSETUP_SOFT_PUBLIC 11121
-#define IDC_EZSETUP_SOFT_SHARE 11122

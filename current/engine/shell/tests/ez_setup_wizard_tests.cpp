@@ -17,13 +17,18 @@
 #include "current/pages/network_property.h"
 #include "current/pages/res/pages_resource.h"
 #include "current/pages/wlan_ap_general_page.h"
+#include "current/pages/wlan_ap_set_view.h"
+#include "current/pages/wlan_set_view.h"
 #include "fake_shell_driver.h"
 #include "platform/mfc/single_doc_template.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/message_box.h"
+#include "sim/svllib/sim_journal_text.h"
 #include "sim/svllib/sim_test_adapter.h"
 
 #include <gtest/gtest.h>
+
+#include <commctrl.h>
 
 #include <cstring>
 #include <fstream>
@@ -100,6 +105,27 @@ std::string ItemText(CEzsetupStep& step, int id) {
     char text[512] = {};
     ::GetDlgItemTextA(step.m_hWnd, id, text, sizeof text);
     return text;
+}
+
+// The number of images in the list `which` of the list control `id` and their width.
+std::pair<int, int> ListImages(CEzsetupStep& step, int id, int which) {
+    auto images = reinterpret_cast<HIMAGELIST>(
+        ::SendMessageA(::GetDlgItem(step.m_hWnd, id), LVM_GETIMAGELIST, static_cast<WPARAM>(which), 0));
+    int cx = 0, cy = 0;
+    if (!images || !ImageList_GetIconSize(images, &cx, &cy))
+        return {0, 0};
+    return {ImageList_GetImageCount(images), cx};
+}
+
+// Waits, pumping, until the simulated library's journal holds `what`; the journal then.
+std::string JournalOnceItHolds(const std::string& what) {
+    constexpr int kJournalPolls = 500;
+    std::string journal = sv::sim::JournalText();
+    for (int i = 0; i < kJournalPolls && journal.find(what) == std::string::npos; ++i) {
+        WaitPumping(10);
+        journal = sv::sim::JournalText();
+    }
+    return journal;
 }
 
 IcsConnectionEntry Connection(const char* name, const char* device) {
@@ -221,6 +247,16 @@ protected:
         };
     }
     void RunCommand(CMainFrame* frame) { frame->SendMessage(WM_COMMAND, ID_SV_SET, 0); }
+    // The access-point view's connection sharing page, its window created by the view's tabs.
+    static WLanSoft* SharingPageWithWindow(CMainFrame* frame) {
+        auto* view = dynamic_cast<CWLanAPSetView*>(frame->GetView(kApView));
+        if (!view)
+            return nullptr;
+        g_icsPageShown = 1;
+        if (!view->m_icsPage.m_hWnd)
+            frame->SendMessage(WM_UPDATE_AP_VIEW, 0, 0);
+        return view->m_icsPage.m_hWnd ? &view->m_icsPage : nullptr;
+    }
 
     FakeShellDriver driver;
     std::unique_ptr<CSingleDocTemplate> templ;
@@ -271,6 +307,12 @@ TEST_F(EzSetupWizardTest, NormalUserAccessPointIsStoredAndItsOneConnectionShared
     ASSERT_NE(frame, nullptr);
     ASSERT_EQ(g_adapterReady, 1);
     ScriptAccessPointPath("TestNet");
+    WLanSoft* sharingPage = nullptr;
+    auto summary = script.actions[EzStep::kNormSummary];
+    script.actions[EzStep::kNormSummary] = [frame, summary, &sharingPage](CEzsetupStep& s) {
+        sharingPage = SharingPageWithWindow(frame);
+        summary(s);
+    };
     script.actions[EzStep::kFinish] = [this](CEzsetupStep& s) {
         finishText = ItemText(s, IDC_EZSETUP_FIN_TEXT);
         EXPECT_EQ(::GetDlgItem(s.m_hWnd, IDC_EZSETUP_BACK), nullptr);
@@ -296,6 +338,13 @@ TEST_F(EzSetupWizardTest, NormalUserAccessPointIsStoredAndItsOneConnectionShared
     EXPECT_STREQ(stored.Passphrase, "12345678");
     EXPECT_EQ(stored.PassphraseLength, 8);
     EXPECT_EQ(stored.Channel, 1);
+    // The sharing page shows the connection and shares it; its setup got the connection's name.
+    ASSERT_NE(sharingPage, nullptr);
+    ASSERT_TRUE(::IsWindow(sharingPage->m_hWnd));
+    char shown[256] = {};
+    ::GetDlgItemTextA(sharingPage->m_hWnd, IDC_SOFT_PUBLIC, shown, sizeof shown);
+    EXPECT_STREQ(shown, "Wired Ethernet Controller");
+    EXPECT_EQ(::IsDlgButtonChecked(sharingPage->m_hWnd, IDC_SOFT_ICS), static_cast<UINT>(BST_CHECKED));
     EXPECT_STREQ(g_icsPublicName, "Wired");
     EXPECT_EQ(g_startWizard, 0);
 }
@@ -339,21 +388,73 @@ TEST_F(EzSetupWizardTest, RefusedEntriesKeepTheUserOnTheStep) {
     EXPECT_EQ(boxes.Boxes()[3].caption, "Wireless configuration");
 }
 
-TEST_F(EzSetupWizardTest, CancelOnTheFinishStoresNothingNew) {
-    driver.apMode = true;
-    driver.icsConnections = {Connection("Wired", "Ethernet Controller")};
+TEST_F(EzSetupWizardTest, CancelOnTheFinishTurnsSharingOffAndRelinksTheAccessPoint) {
+    driver.apMode = true; // the path began in access-point mode: its profile is linked again
+    driver.icsConnections = {Connection("Wired", "Ethernet Controller"), Connection("Dial", "Modem")};
     CMainFrame* frame = Open();
     ASSERT_NE(frame, nullptr);
     ProfileRecord before{};
     CWLanAPGeneralPage::GetModeProfile(&before);
     ScriptAccessPointPath("Cancelled");
-    script.actions[EzStep::kFinish] = [](CEzsetupStep& s) { s.EndDialog(IDCANCEL); };
+    std::pair<int, int> large, small;
+    script.actions[EzStep::kConnection] = [&large, &small](CEzsetupStep& s) {
+        large = ListImages(s, IDC_EZSETUP_CONNECTION_LIST, LVSIL_NORMAL);
+        small = ListImages(s, IDC_EZSETUP_CONNECTION_LIST, LVSIL_SMALL);
+        LVITEMA state{};
+        state.stateMask = state.state = LVIS_SELECTED | LVIS_FOCUSED;
+        ::SendDlgItemMessageA(s.m_hWnd, IDC_EZSETUP_CONNECTION_LIST, LVM_SETITEMSTATE, 1,
+                              reinterpret_cast<LPARAM>(&state));
+        Click(s, IDC_EZSETUP_NEXT);
+    };
+    script.actions[EzStep::kFinish] = [this](CEzsetupStep& s) {
+        finishText = ItemText(s, IDC_EZSETUP_FIN_TEXT);
+        SvSim_ClearJournal();
+        s.EndDialog(IDCANCEL);
+    };
     RunCommand(frame);
     EXPECT_EQ(script.shown.back(), EzStep::kFinish);
+    // Both strips of the connection list, four pictures each.
+    EXPECT_EQ(large, std::make_pair(4, 32));
+    EXPECT_EQ(small, std::make_pair(4, 16));
+    EXPECT_NE(finishText.find("The internet connection : \r\n Modem"), std::string::npos) << finishText;
+    // Sharing goes off, then the access-point profile is linked again.
+    const std::string relink = "SV_ACM_LinkSvlProfileNew(out, \"" + g_apProfileName + "\"";
+    const std::string journal = JournalOnceItHolds(relink);
+    ASSERT_NE(journal.find(relink), std::string::npos) << journal;
+    EXPECT_EQ(sv::sim::CountOf(journal, "DisableICS"), 1) << journal;
+    EXPECT_LT(journal.find("DisableICS"), journal.find(relink)) << journal;
     ProfileRecord after{};
     CWLanAPGeneralPage::GetModeProfile(&after);
     EXPECT_STREQ(after.Ssid, before.Ssid);
     EXPECT_STREQ(g_icsPublicName, "");
+}
+
+TEST_F(EzSetupWizardTest, CancelOnTheFinishFromStationModeRelinksTheDefaultProfile) {
+    ProfileRecord home{};
+    std::strcpy(home.ProfileName, "HomeNet");
+    std::strcpy(home.Ssid, "HomeNet");
+    home.Flags.SetDefault(true);
+    WriteProfileTable(&home, 1);
+    driver.icsConnections = {Connection("Wired", "Ethernet Controller")};
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    // The profile page holds the stored table, as once it has been shown.
+    auto* stationView = dynamic_cast<CWLanSetView*>(frame->GetView(kStationView));
+    ASSERT_NE(stationView, nullptr);
+    stationView->m_profilePage.FillSkinProfileList(TRUE);
+    ScriptAccessPointPath("Cancelled");
+    script.actions[EzStep::kFinish] = [](CEzsetupStep& s) {
+        SvSim_ClearJournal();
+        s.EndDialog(IDCANCEL);
+    };
+    RunCommand(frame);
+    EXPECT_EQ(script.shown.back(), EzStep::kFinish);
+    const std::string relink = "SV_ACM_LinkSvlProfileNew(out, \"HomeNet\"";
+    const std::string journal = JournalOnceItHolds(relink);
+    ASSERT_NE(journal.find(relink), std::string::npos) << journal;
+    EXPECT_EQ(sv::sim::CountOf(journal, "DisableICS"), 1) << journal;
+    EXPECT_LT(journal.find("DisableICS"), journal.find(relink)) << journal;
+    EXPECT_TRUE(WaitPumpingWhileSet(g_profileWriterBusy, kWriterWaitMs));
 }
 
 TEST_F(EzSetupWizardTest, StationPathStoresTheChosenUnsecuredNetworkAsTheOnlyDefaultProfile) {
