@@ -106,6 +106,8 @@ bool SetEasyConfigApKey(EasyConfigApSettings& settings, const std::string& key, 
         }
         return true;
     }
+    if (key == "easyconfig_key_element")
+        return ParseYesNo(value, settings.keyElement);
     if (key == "easyconfig_qa") {
         settings.qaText = value;
         return !value.empty() && value.size() <= 200;
@@ -190,9 +192,12 @@ EasyConfigApAnswer EasyConfigResponder::Answer(const uint8_t* data, size_t lengt
         elements.insert(elements.end(), ssidHead, ssidHead + 4);
         elements.insert(elements.end(), ssid.begin(), ssid.end());
         elements.insert(elements.end(), parameter, parameter + 5);
-        elements.insert(elements.end(), keyHead, keyHead + 4);
-        elements.insert(elements.end(), settings_.key.begin(), settings_.key.end());
-        count = 4;
+        count = 3;
+        if (settings_.keyElement) {
+            elements.insert(elements.end(), keyHead, keyHead + 4);
+            elements.insert(elements.end(), settings_.key.begin(), settings_.key.end());
+            count = 4;
+        }
     }
     const std::vector<uint8_t> notice = Message(kNotice, client, elements, count);
     std::fill(elements.begin(), elements.end(), 0);

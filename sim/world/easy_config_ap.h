@@ -16,6 +16,8 @@
 //   easyconfig_status     status of the result notice when the request is acceptable (0-255)
 //   easyconfig_ssid       SSID handed out (1-32 characters)
 //   easyconfig_key        key handed out, 64 hex digits
+//   easyconfig_key_element  no: a successful result notice leaves the key element out (default
+//                         yes), as a faulty access point might
 //   easyconfig_qa         the question-answer text the digest must cover ("12345" "2Taiwan"
 //                         run together: "112342Taiwan"); status 5 on a mismatch, 2 without digest
 //   easyconfig_repeats    how many times the result notice is sent again (0-10)
@@ -30,6 +32,7 @@ struct EasyConfigApSettings {
     int status = 0;
     std::string ssid;
     std::array<uint8_t, 32> key{};
+    bool keyElement = true;
     std::string qaText;
     int repeats = 0;
     int leaveMs = 0;

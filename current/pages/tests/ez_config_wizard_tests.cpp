@@ -373,6 +373,34 @@ TEST_F(EzConfigWizardTest, MismatchedAnswersShowTheAccessPointsStatus) {
         << "linked: " << LinkedSsid();
 }
 
+TEST_F(EzConfigWizardTest, SuccessWithoutTheKeyElementStoresNothing) {
+    sv::win::MessageBoxInterceptor boxes;
+    ASSERT_EQ(1, SvSim_Control("range keyless in"));
+    std::string checkedRow;
+    RunWizard(kEzConfigPushButton, [&](CEzConfigWizard& w) {
+        auto& select = PageOf<CEzConfigWizardSelectAP>(w, 0);
+        // Sorted by channel: 3, 6, then the keyless access point on 8.
+        ASSERT_NO_FATAL_FAILURE(CheckAccessPoint(select, 2, 3));
+        checkedRow = select.m_list.GetItemText(2, 0).GetString();
+        Press(w, ID_WIZNEXT);
+        auto& progress = PageOf<CEzConfigWizardProgress>(w, 1);
+        ASSERT_NO_FATAL_FAILURE(EndConfirmedExchange(progress));
+        // The access point leaves its configuration network once confirmed, whatever it sent.
+        ASSERT_TRUE(sv::win::PumpUntil([] { return LinkedSsid() != kEzConfigPushButtonSsid; }, kTestWaitMs));
+        EXPECT_EQ(kEzProgressTicksAfterEnd + 1, PollUntilFinished(progress));
+        m_resultText = ProgressText(progress);
+    });
+    EXPECT_EQ("02:5A:B0:E0:00:07", checkedRow);
+    EXPECT_EQ("No mandatory element.\n", m_resultText);
+    EXPECT_EQ(std::vector<size_t>{kEzConfigPushButtonRequestSize}, DatagramSizes(kRequestSeen));
+    EXPECT_EQ(std::vector<size_t>{kEzConfigHeaderSize}, DatagramSizes(kConfirmSeen));
+    EXPECT_EQ(0u, boxes.Count()) << (boxes.Count() ? boxes.Boxes()[0].text : "");
+    WaitForSave();
+    EXPECT_EQ("P1*,P2", StoredNames());
+    EXPECT_TRUE(sv::win::PumpUntil([] { return LinkedSsid() == "CafeFree"; }, kTestWaitMs))
+        << "linked: " << LinkedSsid();
+}
+
 TEST_F(EzConfigWizardTest, QuestionPageKeepsTheUserUntilTheAnswersPass) {
     struct Case {
         int question1; // list index

@@ -82,6 +82,25 @@ TEST(EasyConfigAp, PushButtonRequestGetsReplyAndFullNotice) {
     EXPECT_TRUE(ap.Confirmed());
 }
 
+TEST(EasyConfigAp, KeyElementLeftOutOfASuccessfulNotice) {
+    EasyConfigApSettings settings = PushSettings();
+    EXPECT_TRUE(settings.keyElement) << "sent unless the scenario says otherwise";
+    settings.keyElement = false;
+    settings.repeats = 1;
+    EasyConfigResponder ap(settings, kBssid);
+    const Bytes request = FromHex(kPushRequest);
+    const EasyConfigApAnswer answer = ap.Answer(request.data(), request.size());
+    ASSERT_EQ(3u, answer.datagrams.size());
+    for (size_t i = 1; i < answer.datagrams.size(); ++i) {
+        const Bytes& notice = answer.datagrams[i];
+        ASSERT_EQ(24u + 5 + 37 + 5, notice.size()) << i;
+        EXPECT_EQ(0, StatusOf(notice)) << i;
+        EXPECT_EQ(3, notice[23]) << "element count " << i;
+        EXPECT_EQ("HandedOut", std::string(reinterpret_cast<const char*>(&notice[33]))) << i;
+        EXPECT_EQ(FromHex("00 03 00 01 20"), Bytes(notice.end() - 5, notice.end())) << i;
+    }
+}
+
 TEST(EasyConfigAp, StatusByMethodAndDigest) {
     struct Case {
         const char* name;
@@ -170,7 +189,8 @@ TEST(EasyConfigAp, ScenarioKeys) {
         "easyconfig = 6\neasyconfig_reply = No\neasyconfig_status = 8\neasyconfig_ssid = HandedOut\n"
         "easyconfig_key = 00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDDEEFF\n"
         "easyconfig_qa = 112342Taiwan\neasyconfig_repeats = 2\neasyconfig_leave_ms = 1500\n"
-        "easyconfig_bind = 127.0.0.5\neasyconfig_reply_to = 127.1.2.3\neasyconfig_responder = no\n";
+        "easyconfig_bind = 127.0.0.5\neasyconfig_reply_to = 127.1.2.3\neasyconfig_responder = no\n"
+        "easyconfig_key_element = no\n";
     const ScenarioResult r = ParseScenario(text, "ez.ini");
     ASSERT_TRUE(r.ok) << r.error;
     const EasyConfigApSettings& s = r.scenario.networks[0].easyConfig;
@@ -185,6 +205,7 @@ TEST(EasyConfigAp, ScenarioKeys) {
     EXPECT_EQ(0x7F000005u, s.bindAddress);
     EXPECT_EQ(0x7F010203u, s.replyAddress);
     EXPECT_FALSE(s.responder);
+    EXPECT_FALSE(s.keyElement);
 
     const char* bad[] = {"easyconfig = 3",
                          "easyconfig_bind = 10.0.0.1",
@@ -195,6 +216,7 @@ TEST(EasyConfigAp, ScenarioKeys) {
                          "easyconfig_ssid = ",
                          "easyconfig_bind = 127.0.0.1.1",
                          "easyconfig_other = 1",
+                         "easyconfig_key_element = maybe",
                          "easyconfig_bind = 255.255.255.255"};
     for (const char* line : bad) {
         const std::string scenario = std::string("[network.ez]\nssid = X\n") + line + "\n";
