@@ -19,12 +19,12 @@ constexpr short kInitialHeightDlu = 190;
 constexpr WORD kFontPoints = 8;
 constexpr char kFontFace[] = "MS Shell Dlg";
 
-struct ButtonSpec {
+struct WizardButton {
     UINT id;
     const char* text;
     int slot; // from the right edge: 0 Cancel, 1 Next and Finish, 2 Back
 };
-const ButtonSpec kButtons[] = {
+const WizardButton kButtons[] = {
     {ID_WIZBACK, "< &Back", 2},
     {ID_WIZNEXT, "&Next >", 1},
     {ID_WIZFINISH, "Finish", 1},
@@ -98,11 +98,11 @@ BOOL CPropertySheet::OnInitDialog() {
 
 void CPropertySheet::CreateButtons() {
     const HFONT font = GetFontHandle();
-    for (const ButtonSpec& spec : kButtons) {
-        const DWORD visible = spec.id == ID_WIZFINISH ? 0 : WS_VISIBLE;
+    for (const WizardButton& button : kButtons) {
+        const DWORD visible = button.id == ID_WIZFINISH ? 0 : WS_VISIBLE;
         HWND button = ::CreateWindowExA(
-            0, "BUTTON", spec.text, WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON | visible, 0, 0, kButtonWidth,
-            kButtonHeight, m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(spec.id)),
+            0, "BUTTON", button.text, WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON | visible, 0, 0, kButtonWidth,
+            kButtonHeight, m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(button.id)),
             ::GetModuleHandleA(nullptr), nullptr);
         ::SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
@@ -132,10 +132,11 @@ bool CPropertySheet::ShowPage(int index) {
     ::AdjustWindowRectEx(&frame, GetStyle(), FALSE, GetExStyle());
     SetWindowPos(nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    for (const ButtonSpec& spec : kButtons) {
-        const int x = clientWidth - kMargin - (spec.slot + 1) * kButtonWidth - spec.slot * kButtonGap;
-        ::SetWindowPos(::GetDlgItem(m_hWnd, int(spec.id)), nullptr, x, clientHeight - kMargin - kButtonHeight,
-                       0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (const WizardButton& button : kButtons) {
+        const int x = clientWidth - kMargin - (button.slot + 1) * kButtonWidth - button.slot * kButtonGap;
+        ::SetWindowPos(::GetDlgItem(m_hWnd, int(button.id)), nullptr, x,
+                       clientHeight - kMargin - kButtonHeight, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     page->ShowWindow(SW_SHOW);
     if (old != nullptr && old != page)
