@@ -98,11 +98,11 @@ BOOL CPropertySheet::OnInitDialog() {
 
 void CPropertySheet::CreateButtons() {
     const HFONT font = GetFontHandle();
-    for (const WizardButton& button : kButtons) {
-        const DWORD visible = button.id == ID_WIZFINISH ? 0 : WS_VISIBLE;
+    for (const WizardButton& entry : kButtons) {
+        const DWORD visible = entry.id == ID_WIZFINISH ? 0 : WS_VISIBLE;
         HWND button = ::CreateWindowExA(
-            0, "BUTTON", button.text, WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON | visible, 0, 0, kButtonWidth,
-            kButtonHeight, m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(button.id)),
+            0, "BUTTON", entry.text, WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON | visible, 0, 0, kButtonWidth,
+            kButtonHeight, m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(entry.id)),
             ::GetModuleHandleA(nullptr), nullptr);
         ::SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
@@ -132,9 +132,9 @@ bool CPropertySheet::ShowPage(int index) {
     ::AdjustWindowRectEx(&frame, GetStyle(), FALSE, GetExStyle());
     SetWindowPos(nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    for (const WizardButton& button : kButtons) {
-        const int x = clientWidth - kMargin - (button.slot + 1) * kButtonWidth - button.slot * kButtonGap;
-        ::SetWindowPos(::GetDlgItem(m_hWnd, int(button.id)), nullptr, x,
+    for (const WizardButton& entry : kButtons) {
+        const int x = clientWidth - kMargin - (entry.slot + 1) * kButtonWidth - entry.slot * kButtonGap;
+        ::SetWindowPos(::GetDlgItem(m_hWnd, int(entry.id)), nullptr, x,
                        clientHeight - kMargin - kButtonHeight, 0, 0,
                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
