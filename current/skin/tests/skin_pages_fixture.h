@@ -12,7 +12,7 @@
 #include "current/engine/profiles/tests/own_profile_root.h"
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/idle_events.h"
-#include "current/engine/runtime/utility_registry.h"
+#include "current/engine/runtime/tests/own_utility_subkey.h"
 #include "current/pages/profile_page_services.h"
 #include "current/pages/site_survey_done_target.h"
 #include "current/pages/wlan_set_view.h"
@@ -22,7 +22,6 @@
 #include "current/skin/survey_page_windows.h"
 #include "current/skin/tab_serial_dialog.h"
 #include "platform/mfc/win_app.h"
-#include "platform/win/registry_key.h"
 #include "platform/win/message_loop.h"
 #include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_exports.h"
@@ -35,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace sv::skin_tests {
@@ -76,7 +76,7 @@ protected:
 
     void SetUp() override {
         ResetProcessState();
-        UseOwnUtilitySubkey();
+        m_ownValues.emplace("skin_pages");
         sv::sim::ForgetSimState(s_stateFolder);
         SvSim_Reset();
         ASSERT_NE(nullptr, SkinLibrary()) << "BrennicIMG.dll, error " << GetLastError();
@@ -135,17 +135,7 @@ protected:
         SetLinkWaitFunction(nullptr);
         SetProfilePauseFunction(nullptr);
         g_hSkinLibrary = nullptr;
-        sv::win::RegistryKey::DeleteTree(HKEY_LOCAL_MACHINE,
-                                         std::string(kUtilityRegKey) + "\\" + g_installFolder);
-    }
-
-    // The classic pages these pages drive write the program's values (the wireless mode ...);
-    // they go to a subkey of this process's own, so that other test programs reading the
-    // machine's key in parallel never see them.
-    static void UseOwnUtilitySubkey() {
-        g_installFolder = "skin_pages-" + std::to_string(GetCurrentProcessId());
-        sv::win::RegistryKey::Create(HKEY_LOCAL_MACHINE, std::string(kUtilityRegKey) + "\\" + g_installFolder,
-                                     KEY_ALL_ACCESS);
+        m_ownValues.reset();
     }
 
     // Makes a page from its class and template with the skin library as resource module, as
@@ -166,6 +156,8 @@ protected:
         sv::win::PumpPendingMessages();
     }
 
+    // The classic pages these pages drive write the program's values (the wireless mode ...).
+    std::optional<OwnUtilitySubkey> m_ownValues;
     CWnd m_station;
     CWLanSetView* m_view = nullptr;
     CWnd m_window;

@@ -5,6 +5,7 @@
 #include "current/engine/runtime/globals.h"
 #include "current/engine/profiles/profile_store.h"
 #include "current/engine/runtime/page_captions.h"
+#include "current/engine/runtime/tests/own_utility_subkey.h"
 #include "current/engine/runtime/pumping_wait.h"
 #include "current/engine/runtime/program_messages.h"
 #include "current/engine/shell/ez_setup_driver.h"
@@ -35,6 +36,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,9 +144,7 @@ protected:
     void SetUp() override {
         ResetProcessState();
         g_programWindowTitle = "Ez setup test " + std::to_string(GetCurrentProcessId());
-        savedFolder = g_installFolder;
-        g_installFolder = "EzSetupTest-" + std::to_string(GetCurrentProcessId());
-        subKey = std::string("Software\\SvWLan\\") + g_installFolder;
+        ownValues.emplace("EzSetupTest");
         char temp[MAX_PATH] = {};
         GetTempPathA(MAX_PATH, temp);
         iniPath = std::string(temp) + "ez-setup-" + std::to_string(GetCurrentProcessId()) + ".ini";
@@ -181,8 +181,7 @@ protected:
         g_adapterReady = 0;
         g_script = nullptr;
         DeleteFileA(iniPath.c_str());
-        RegDeleteTreeA(HKEY_LOCAL_MACHINE, subKey.c_str());
-        g_installFolder = savedFolder;
+        ownValues.reset();
     }
     CMainFrame* Open() {
         templ = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RUNTIME_CLASS(CSvWLanDoc),
@@ -260,7 +259,8 @@ protected:
 
     FakeShellDriver driver;
     std::unique_ptr<CSingleDocTemplate> templ;
-    std::string savedFolder, subKey, iniPath, summaryText, finishText;
+    std::optional<OwnUtilitySubkey> ownValues;
+    std::string iniPath, summaryText, finishText;
     Script script;
     int surveyTries = 0;
 };

@@ -3,6 +3,7 @@
 #include "current/engine/link/link_engine.h"
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/page_captions.h"
+#include "current/engine/runtime/tests/own_utility_subkey.h"
 #include "current/engine/shell/about_dlg.h"
 #include "current/engine/shell/main_frame.h"
 #include "current/engine/shell/res/shell_resource.h"
@@ -22,6 +23,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,13 +55,7 @@ protected:
         ResetProcessState();
         // Windows are found by title on the one desktop the tests share: this frame's is its own.
         g_programWindowTitle = "Shell frame test " + std::to_string(GetCurrentProcessId());
-        savedFolder = g_installFolder;
-        g_installFolder = "ShellFrameTest-" + std::to_string(GetCurrentProcessId());
-        subKey = std::string("Software\\SvWLan\\") + g_installFolder;
-        HKEY key = nullptr;
-        RegCreateKeyExA(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                        nullptr);
-        RegCloseKey(key);
+        ownValues.emplace("ShellFrameTest");
         char temp[MAX_PATH] = {};
         GetTempPathA(MAX_PATH, temp);
         iniPath = std::string(temp) + "shell-frame-" + std::to_string(GetCurrentProcessId()) + ".ini";
@@ -77,8 +73,7 @@ protected:
         templ.reset();
         g_adapterReady = 0;
         DeleteFileA(iniPath.c_str());
-        RegDeleteTreeA(HKEY_LOCAL_MACHINE, subKey.c_str());
-        g_installFolder = savedFolder;
+        ownValues.reset();
     }
     // Between the cases of a table: this case's frame goes, a fresh start for the next.
     void StartNextCase() {
@@ -122,7 +117,8 @@ protected:
     }
     FakeShellDriver driver;
     std::unique_ptr<CSingleDocTemplate> templ;
-    std::string savedFolder, subKey, iniPath;
+    std::optional<OwnUtilitySubkey> ownValues;
+    std::string iniPath;
 };
 
 TEST_F(MainFrameTest, ViewsAreSwitchedByIdAndOnlyTheShownOneHasThePaneId) {
