@@ -1,0 +1,10 @@
+// Back and Exit of the skinned wizard pages (profile editor, wireless setting, security pages,
+// confirmation): they walk the page host's back-stack, so every page leaves the same way.
+#pragma once
+
+// Shows the page pushed last (nothing when the back-stack is empty).
+void SkinWizardBack();
+// Empties the back-stack and returns to the page the wizard started from: the profile list or
+// the site survey page, each with its tab's picture behind it. What the wizard wrote into the
+// network-properties page stays.
+void SkinWizardExit();
