@@ -36,3 +36,5 @@ bool g_wizardEditing = false;
 bool g_surveyTarget = false;
 std::atomic<bool> g_surveyBusy{false};
 bool g_statisticsBaselineDue = false;
+uint32_t g_txKbps = 0;
+uint32_t g_rxKbps = 0;

@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -64,3 +65,7 @@ extern bool g_surveyTarget;
 extern std::atomic<bool> g_surveyBusy;
 // Set when the Link Info page is to take a new statistics baseline on its next refresh.
 extern bool g_statisticsBaselineDue;
+// Throughput of the last second in kbit/s: the Link Info refresh writes it, the data-rate graph
+// reads it.
+extern uint32_t g_txKbps;
+extern uint32_t g_rxKbps;
