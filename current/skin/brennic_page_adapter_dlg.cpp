@@ -1,6 +1,7 @@
 #include "current/skin/brennic_page_adapter_dlg.h"
 
 #include "current/pages/wlan_set_view.h"
+#include "current/skin/brennic_page_main_ui_dlg.h"
 #include "current/skin/skin_language_table.h"
 #include "current/skin/skin_page_styles.h"
 #include "platform/mfc/win_app.h"
@@ -48,6 +49,44 @@ CComboBox* ClassicWirelessModeList() {
     return list.m_hWnd ? &list : nullptr;
 }
 
+// Runs a WPS dialog modally with the skin library as resource module; its member refers to it
+// exactly while it runs. The dialog's owner is the skinned main window (the page's top-level
+// window), disabled meanwhile, so no second click here can start another or delete this one.
+// The page object outlives the run however it ends: the skinned window keeps its pages while
+// one of their dialogs runs, even when the program ends or the adapter goes from inside it.
+template <class Dialog> INT_PTR RunWpsDialog(CWnd& page, Dialog*& member) {
+    delete member;
+    member = nullptr;
+    HINSTANCE previous = AfxGetResourceHandle();
+    if (g_hSkinLibrary)
+        AfxSetResourceHandle(g_hSkinLibrary);
+    Dialog* dialog = new Dialog(&page);
+    member = dialog;
+    const INT_PTR result = dialog->DoModal();
+    AfxSetResourceHandle(previous);
+    member = nullptr;
+    delete dialog;
+    return result;
+}
+
+// After a started dialog: the page that follows, unless the skinned window lost its pages
+// meanwhile.
+void ShowWpsPage(CWnd* page) {
+    if (g_pTabSerialDialog && page && page->IsWindow())
+        g_pTabSerialDialog->ShowPage(page);
+}
+
+// A PIN session bound to an access point lets the user choose it from the WPS list first.
+void ShowPageAfterPinDialog() {
+    if (!g_pMainUIDlg)
+        return;
+    CBrennicPageWpsLinkStatusDlg* progress = g_pMainUIDlg->m_pWpsLinkStatusPage;
+    if (progress && progress->m_withAccessPoint)
+        ShowWpsPage(g_pMainUIDlg->m_pWpsListViewPage);
+    else
+        ShowWpsPage(progress);
+}
+
 } // namespace
 
 IMPLEMENT_DYNCREATE(CBrennicPageAdapterDlg, CSkinPageDialog)
@@ -56,6 +95,9 @@ BEGIN_MESSAGE_MAP(CBrennicPageAdapterDlg, CSkinPageDialog)
 ON_WM_SHOWWINDOW()
 ON_BN_CLICKED(IDC_ADAPTER_SAVE, ApplyWirelessMode)
 ON_BN_CLICKED(IDC_ADAPTER_WPS, OnWpsCheck)
+ON_BN_CLICKED(IDC_ADAPTER_WPS_PBC, OnWpsPbc)
+ON_BN_CLICKED(IDC_ADAPTER_WPS_PIN_DEVICE, OnWpsPinDevice)
+ON_BN_CLICKED(IDC_ADAPTER_WPS_PIN_AP, OnWpsPinAp)
 END_MESSAGE_MAP()
 
 CBrennicPageAdapterDlg::CBrennicPageAdapterDlg() : CSkinPageDialog(IDD_SKIN_ADAPTER) {}
@@ -116,4 +158,19 @@ void CBrennicPageAdapterDlg::OnWpsCheck() {
     for (int id : kWpsRadioIds)
         if (CWnd* radio = GetDlgItem(id))
             radio->EnableWindow(enable);
+}
+
+void CBrennicPageAdapterDlg::OnWpsPbc() {
+    if (RunWpsDialog(*this, m_pWpsPbcDlg) == kWpsDialogStarted && g_pMainUIDlg)
+        ShowWpsPage(g_pMainUIDlg->m_pWpsLinkStatusPage);
+}
+
+void CBrennicPageAdapterDlg::OnWpsPinDevice() {
+    if (RunWpsDialog(*this, m_pWpsPinDeviceDlg) == kWpsDialogStarted)
+        ShowPageAfterPinDialog();
+}
+
+void CBrennicPageAdapterDlg::OnWpsPinAp() {
+    if (RunWpsDialog(*this, m_pWpsPinApDlg) == kWpsDialogStarted)
+        ShowPageAfterPinDialog();
 }

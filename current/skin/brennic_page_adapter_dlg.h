@@ -1,9 +1,13 @@
 // CBrennicPageAdapterDlg: the page of the skinned Adapter tab. It mirrors the wireless mode of the
 // classic Advanced tab every time it is shown and applies a new choice through that tab. Its
 // preamble, WMM and Wi-Fi Protected Setup controls stay hidden; the WPS check box only enables
-// the three WPS radios. While one of the WPS dialogs runs modally its member refers to it.
+// the three WPS radios, each of which runs its WPS dialog modally and, when the dialog starts a
+// session, shows the WPS list or progress page. While a WPS dialog runs its member refers to it.
 #pragma once
 
+#include "current/skin/brennic_page_wps_pbc_dlg.h"
+#include "current/skin/brennic_page_wps_pin_ap_dlg.h"
+#include "current/skin/brennic_page_wps_pin_device_dlg.h"
 #include "current/skin/float_button.h"
 #include "current/skin/radio_button.h"
 #include "current/skin/russian_font_combo_box.h"
@@ -21,13 +25,16 @@ public:
 
     afx_msg void ApplyWirelessMode();
     afx_msg void OnWpsCheck();
+    afx_msg void OnWpsPbc();
+    afx_msg void OnWpsPinDevice();
+    afx_msg void OnWpsPinAp();
 
     CRussianFontComboBox m_cbWirelessMode;
 
     // The Wi-Fi Protected Setup dialogs, each set exactly while it runs modally.
-    CDialog* m_pWpsPbcDlg = nullptr;
-    CDialog* m_pWpsPinApDlg = nullptr;
-    CDialog* m_pWpsPinDeviceDlg = nullptr;
+    CBrennicPageWpsPBCDlg* m_pWpsPbcDlg = nullptr;
+    CBrennicPageWpsPinApDlg* m_pWpsPinApDlg = nullptr;
+    CBrennicPageWpsPinDeviceDlg* m_pWpsPinDeviceDlg = nullptr;
 
 protected:
     afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);

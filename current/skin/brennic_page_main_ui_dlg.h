@@ -8,6 +8,7 @@
 #include "current/skin/brennic_page_adapter_dlg.h"
 #include "current/skin/brennic_page_link_info_dlg.h"
 #include "current/skin/brennic_page_site_survey_dlg.h"
+#include "current/skin/brennic_page_wps_authen_dlg.h"
 #include "current/skin/finger_static.h"
 #include "current/skin/float_static.h"
 #include "current/skin/pending_skin_pages.h"

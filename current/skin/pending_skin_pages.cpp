@@ -4,7 +4,6 @@
 
 IMPLEMENT_DYNCREATE(CBrennicPageProfileDlg, CSkinPageDialog)
 
-IMPLEMENT_DYNCREATE(CBrennicPageWpsAuthenDlg, CSkinPageDialog)
 IMPLEMENT_DYNCREATE(CBrennicPageWpsListViewDlg, CSkinPageDialog)
 IMPLEMENT_DYNCREATE(CBrennicPageWpsLinkStatusDlg, CSkinPageDialog)
 IMPLEMENT_DYNCREATE(CBrennicPageWirelessSettingDlg, CSkinPageDialog)

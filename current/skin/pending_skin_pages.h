@@ -18,9 +18,6 @@ public:
     void RedrawProfileList() {}
 };
 
-class CBrennicPageWpsAuthenDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageWpsAuthenDlg)
-};
 class CBrennicPageWpsListViewDlg : public CSkinPageDialog {
     DECLARE_DYNCREATE(CBrennicPageWpsListViewDlg)
 };

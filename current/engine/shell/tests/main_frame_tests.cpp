@@ -10,6 +10,7 @@
 #include "current/engine/shell/switch_progress.h"
 #include "current/engine/shell/svwlan_doc.h"
 #include "current/engine/shell/svwlan_view.h"
+#include "current/pages/tests/modal_script.h"
 #include "current/pages/wlan_ap_set_view.h"
 #include "current/pages/wlan_mesh_set_view.h"
 #include "current/pages/wlan_set_view.h"
@@ -18,6 +19,8 @@
 #include "fake_shell_driver.h"
 #include "platform/mfc/single_doc_template.h"
 #include "platform/mfc/win_app.h"
+
+#include "brennicimg/brennic_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -425,6 +428,41 @@ TEST_F(MainFrameTest, QuitMessageInTheModalLoopOfASkinnedDialogEndsItThenShutsDo
     EXPECT_EQ(result, IDCANCEL) << "ended by the close";
     EXPECT_EQ(about.stopsWhenDestroyed, 0) << "the box goes before the adapter stops";
     EXPECT_EQ(about.m_hWnd, nullptr);
+    EXPECT_EQ(driver.stops, 1);
+    EXPECT_EQ(g_adapterReady, 0);
+    EXPECT_EQ(g_testApp.m_pMainWnd, nullptr); // the frame is gone and the loop was told to end
+    MSG quit{};
+    EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// The quit message arrives in the modal loop of a WPS dialog the Adapter page's radio opened: the
+// dialog ends, the adapter stops and the frame goes; the radio's handler then returns through
+// the page object, which the skinned window left alive, with its member cleared.
+TEST_F(MainFrameTest, QuitMessageWhileAWpsDialogRunsEndsItThenShutsDownInOrder) {
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(g_pMainUIDlg, nullptr);
+    CBrennicPageAdapterDlg* adapter = g_pMainUIDlg->m_pAdapterPage;
+    ASSERT_NE(adapter, nullptr);
+    bool memberSet = false;
+    int stopsWhileOpen = -1;
+    {
+        ModalScript script;
+        script.On<CBrennicPageWpsPBCDlg>("quit", [&](CBrennicPageWpsPBCDlg& dialog) {
+            memberSet = adapter->m_pWpsPbcDlg == &dialog;
+            stopsWhileOpen = driver.stops;
+            AfxGetMainWnd()->PostMessage(WM_UTILITY_CLOSE, 0, 0);
+        });
+        HWND radio = ::GetDlgItem(adapter->m_hWnd, IDC_ADAPTER_WPS_PBC);
+        adapter->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ADAPTER_WPS_PBC, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(radio));
+        EXPECT_TRUE(script.Done());
+        EXPECT_FALSE(script.Aborted()) << "ended by the close, not by the script";
+    }
+    EXPECT_TRUE(memberSet);
+    EXPECT_EQ(stopsWhileOpen, 0);
+    EXPECT_EQ(adapter->m_pWpsPbcDlg, nullptr);
+    EXPECT_FALSE(g_pMainUIDlg && g_pMainUIDlg->IsWindow()) << "the skinned window is gone";
     EXPECT_EQ(driver.stops, 1);
     EXPECT_EQ(g_adapterReady, 0);
     EXPECT_EQ(g_testApp.m_pMainWnd, nullptr); // the frame is gone and the loop was told to end

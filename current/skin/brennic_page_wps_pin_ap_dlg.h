@@ -1,0 +1,27 @@
+// CBrennicPageWpsPinApDlg: the Adapter page's dialog for a session with the access point's PIN.
+// Start checks the PIN typed in (a box tells what is wrong, and the dialog stays); a good PIN
+// asks the WPS progress page for a PIN session with an access point the user chooses first.
+#pragma once
+
+#include "current/skin/wps_popup_dialog.h"
+#include "svllib/svllib.h"
+
+class CBrennicPageWpsPinApDlg : public CWpsPopupDialog {
+public:
+    explicit CBrennicPageWpsPinApDlg(CWnd* pParent = nullptr);
+    BOOL OnInitDialog() override;
+
+    afx_msg void OnStart();
+    // Takes the edit's text as the PIN when it is eight digits with their checksum; else shows
+    // the box that says why and answers FALSE.
+    BOOL CheckPin();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    static constexpr int kTextCount = 3; // title, help, the PIN's label
+
+    CTransparentStatic m_texts[kTextCount];
+    char m_pin[kSvWpsPinSize] = {};
+};
