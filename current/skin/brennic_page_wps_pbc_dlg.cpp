@@ -22,8 +22,7 @@ CBrennicPageWpsPBCDlg::CBrennicPageWpsPBCDlg(CWnd* pParent) : CWpsPopupDialog(ID
 
 BOOL CBrennicPageWpsPBCDlg::OnInitDialog() {
     CWpsPopupDialog::OnInitDialog();
-    static_assert(sizeof kPbcTexts / sizeof kPbcTexts[0] == kTextCount);
-    InitSkin(m_texts, kPbcTexts, kTextCount, IDC_PBC_START, IDC_PBC_CLOSE);
+    InitSkin(kPbcTexts, IDC_PBC_START, IDC_PBC_CLOSE);
     return TRUE;
 }
 

@@ -13,9 +13,4 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
-
-private:
-    static constexpr int kTextCount = 2; // title, help
-
-    CTransparentStatic m_texts[kTextCount];
 };

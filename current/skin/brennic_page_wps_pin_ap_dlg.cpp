@@ -29,8 +29,7 @@ CBrennicPageWpsPinApDlg::CBrennicPageWpsPinApDlg(CWnd* pParent)
 
 BOOL CBrennicPageWpsPinApDlg::OnInitDialog() {
     CWpsPopupDialog::OnInitDialog();
-    static_assert(sizeof kPinApTexts / sizeof kPinApTexts[0] == kTextCount);
-    InitSkin(m_texts, kPinApTexts, kTextCount, IDC_PINAP_START, IDC_PINAP_CLOSE);
+    InitSkin(kPinApTexts, IDC_PINAP_START, IDC_PINAP_CLOSE);
     SendDlgItemMessage(IDC_PINAP_PIN, EM_LIMITTEXT, kPinDigits);
     return TRUE;
 }

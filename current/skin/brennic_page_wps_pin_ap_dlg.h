@@ -20,8 +20,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    static constexpr int kTextCount = 3; // title, help, the PIN's label
-
-    CTransparentStatic m_texts[kTextCount];
     char m_pin[kSvWpsPinSize] = {};
 };

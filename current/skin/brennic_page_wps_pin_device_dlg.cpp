@@ -22,8 +22,7 @@ CBrennicPageWpsPinDeviceDlg::CBrennicPageWpsPinDeviceDlg(CWnd* pParent)
 
 BOOL CBrennicPageWpsPinDeviceDlg::OnInitDialog() {
     CWpsPopupDialog::OnInitDialog();
-    static_assert(sizeof kPinDeviceTexts / sizeof kPinDeviceTexts[0] == kTextCount);
-    InitSkin(m_texts, kPinDeviceTexts, kTextCount, IDC_PINDEV_START, IDC_PINDEV_CLOSE);
+    InitSkin(kPinDeviceTexts, IDC_PINDEV_START, IDC_PINDEV_CLOSE);
     // The library fills at most its contract's buffer; the text is ended here whatever it wrote.
     SV_GEN_PIN(m_pin);
     m_pin[kSvWpsPinSize - 1] = '\0';

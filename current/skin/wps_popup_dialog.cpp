@@ -13,9 +13,8 @@ END_MESSAGE_MAP()
 CWpsPopupDialog::CWpsPopupDialog(UINT nIDTemplate, CWnd* pParent)
     : CSkinPopupDialog(nIDTemplate, pParent, IDB_SKIN_DIALOG_BACK, BackgroundFit::Stretched) {}
 
-void CWpsPopupDialog::InitSkin(CTransparentStatic* statics, const SkinTextBinding* texts, int textCount,
-                               int startId, int closeId) {
-    BindSkinTexts(*this, statics, texts, textCount);
+void CWpsPopupDialog::InitSkin(const SkinTextBinding* texts, int textCount, int startId, int closeId) {
+    BindSkinTexts(*this, m_texts, texts, textCount);
     // The dialog is made with the skin library as resource module.
     HINSTANCE skin = AfxGetResourceHandle();
     if (m_btnStart.SubclassDlgItem(startId, this))

@@ -26,8 +26,10 @@ public:
 protected:
     // The skinned look of the dialog: call from OnInitDialog with the dialog's text statics
     // (their template texts stay) and its two buttons.
-    void InitSkin(CTransparentStatic* statics, const SkinTextBinding* texts, int textCount, int startId,
-                  int closeId);
+    template <int Count> void InitSkin(const SkinTextBinding (&texts)[Count], int startId, int closeId) {
+        static_assert(Count <= kMaxTexts);
+        InitSkin(texts, Count, startId, closeId);
+    }
     // The page the session runs in, while the skinned main window has it; else null.
     static CBrennicPageWpsLinkStatusDlg* ProgressPage();
     // Asks the progress page for a PIN session with the PIN (eight digits and terminator).
@@ -37,6 +39,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    static constexpr int kMaxTexts = 3; // title, help, a label
+
+    void InitSkin(const SkinTextBinding* texts, int textCount, int startId, int closeId);
+
+    CTransparentStatic m_texts[kMaxTexts];
     CFloatButton m_btnStart;
     CFloatButton m_btnClose;
 };
