@@ -6,7 +6,9 @@
 #include "common/profile_record.h"
 #include "current/pages/network_property.h"
 #include "current/skin/brennic_page_security_peap_dlg.h"
+#include "current/skin/brennic_page_security_serca_dlg.h"
 #include "current/skin/brennic_page_security_tls_dlg.h"
+#include "current/skin/brennic_page_security_ttls_dlg.h"
 #include "current/skin/tests/skin_pages_fixture.h"
 #include "orvmedia/tests/test_certificates.h"
 #include "platform/win/message_box.h"
@@ -103,12 +105,15 @@ protected:
     // page, the type chosen, the type page pushed and the TLS page shown.
     void StartAtTlsPage(const ProfileRecord& record, const char* type) {
         m_editor->LoadProfile(&record, FALSE, TRUE, TRUE);
+        // The type page shows first (its Next hides it as the TLS page shows), then holds the
+        // chosen type.
+        m_host.PopAllPages();
+        m_host.ShowPage(m_typePage);
         HWND typeList = ::GetDlgItem(m_typePage->m_hWnd, IDC_SECTYPE_LIST);
         ASSERT_NE(nullptr, typeList);
         ::SendMessageA(typeList, CB_RESETCONTENT, 0, 0);
         ::SendMessageA(typeList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(type));
         ::SendMessageA(typeList, CB_SETCURSEL, 0, 0);
-        m_host.PopAllPages();
         m_host.PushPage(m_typePage);
         m_host.ShowPage(m_tls);
         sv::win::PumpPendingMessages();
@@ -176,6 +181,113 @@ TEST_F(Dot1xPagesTest, EncryptionListFollowsTheChosenType) {
         ASSERT_TRUE(m_peap->IsWindowVisible());
         EXPECT_EQ(expected, Entries(m_peap->m_cbEncryption));
     }
+}
+
+TEST_F(Dot1xPagesTest, LabelsShowTheTextsOfTheirRoles) {
+    struct Case {
+        CWnd* page;
+        int label;
+        const char* key;
+    };
+    const Case kCases[] = {
+        {m_tls, IDC_TLS_TITLE, "IDS_LAB_SECSET_PAGE"},
+        {m_tls, IDC_TLS_LABEL_ENCRYPTION, "IDS_LAB_ENC_TYPE"},
+        {m_tls, IDC_TLS_LABEL_EAP_TYPE, "IDS_LAB_AUTHEN_TYPE"},
+        {m_tls, IDC_TLS_LABEL_LOGIN, "IDS_LAB_LOGINNAME"},
+        {m_tls, IDC_TLS_LABEL_CERTIFICATE, "IDS_LAB_CERTIFICATE"},
+        {m_peap, IDC_PEAP_TITLE, "IDS_LAB_SECSET_PAGE"},
+        {m_peap, IDC_PEAP_LABEL_ENCRYPTION, "IDS_LAB_ENC_TYPE"},
+        {m_peap, IDC_PEAP_LABEL_EAP_TYPE, "IDS_LAB_AUTHEN_TYPE"},
+        {m_peap, IDC_PEAP_LABEL_LOGIN, "IDS_LAB_LOGINNAME"},
+        {m_peap, IDC_PEAP_LABEL_INNER_EAP, "IDS_LAB_PEAP_INEAP"},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(g_SkinLanguageTable.TextOfKey(c.key), ControlText(c.page, c.label))
+            << c.label << " " << c.key;
+    }
+}
+
+TEST_F(Dot1xPagesTest, TlsChecksOfNext) {
+    struct Case {
+        const char* login;
+        bool certificates;
+        const char* failureKey; // nullptr: passes
+    };
+    const Case kCases[] = {
+        {"", true, "IDS_MSG_LOGIN_NAME_EMPTY"},
+        {"", false, "IDS_MSG_LOGIN_NAME_EMPTY"},
+        {"frank", false, "IDS_MSG_CERTIFICATION_EMPTY"},
+        {"frank", true, nullptr},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.login) + (c.certificates ? " with certificates" : ""));
+        if (c.certificates && !m_orvMedia)
+            UseLibraryCertificates();
+        CNetworkProperty::SetCertificateListFunction(
+            c.certificates ? reinterpret_cast<CNetworkProperty::CertificateListFunction>(
+                                 reinterpret_cast<void*>(GetProcAddress(m_orvMedia, "OrvInitCertList")))
+                           : nullptr);
+        StartAtTlsPage(PeapRecord(kPeapTls, ""), "WPA2");
+        m_tls->m_edLoginName.SetWindowText(c.login);
+        sv::win::MessageBoxInterceptor boxes;
+        m_tls->OnNext();
+        if (c.failureKey) {
+            ASSERT_EQ(1u, boxes.Count());
+            EXPECT_EQ(g_SkinLanguageTable.TextOfKey(c.failureKey), boxes.Boxes()[0].text);
+            EXPECT_EQ(m_tls, VisiblePage());
+            EXPECT_EQ("PEAP", EditorText(IDC_NP_EAP_TYPE));
+            continue;
+        }
+        EXPECT_EQ(0u, boxes.Count()) << (boxes.Count() ? boxes.Boxes()[0].text : "");
+        EXPECT_EQ(m_confirm, VisiblePage());
+    }
+}
+
+TEST_F(Dot1xPagesTest, TlsNextWritesTheChangedEncryptionWithItsHandler) {
+    UseLibraryCertificates();
+    StartAtTlsPage(PeapRecord(kPeapTls, ""), "WPA2");
+    ASSERT_EQ("AES", WindowText(m_tls->m_cbEncryption));
+    SelectComboEntryByTextForTest(m_tls->m_cbEncryption, "TKIP");
+    m_tls->OnNext();
+    EXPECT_EQ(m_confirm, VisiblePage());
+    EXPECT_EQ("TKIP", EditorText(IDC_NP_ENCRYPTION));
+    m_editor->OnOK();
+    const ProfileRecord* stored = Stored("Corp");
+    ASSERT_NE(nullptr, stored);
+    EXPECT_EQ(uint32_t(kCipherTkip), stored->Flags.Cipher());
+    EXPECT_EQ(uint32_t(kEapTls), stored->Flags.EapType());
+}
+
+// The server-certificate and TTLS pages: nothing leads to them, but their buttons work.
+TEST_F(Dot1xPagesTest, UnreachedPagesGoOnToTheConfirmationAndExitToTheStart) {
+    auto* serca = AddPage<CBrennicPageSecuritySercaDlg>(IDD_SKIN_SECURITY_SERVER_CERT);
+    auto* ttls = AddPage<CBrennicPageSecurityTtlsDlg>(IDD_SKIN_SECURITY_TTLS);
+    ASSERT_TRUE(serca && ttls);
+    struct Case {
+        CWnd* page;
+        void (*next)(CWnd*);
+        void (*exit)(CWnd*);
+    };
+    const Case kCases[] = {
+        {serca, [](CWnd* p) { static_cast<CBrennicPageSecuritySercaDlg*>(p)->OnNext(); },
+         [](CWnd* p) { static_cast<CBrennicPageSecuritySercaDlg*>(p)->OnExit(); }},
+        {ttls, [](CWnd* p) { static_cast<CBrennicPageSecurityTtlsDlg*>(p)->OnNext(); },
+         [](CWnd* p) { static_cast<CBrennicPageSecurityTtlsDlg*>(p)->OnExit(); }},
+    };
+    for (const Case& c : kCases) {
+        m_host.PopAllPages();
+        m_host.PushPage(m_typePage);
+        m_host.ShowPage(c.page);
+        c.next(c.page);
+        EXPECT_EQ(m_confirm, VisiblePage());
+        m_host.ShowPage(m_host.PopPage());
+        EXPECT_TRUE(c.page->IsWindowVisible());
+        c.exit(c.page);
+        EXPECT_EQ(m_typePage, VisiblePage());
+        EXPECT_EQ(nullptr, m_host.PopPage());
+    }
+    // Their own template's texts stay.
+    EXPECT_EQ("Server Certificate Setting", ControlText(serca, IDC_SERCA_TITLE));
 }
 
 TEST_F(Dot1xPagesTest, TlsWithoutCertificatesWarnsAndWritesNothing) {
