@@ -88,11 +88,13 @@ protected:
         SkinPagesTest::TearDown();
     }
 
-    // The WLAN service library's certificate list, with one certificate of the test's own in
+    // The WLAN service library's certificate list, with two certificates of the test's own in
     // the store.
     void UseLibraryCertificates() {
-        m_certificates.push_back(test_certs::AddSelfSigned("Dot1x Page User", 2035, nullptr));
-        ASSERT_TRUE(m_certificates.back().added) << "error " << GetLastError();
+        m_certificates = test_certs::AddSelfSignedSet("Dot1x Page User", 2, 2035);
+        ASSERT_EQ(2u, m_certificates.size());
+        for (const test_certs::TestCert& cert : m_certificates)
+            ASSERT_TRUE(cert.added) << "error " << GetLastError();
         m_orvMedia = LoadLibraryA("OrvMedia.dll");
         ASSERT_NE(nullptr, m_orvMedia) << "error " << GetLastError();
         auto list = reinterpret_cast<CNetworkProperty::CertificateListFunction>(
@@ -308,9 +310,10 @@ TEST_F(Dot1xPagesTest, TlsWithoutCertificatesWarnsAndWritesNothing) {
 TEST_F(Dot1xPagesTest, TlsNextStoresARecordThatHeldPeapAsTls) {
     UseLibraryCertificates();
     StartAtTlsPage(PeapRecord(kPeapMschapV2, "secret"), "WPA2");
-    ASSERT_GE(m_tls->m_cbCertificate.GetCount(), 1);
-    const int certificates = m_tls->m_cbCertificate.GetCount();
-    const int chosen = certificates - 1;
+    // The record names certificate 0; the user takes the last one.
+    ASSERT_GE(m_tls->m_cbCertificate.GetCount(), 2);
+    EXPECT_EQ(0, m_tls->m_cbCertificate.GetCurSel());
+    const int chosen = m_tls->m_cbCertificate.GetCount() - 1;
     m_tls->m_cbCertificate.SetCurSel(chosen);
     CString chosenText;
     m_tls->m_cbCertificate.GetLBText(chosen, chosenText);
