@@ -573,6 +573,60 @@ TEST(BrennicImgTemplates, SiteSurveyListTitleLeftDetailsInTheirOrder) {
     }
 }
 
+// Each label of the 802.1X pages stands on the row of the field it names: the label's vertical
+// middle lies within the field's height.
+struct LabelRowCase {
+    int dialog;
+    int label;
+    int field;
+};
+
+const LabelRowCase kDot1xLabelRows[] = {
+    {IDD_SKIN_SECURITY_TLS, IDC_TLS_LABEL_ENCRYPTION, IDC_TLS_ENCRYPTION},
+    {IDD_SKIN_SECURITY_TLS, IDC_TLS_LABEL_EAP_TYPE, IDC_TLS_EAP_TYPE},
+    {IDD_SKIN_SECURITY_TLS, IDC_TLS_LABEL_LOGIN, IDC_TLS_LOGIN},
+    {IDD_SKIN_SECURITY_TLS, IDC_TLS_LABEL_CERTIFICATE, IDC_TLS_CERTIFICATE},
+    {IDD_SKIN_SECURITY_PEAP, IDC_PEAP_LABEL_ENCRYPTION, IDC_PEAP_ENCRYPTION},
+    {IDD_SKIN_SECURITY_PEAP, IDC_PEAP_LABEL_EAP_TYPE, IDC_PEAP_EAP_TYPE},
+    {IDD_SKIN_SECURITY_PEAP, IDC_PEAP_LABEL_LOGIN, IDC_PEAP_LOGIN},
+    {IDD_SKIN_SECURITY_PEAP, IDC_PEAP_LABEL_CREDENTIAL, IDC_PEAP_PASSWORD},
+    {IDD_SKIN_SECURITY_PEAP, IDC_PEAP_LABEL_CREDENTIAL, IDC_PEAP_CERTIFICATE},
+    {IDD_SKIN_SECURITY_PEAP, IDC_PEAP_LABEL_INNER_EAP, IDC_PEAP_INNER_EAP},
+};
+
+TEST(BrennicImgTemplates, Dot1xLabelsStandOnTheRowsOfTheirFields) {
+    ASSERT_NE(Library(), nullptr);
+    for (const auto& c : kDot1xLabelRows) {
+        Dialog dialog(FindTemplate(c.dialog));
+        ASSERT_NE(dialog.hwnd, nullptr);
+        const RECT label = ControlRect(dialog.hwnd, c.label);
+        const RECT field = ControlRect(dialog.hwnd, c.field);
+        const LONG middle = (label.top + label.bottom) / 2;
+        EXPECT_TRUE(middle >= field.top && middle <= field.bottom)
+            << "template " << c.dialog << " label " << c.label << " middle " << middle << ", field "
+            << c.field << " from " << field.top << " to " << field.bottom;
+    }
+}
+
+// The PEAP page hides its check box and moves the inner-method row up by the box's height: in
+// the template that row lies right below the box, and nothing else sits in the box's row.
+TEST(BrennicImgTemplates, PeapInnerMethodRowLiesOneCheckBoxBelowTheBox) {
+    ASSERT_NE(Library(), nullptr);
+    Dialog dialog(FindTemplate(IDD_SKIN_SECURITY_PEAP));
+    ASSERT_NE(dialog.hwnd, nullptr);
+    const RECT box = ControlRect(dialog.hwnd, IDC_PEAP_VALIDATE_SERVER);
+    const RECT label = ControlRect(dialog.hwnd, IDC_PEAP_LABEL_INNER_EAP);
+    // Dialog units round to pixels one coordinate at a time: a pixel either way is the same row.
+    EXPECT_LE(std::abs(box.bottom - label.top), 1)
+        << "box " << box.top << "-" << box.bottom << ", label at " << label.top;
+    const int others[] = {IDC_PEAP_LOGIN, IDC_PEAP_PASSWORD, IDC_PEAP_CERTIFICATE, IDC_PEAP_LABEL_CREDENTIAL};
+    for (int id : others) {
+        const RECT other = ControlRect(dialog.hwnd, id);
+        EXPECT_TRUE(other.bottom <= box.top || other.top >= box.bottom)
+            << "control " << id << " in the box's row";
+    }
+}
+
 // ---- Export ----
 
 GetImgDescriptionFn Export() {

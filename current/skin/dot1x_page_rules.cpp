@@ -19,6 +19,13 @@ std::vector<int> Dot1xEncryptionList(int securityType) {
     return {};
 }
 
+std::vector<int> Dot1xEncryptionListOfText(const SecurityNames& names, const std::string& typeText) {
+    for (int type : {kType8021x, kTypeWpa, kTypeWpa2})
+        if (names[type] == typeText)
+            return Dot1xEncryptionList(type);
+    return {};
+}
+
 InnerMethodOnShow InnerMethodOfEntry(const std::string& innerEntry) {
     if (innerEntry == kNpInnerTls)
         return {InnerMethod::Tls, false};

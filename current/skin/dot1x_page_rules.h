@@ -6,9 +6,22 @@
 #include <string>
 #include <vector>
 
+class SecurityNames;
+
+// Skin language slots of the pages' texts.
+constexpr int kSlotEncryptionLabel = 30;   // "IDS_LAB_ENC_TYPE"
+constexpr int kSlotLoginNameLabel = 31;    // "IDS_LAB_LOGINNAME"
+constexpr int kSlotPasswordLabel = 32;     // "IDS_LAB_PASSWORD"
+constexpr int kSlotCertificateLabel = 33;  // "IDS_LAB_CERTIFICATE"
+constexpr int kSlotInnerMethodLabel = 34;  // "IDS_LAB_PEAP_INEAP"
+constexpr int kSlotSecurityPageTitle = 86; // "IDS_LAB_SECSET_PAGE"
+constexpr int kSlotEapTypeLabel = 92;      // "IDS_LAB_AUTHEN_TYPE"
+
 // The encryption entries (SecurityName indexes) offered for the security type chosen on the
 // security type page: 802.1X WEP alone, WPA and WPA2 TKIP and AES; other types none.
 std::vector<int> Dot1xEncryptionList(int securityType);
+// The same, for the text the security type page shows selected.
+std::vector<int> Dot1xEncryptionListOfText(const SecurityNames& names, const std::string& typeText);
 
 // The PEAP page's inner method, from the network-properties inner-method entry (list 1149).
 enum class InnerMethod { Tls, MsChapV2 };

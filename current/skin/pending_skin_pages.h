@@ -42,23 +42,11 @@ class CBrennicPageSecurityWepDlg : public CSkinPageDialog {
 class CBrennicPageSecurityTypeDlg : public CSkinPageDialog {
     DECLARE_DYNCREATE(CBrennicPageSecurityTypeDlg)
 };
-class CBrennicPageSecurityTtlsDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageSecurityTtlsDlg)
-};
-class CBrennicPageSecurityTlsDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageSecurityTlsDlg)
-};
 class CBrennicPageSecuritySetOKDlg : public CSkinPageDialog {
     DECLARE_DYNCREATE(CBrennicPageSecuritySetOKDlg)
 };
-class CBrennicPageSecuritySercaDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageSecuritySercaDlg)
-};
 class CBrennicPageSecurityPskDlg : public CSkinPageDialog {
     DECLARE_DYNCREATE(CBrennicPageSecurityPskDlg)
-};
-class CBrennicPageSecurityPeapDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageSecurityPeapDlg)
 };
 class CBrennicPageSecurityConfirmDlg : public CSkinPageDialog {
     DECLARE_DYNCREATE(CBrennicPageSecurityConfirmDlg)

@@ -1,5 +1,7 @@
 #include "current/skin/skin_language_table.h"
 
+#include <cstring>
+
 namespace {
 
 const char* const kSectionOrder[] = {"English", "German",  "TChinese", "French",
@@ -146,6 +148,19 @@ SkinLanguageTable::SkinLanguageTable(const std::string& programPath, const Langu
 const std::string& SkinLanguageTable::Text(int slot) const {
     static const std::string empty;
     return slot >= 0 && slot < kSlots ? m_texts[slot] : empty;
+}
+
+int SkinLanguageTable::SlotOfKey(const char* key) {
+    if (!key)
+        return -1;
+    for (int i = 0; i < kKeyCount; ++i)
+        if (std::strcmp(kKeys[i], key) == 0)
+            return kFirstKeySlot + i;
+    return -1;
+}
+
+const std::string& SkinLanguageTable::TextOfKey(const char* key) const {
+    return Text(SlotOfKey(key));
 }
 
 std::string SkinLanguageTable::ReadText(const std::string& section, const std::string& key) const {

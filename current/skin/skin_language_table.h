@@ -32,6 +32,10 @@ public:
     SkinLanguageTable(const std::string& programPath, const LanguageIniReader& reader);
 
     const std::string& Text(int slot) const;
+    // The slot of a language key, -1 for a key the table does not hold.
+    static int SlotOfKey(const char* key);
+    // The text of a language key (empty for a key the table does not hold).
+    const std::string& TextOfKey(const char* key) const;
 
 private:
     void Load(const std::string& programPath, const LanguageIniReader& reader);

@@ -2,6 +2,7 @@
 
 #include "current/skin/dot1x_page_rules.h"
 #include "current/skin/security_names.h"
+#include "current/skin/skin_language_table.h"
 
 using namespace SecurityName;
 
@@ -17,6 +18,44 @@ TEST(Dot1xPageRulesTest, EncryptionByTheChosenType) {
     EXPECT_EQ((std::vector<int>{kCipherTkip, kCipherAes}), Dot1xEncryptionList(kTypeWpa));
     EXPECT_EQ((std::vector<int>{kCipherTkip, kCipherAes}), Dot1xEncryptionList(kTypeWpa2));
     EXPECT_TRUE(Dot1xEncryptionList(kTypeWpa2Psk).empty());
+}
+
+TEST(Dot1xPageRulesTest, EncryptionByTheTextTheTypePageShows) {
+    SecurityNames names;
+    names.Load([](int) { return std::string("lang"); });
+    struct Case {
+        int type; // -1: a text that names no type
+        std::vector<int> entries;
+    };
+    const Case kCases[] = {
+        {kType8021x, {kCipherWep}},
+        {kTypeWpa, {kCipherTkip, kCipherAes}},
+        {kTypeWpa2, {kCipherTkip, kCipherAes}},
+        {kTypeWpa2Psk, {}},
+        {kTypeDisabled, {}},
+        {-1, {}},
+    };
+    for (const Case& c : kCases) {
+        const std::string text = c.type < 0 ? "wpa2" : names[c.type];
+        EXPECT_EQ(c.entries, Dot1xEncryptionListOfText(names, text)) << text;
+    }
+}
+
+TEST(Dot1xPageRulesTest, TextSlotsHoldTheirKeys) {
+    struct Case {
+        int slot;
+        const char* key;
+    };
+    const Case kCases[] = {
+        {kSlotEncryptionLabel, "IDS_LAB_ENC_TYPE"},    {kSlotLoginNameLabel, "IDS_LAB_LOGINNAME"},
+        {kSlotPasswordLabel, "IDS_LAB_PASSWORD"},      {kSlotCertificateLabel, "IDS_LAB_CERTIFICATE"},
+        {kSlotInnerMethodLabel, "IDS_LAB_PEAP_INEAP"}, {kSlotSecurityPageTitle, "IDS_LAB_SECSET_PAGE"},
+        {kSlotEapTypeLabel, "IDS_LAB_AUTHEN_TYPE"},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(c.slot, SkinLanguageTable::SlotOfKey(c.key)) << c.key;
+    EXPECT_EQ(-1, SkinLanguageTable::SlotOfKey("IDS_NO_SUCH_KEY"));
+    EXPECT_EQ(-1, SkinLanguageTable::SlotOfKey(nullptr));
 }
 
 TEST(Dot1xPageRulesTest, InnerMethodOfTheNetworkPropertiesEntry) {

@@ -124,6 +124,15 @@ TEST(SkinLanguageTable, SlotsInOrderWithTheirExactNames) {
     EXPECT_EQ(distinct.size(), size_t(SkinLanguageTable::kKeyCount));
 }
 
+TEST(SkinLanguageTable, TextOfAKeyIsTheTextOfItsSlot) {
+    FakeIniReader reader({{"English", AllKeys("en:")}});
+    SkinLanguageTable table("C:\\T914\\T914-V3-VEV7.exe", reader);
+    for (const char* key : {"IDS_LAB_PROFILE_NAME", "IDS_MSG_CERTIFICATION_EMPTY", "IDS_ADDITION_UI_NAME"})
+        EXPECT_EQ(table.TextOfKey(key), std::string("en:") + key);
+    EXPECT_EQ(table.TextOfKey("IDS_NO_SUCH_KEY"), "");
+    EXPECT_EQ(table.TextOfKey(nullptr), "");
+}
+
 TEST(SkinLanguageTable, PathIsBesideTheProgram) {
     struct Case {
         const char* program;
