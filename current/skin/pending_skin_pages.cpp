@@ -2,8 +2,6 @@
 
 #include "brennicimg/brennic_ids.h"
 
-IMPLEMENT_DYNCREATE(CBrennicPageProfileDlg, CSkinPageDialog)
-
 IMPLEMENT_DYNCREATE(CBrennicPageWpsAuthenDlg, CSkinPageDialog)
 IMPLEMENT_DYNCREATE(CBrennicPageWpsListViewDlg, CSkinPageDialog)
 IMPLEMENT_DYNCREATE(CBrennicPageWpsLinkStatusDlg, CSkinPageDialog)
@@ -17,4 +15,3 @@ IMPLEMENT_DYNCREATE(CBrennicPageSecuritySercaDlg, CSkinPageDialog)
 IMPLEMENT_DYNCREATE(CBrennicPageSecurityPskDlg, CSkinPageDialog)
 IMPLEMENT_DYNCREATE(CBrennicPageSecurityPeapDlg, CSkinPageDialog)
 IMPLEMENT_DYNCREATE(CBrennicPageSecurityConfirmDlg, CSkinPageDialog)
-IMPLEMENT_DYNCREATE(CBrennicPageProfileCtrlDlg, CSkinPageDialog)

@@ -32,6 +32,8 @@ public:
     SkinLanguageTable(const std::string& programPath, const LanguageIniReader& reader);
 
     const std::string& Text(int slot) const;
+    // The text of the slot read from the named key; empty for a name that is none of kKeys.
+    const std::string& TextOfKey(const char* key) const;
 
 private:
     void Load(const std::string& programPath, const LanguageIniReader& reader);
