@@ -13,6 +13,7 @@
 #include "current/skin/skin_language_table.h"
 #include "current/skin/skin_list_rows.h"
 #include "current/skin/skin_list_sorts.h"
+#include "current/skin/skin_page_setup.h"
 #include "current/skin/skin_page_styles.h"
 #include "current/skin/skin_warning.h"
 #include "current/skin/skin_window_helpers.h"
@@ -43,16 +44,9 @@ const SkinTextBinding kEditorTexts[] = {
     {IDC_PROFEDIT_HINT2, &kSkinValueStyle, 89}, // IDS_LAB_IADHOC_TEXT
 };
 
-struct Column {
-    const char* title;
-    double share; // of the list window's width
-};
-const Column kColumns[] = {{"", 0.24}, {"SSID", 0.66}};
+const SkinListColumn kColumns[] = {{"", 0.24}, {"SSID", 0.66}};
 constexpr int kColumnCount = 2;
-
-constexpr int kListImageWidth = 45;
 constexpr int kListImageGrowth = 24;
-constexpr COLORREF kListImageMask = RGB(255, 255, 255);
 
 std::string Text(const CString& text) {
     return text.GetString();
@@ -110,40 +104,18 @@ BOOL CBrennicPageProfileCtrlDlg::OnInitDialog() {
         r.radio->SetTextColorAndFont(&radioFont, kSkinLabelStyle.colour);
         r.radio->SetWindowText(g_SkinLanguageTable.Text(r.slot).c_str());
     }
-    HINSTANCE skin = AfxGetResourceHandle();
-    const struct {
-        CFloatButton* button;
-        int id;
-        UINT hover;
-        UINT normal;
-    } kButtons[] = {
+    const SkinButtonBinding kButtons[] = {
         {&m_btnNext, IDC_PROFEDIT_NEXT, IDB_SKIN_BTN_NEXT_HOVER, IDB_SKIN_BTN_NEXT},
         {&m_btnExit, IDC_PROFEDIT_EXIT, IDB_SKIN_BTN_EXIT_HOVER, IDB_SKIN_BTN_EXIT},
         {&m_btnScan, IDC_PROFEDIT_SCAN, IDB_SKIN_BTN_SCAN_HOVER, IDB_SKIN_BTN_SCAN},
         {&m_btnSelect, IDC_PROFEDIT_SELECT, IDB_SKIN_BTN_SELECT_HOVER, IDB_SKIN_BTN_SELECT},
     };
-    for (const auto& b : kButtons)
-        if (b.button->SubclassDlgItem(b.id, this))
-            b.button->SetBitmaps(b.hover, b.normal, skin, 0);
+    BindSkinButtons(*this, kButtons, sizeof kButtons / sizeof kButtons[0], AfxGetResourceHandle());
 
     // The survey worker finds this page by its window while it is the visible one.
     PublishSurveyPageWindow(SurveyPage::ProfileEditor, m_hWnd);
-    if (m_lcNetworks.SubclassDlgItem(IDC_PROFEDIT_LIST, this)) {
-        m_lcNetworks.SetExtendedStyle(m_lcNetworks.GetExtendedStyle() | LVS_EX_FULLROWSELECT |
-                                      LVS_EX_GRIDLINES);
-        if (m_imageList.Create(IDB_SKIN_LIST_IMAGES, kListImageWidth, kListImageGrowth, kListImageMask))
-            ::SendMessageA(m_lcNetworks.m_hWnd, LVM_SETIMAGELIST, LVSIL_SMALL,
-                           reinterpret_cast<LPARAM>(m_imageList.GetSafeHandle()));
-        m_lcNetworks.SetNavigation(FALSE);
-        m_lcNetworks.EnableToolTips(TRUE);
-        RECT list = {};
-        m_lcNetworks.GetWindowRect(&list);
-        const int width = list.right - list.left;
-        for (int i = 0; i < kColumnCount; ++i)
-            m_lcNetworks.InsertColumn(i, kColumns[i].title, LVCFMT_CENTER,
-                                      static_cast<int>(width * kColumns[i].share));
-        m_lcNetworks.SetHeaderBitmap(IDB_SKIN_LIST_HEADER);
-    }
+    SetUpSkinPageList(*this, IDC_PROFEDIT_LIST, m_lcNetworks, m_imageList, kListImageGrowth, kColumns,
+                      kColumnCount);
     SendDlgItemMessage(IDC_PROFEDIT_NAME, EM_LIMITTEXT, kNameLimit);
     SendDlgItemMessage(IDC_PROFEDIT_SSID, EM_LIMITTEXT, kSsidLimit);
     return TRUE;
@@ -211,12 +183,7 @@ void CBrennicPageProfileCtrlDlg::StoreToNetworkProperty() {
 }
 
 void CBrennicPageProfileCtrlDlg::RedrawScanList() {
-    if (!m_lcNetworks.m_hWnd)
-        return;
-    m_lcNetworks.SetItemCount(static_cast<int>(m_scanRows.size()));
-    const int top = static_cast<int>(m_lcNetworks.SendMessage(LVM_GETTOPINDEX));
-    const int perPage = static_cast<int>(m_lcNetworks.SendMessage(LVM_GETCOUNTPERPAGE));
-    m_lcNetworks.SendMessage(LVM_REDRAWITEMS, static_cast<WPARAM>(top), top + perPage);
+    RedrawSkinPageList(m_lcNetworks, static_cast<int>(m_scanRows.size()));
 }
 
 // The classic tab surveys on its worker; its rows come back with WM_SITESURVEY_DONE.

@@ -10,6 +10,7 @@
 #include "current/skin/skin_language_table.h"
 #include "current/skin/skin_list_rows.h"
 #include "current/skin/skin_list_sorts.h"
+#include "current/skin/skin_page_setup.h"
 #include "current/skin/skin_page_styles.h"
 #include "current/skin/skin_warning.h"
 #include "current/skin/tab_serial_dialog.h"
@@ -48,16 +49,9 @@ const SkinTextBinding kProfileTexts[] = {
     {IDC_PROFLIST_VALUE_RATE, &kDetailValueStyle, kNoSkinSlot},
 };
 
-struct Column {
-    const char* title;
-    double share; // of the list window's width
-};
-const Column kColumns[] = {{"", 0.17}, {"Profile Name", 0.38}, {"SSID", 0.38}};
+const SkinListColumn kColumns[] = {{"", 0.17}, {"Profile Name", 0.38}, {"SSID", 0.38}};
 constexpr int kColumnCount = 3;
-
-constexpr int kListImageWidth = 45;
 constexpr int kListImageGrowth = 24;
-constexpr COLORREF kListImageMask = RGB(255, 255, 255);
 
 std::string Text(const CString& text) {
     return text.GetString();
@@ -96,44 +90,21 @@ BOOL CBrennicPageProfileDlg::OnInitDialog() {
     BindSkinTexts(*this, m_texts, kProfileTexts, kTextCount);
     for (int i = kFirstLabel; i < kTextCount; ++i)
         m_texts[i].SetBackgroundColor(kDetailBackground);
-    HINSTANCE skin = AfxGetResourceHandle();
-    const struct {
-        CFloatButton* button;
-        int id;
-        UINT hover;
-        UINT normal;
-    } kButtons[] = {
+    const SkinButtonBinding kButtons[] = {
         {&m_btnAdd, IDC_PROFLIST_ADD, IDB_SKIN_BTN_ADD_HOVER, IDB_SKIN_BTN_ADD},
         {&m_btnEdit, IDC_PROFLIST_EDIT, IDB_SKIN_BTN_EDIT_HOVER, IDB_SKIN_BTN_EDIT},
         {&m_btnDelete, IDC_PROFLIST_DELETE, IDB_SKIN_BTN_DELETE_HOVER, IDB_SKIN_BTN_DELETE},
         {&m_btnApply, IDC_PROFLIST_APPLY, IDB_SKIN_BTN_CONNECT_HOVER, IDB_SKIN_BTN_CONNECT},
     };
-    for (const auto& b : kButtons)
-        if (b.button->SubclassDlgItem(b.id, this))
-            b.button->SetBitmaps(b.hover, b.normal, skin, 0);
-
-    if (m_lcProfiles.SubclassDlgItem(IDC_PROFLIST_LIST, this)) {
-        m_lcProfiles.SetExtendedStyle(m_lcProfiles.GetExtendedStyle() | LVS_EX_FULLROWSELECT |
-                                      LVS_EX_GRIDLINES);
-        if (m_imageList.Create(IDB_SKIN_LIST_IMAGES, kListImageWidth, kListImageGrowth, kListImageMask))
-            ::SendMessageA(m_lcProfiles.m_hWnd, LVM_SETIMAGELIST, LVSIL_SMALL,
-                           reinterpret_cast<LPARAM>(m_imageList.GetSafeHandle()));
-        m_lcProfiles.SetNavigation(FALSE);
-        m_lcProfiles.EnableToolTips(TRUE);
-        RECT list = {};
-        m_lcProfiles.GetWindowRect(&list);
-        const int width = list.right - list.left;
-        for (int i = 0; i < kColumnCount; ++i)
-            m_lcProfiles.InsertColumn(i, kColumns[i].title, LVCFMT_CENTER,
-                                      static_cast<int>(width * kColumns[i].share));
-        m_lcProfiles.SetHeaderBitmap(IDB_SKIN_LIST_HEADER);
-    }
+    BindSkinButtons(*this, kButtons, sizeof kButtons / sizeof kButtons[0], AfxGetResourceHandle());
+    SetUpSkinPageList(*this, IDC_PROFLIST_LIST, m_lcProfiles, m_imageList, kListImageGrowth, kColumns,
+                      kColumnCount);
     ShowDetails(nullptr);
 
     // The main window keeps its pages once the host built them, but the classic page writes the
     // rows into the main window's page: it must reach this one already for the first-run check,
     // or a stored table would look empty.
-    if (g_pMainUIDlg && !g_pMainUIDlg->m_pProfilePage)
+    if (g_pMainUIDlg)
         g_pMainUIDlg->m_pProfilePage = this;
     CWLanProfilePage* classic = ClassicProfilePage();
     if (classic)
@@ -158,12 +129,7 @@ void CBrennicPageProfileDlg::AddPlaceholderProfile() {
 }
 
 void CBrennicPageProfileDlg::RedrawProfileList() {
-    if (!m_lcProfiles.m_hWnd)
-        return;
-    m_lcProfiles.SetItemCount(static_cast<int>(m_profileRows.size()));
-    const int top = static_cast<int>(m_lcProfiles.SendMessage(LVM_GETTOPINDEX));
-    const int perPage = static_cast<int>(m_lcProfiles.SendMessage(LVM_GETCOUNTPERPAGE));
-    m_lcProfiles.SendMessage(LVM_REDRAWITEMS, static_cast<WPARAM>(top), top + perPage);
+    RedrawSkinPageList(m_lcProfiles, static_cast<int>(m_profileRows.size()));
 }
 
 LRESULT CBrennicPageProfileDlg::OnGetCellInfo(WPARAM, LPARAM lParam) {
