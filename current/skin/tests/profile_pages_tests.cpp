@@ -397,6 +397,38 @@ TEST_F(ProfileListWithProfilesTest, TheEditorsScanListSelectTakesAnAdHocNetwork)
     EXPECT_TRUE(Visible(m_wirelessSetting)) << "an ad hoc profile goes on to its channel";
 }
 
+TEST_F(ProfileListWithProfilesTest, SelectOnASecuredNetworkSetsItsSecurityInTheNetworkProperties) {
+    m_list->OnAdd();
+    WaitForSurvey();
+    ASSERT_EQ(1, m_editor->m_scanValid);
+    int aes = -1;
+    for (size_t i = 0; i < m_editor->m_scanRows.size(); ++i)
+        if (m_editor->m_scanRows[i].ssid == "HomeNet-AES")
+            aes = static_cast<int>(i);
+    ASSERT_GE(aes, 0);
+    EXPECT_EQ(1, Cell(m_editor, m_editor->m_lcNetworks.m_hWnd, aes, 0).imageIndex)
+        << "secured infrastructure";
+    m_editor->m_lcNetworks.SetItemState(aes, LVIS_SELECTED, LVIS_SELECTED);
+    m_editor->OnSelect();
+    EXPECT_EQ("HomeNet-AES", ControlText(m_editor, IDC_PROFEDIT_SSID));
+    EXPECT_EQ("", ControlText(m_editor, IDC_PROFEDIT_NAME)) << "the name is the user's";
+    EXPECT_EQ(BST_CHECKED, m_editor->m_rbInfrastructure.GetCheck());
+    EXPECT_EQ("HomeNet-AES", ControlText(&m_view->m_networkProperty, IDC_NP_SSID));
+    EXPECT_EQ("WPA2-PSK", ControlText(&m_view->m_networkProperty, IDC_NP_AUTHENTICATION));
+    EXPECT_EQ("AES", ControlText(&m_view->m_networkProperty, IDC_NP_ENCRYPTION));
+}
+
+TEST_F(ProfilePagesTest, ApplyOnThePlaceholderRowLinksTheStoredPlaceholder) {
+    StartListPage();
+    ASSERT_TRUE(sv::win::PumpUntil([] { return sv::sim::LinkedSsid() == "CafeFree"; }, kTestWaitMs));
+    WaitForWriter();
+    SelectRow(0);
+    m_list->OnApply();
+    EXPECT_TRUE(Visible(m_linkInfo)) << "the placeholder's classic entry was found by its stored name";
+    ASSERT_TRUE(sv::win::PumpUntil([] { return sv::sim::LinkedSsid() == "CafeFree"; }, kTestWaitMs));
+    EXPECT_TRUE(Classic().Records()[0].Flags.IsDefault());
+}
+
 TEST_F(ProfileListWithProfilesTest, TheFieldsTakeAtMost36And32Characters) {
     m_list->OnAdd();
     EXPECT_EQ(36, static_cast<int>(
