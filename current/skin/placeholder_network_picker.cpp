@@ -17,15 +17,17 @@ std::mutex s_descriptionLock;
 std::wstring s_description;
 
 // The infrastructure networks of the list: the placeholder is an infrastructure profile and
-// cannot join an ad hoc cell. SSID lengths beyond 32 are cut to the field.
+// cannot join an ad hoc cell. At most the SSID field's 32 bytes are copied; the length stays as
+// the service gave it, so the choice passes over an entry whose length is out of bounds.
 std::vector<VisibleNetwork> InfrastructureNetworks(const std::vector<WLAN_AVAILABLE_NETWORK>& list) {
     std::vector<VisibleNetwork> networks;
     for (const WLAN_AVAILABLE_NETWORK& entry : list) {
         if (entry.dot11BssType != dot11_BSS_type_infrastructure)
             continue;
         VisibleNetwork network;
-        network.ssidLength = std::min<uint32_t>(entry.dot11Ssid.uSSIDLength, sizeof network.ssid);
-        std::memcpy(network.ssid.data(), entry.dot11Ssid.ucSSID, network.ssidLength);
+        network.ssidLength = entry.dot11Ssid.uSSIDLength;
+        std::memcpy(network.ssid.data(), entry.dot11Ssid.ucSSID,
+                    std::min<size_t>(network.ssidLength, network.ssid.size()));
         network.authAlgorithm = entry.dot11DefaultAuthAlgorithm;
         network.cipherAlgorithm = entry.dot11DefaultCipherAlgorithm;
         networks.push_back(network);
