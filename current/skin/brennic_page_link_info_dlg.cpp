@@ -5,6 +5,7 @@
 #include "current/skin/brennic_page_datarate_dlg.h"
 #include "current/skin/brennic_page_main_ui_dlg.h"
 #include "current/skin/native_wifi_security.h"
+#include "current/skin/placeholder_network_picker.h"
 #include "current/skin/security_names.h"
 #include "current/skin/skin_language_table.h"
 #include "current/skin/skin_list_rows.h"
@@ -113,6 +114,7 @@ BOOL CBrennicPageLinkInfoDlg::OnInitDialog() {
     if (s_adapterTextReader) {
         AnsiToWide(s_adapterTextReader().c_str(), m_adapterDescription, kAdapterDescriptionSize);
         m_wlanClient.FindInterface(m_adapterDescription);
+        PublishPickerAdapterDescription(m_adapterDescription);
     }
     FindAdapterInterface();
     ClearFields();

@@ -6,6 +6,7 @@
 #include "current/pages/wlan_set_view.h"
 #include "current/skin/brennic_page_datarate_dlg.h"
 #include "current/skin/res/skin_resource.h"
+#include "current/skin/placeholder_network_picker.h"
 #include "current/skin/security_names.h"
 #include "current/skin/skin_language_table.h"
 #include "current/skin/skin_window_helpers.h"
@@ -130,6 +131,7 @@ BOOL CBrennicPageMainUIDlg::OnInitDialog() {
     m_rbApMode.HideButton(FALSE);
     m_rbStationMode.HideButton(FALSE);
     BuildStationPages();
+    InstallPlaceholderNetworkPicker();
     g_pTabSerialDialog = m_pTabSerialDialog;
     CenterWindowWithFactor(m_hWnd, ::GetDesktopWindow(), kVerticalPlacement);
     m_btnMore.ShowWindow(SW_HIDE);
@@ -322,8 +324,4 @@ void CBrennicPageMainUIDlg::OnDestroy() {
     delete m_pTabSerialDialog;
     m_pTabSerialDialog = nullptr;
     ClearStationPages();
-}
-
-int PickNetworkForDefaultProfile(ProfileRecord*) {
-    return 0;
 }

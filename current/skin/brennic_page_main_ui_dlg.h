@@ -11,6 +11,8 @@
 #include "current/skin/brennic_page_security_serca_dlg.h"
 #include "current/skin/brennic_page_security_tls_dlg.h"
 #include "current/skin/brennic_page_security_ttls_dlg.h"
+#include "current/skin/brennic_page_profile_ctrl_dlg.h"
+#include "current/skin/brennic_page_profile_dlg.h"
 #include "current/skin/brennic_page_site_survey_dlg.h"
 #include "current/skin/brennic_page_wps_authen_dlg.h"
 #include "current/skin/finger_static.h"
@@ -128,6 +130,7 @@ extern HMODULE g_hSkinLibrary;
 extern std::atomic<int> g_placeholderNetworkPicked;
 
 struct ProfileRecord;
-// Picks a visible network for the placeholder profile; 0 (nothing changed) until the skinned
-// Link Info page's network list exists.
+// Picks a visible infrastructure network of the placeholder profile's security from the Windows
+// WLAN service's list and writes its SSID into the record; 0 leaves the record unchanged. Runs
+// on the link worker (placeholder_network_picker.cpp).
 int PickNetworkForDefaultProfile(ProfileRecord* record);

@@ -12,6 +12,7 @@
 #include "current/skin/skin_language_table.h"
 #include "current/skin/skin_list_rows.h"
 #include "current/skin/skin_list_sorts.h"
+#include "current/skin/skin_page_setup.h"
 #include "current/skin/skin_page_styles.h"
 #include "current/skin/survey_page_windows.h"
 #include "current/skin/tab_serial_dialog.h"
@@ -133,12 +134,7 @@ void CBrennicPageSiteSurveyDlg::OnShowWindow(BOOL bShow, UINT nStatus) {
 }
 
 void CBrennicPageSiteSurveyDlg::RedrawList() {
-    if (!m_lcNetworks.m_hWnd)
-        return;
-    m_lcNetworks.SetItemCount(static_cast<int>(m_rows.size()));
-    const int top = static_cast<int>(m_lcNetworks.SendMessage(LVM_GETTOPINDEX));
-    const int perPage = static_cast<int>(m_lcNetworks.SendMessage(LVM_GETCOUNTPERPAGE));
-    m_lcNetworks.SendMessage(LVM_REDRAWITEMS, static_cast<WPARAM>(top), top + perPage);
+    RedrawSkinPageList(m_lcNetworks, static_cast<int>(m_rows.size()));
 }
 
 // The classic tab surveys on its worker; its rows come back with WM_SITESURVEY_DONE. Until then

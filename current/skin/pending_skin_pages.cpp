@@ -2,8 +2,6 @@
 
 #include "brennicimg/brennic_ids.h"
 
-IMPLEMENT_DYNCREATE(CBrennicPageProfileDlg, CSkinPageDialog)
-
 IMPLEMENT_DYNCREATE(CBrennicPageWpsListViewDlg, CSkinPageDialog)
 IMPLEMENT_DYNCREATE(CBrennicPageWpsLinkStatusDlg, CSkinPageDialog)
 IMPLEMENT_DYNCREATE(CBrennicPageWirelessSettingDlg, CSkinPageDialog)
@@ -12,4 +10,3 @@ IMPLEMENT_DYNCREATE(CBrennicPageSecurityTypeDlg, CSkinPageDialog)
 IMPLEMENT_DYNCREATE(CBrennicPageSecuritySetOKDlg, CSkinPageDialog)
 IMPLEMENT_DYNCREATE(CBrennicPageSecurityPskDlg, CSkinPageDialog)
 IMPLEMENT_DYNCREATE(CBrennicPageSecurityConfirmDlg, CSkinPageDialog)
-IMPLEMENT_DYNCREATE(CBrennicPageProfileCtrlDlg, CSkinPageDialog)

@@ -4,19 +4,7 @@
 // its lines here.
 #pragma once
 
-#include "current/pages/profile_row.h"
 #include "current/skin/skin_page_dialog.h"
-
-#include <vector>
-
-// The Profile tab's page: the rows the station profile page writes for it. Its list is not
-// built yet, so there is nothing to redraw.
-class CBrennicPageProfileDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageProfileDlg)
-public:
-    std::vector<ProfileRow> m_profileRows;
-    void RedrawProfileList() {}
-};
 
 class CBrennicPageWpsListViewDlg : public CSkinPageDialog {
     DECLARE_DYNCREATE(CBrennicPageWpsListViewDlg)
@@ -50,7 +38,4 @@ class CBrennicPageSecurityPskDlg : public CSkinPageDialog {
 };
 class CBrennicPageSecurityConfirmDlg : public CSkinPageDialog {
     DECLARE_DYNCREATE(CBrennicPageSecurityConfirmDlg)
-};
-class CBrennicPageProfileCtrlDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageProfileCtrlDlg)
 };

@@ -52,10 +52,11 @@ std::string EditorShownSsid(const std::string& stored, const std::string& anyTex
 }
 
 EditorCheck CheckEditorEntries(const std::string& name, const std::string& ssid, bool adding,
-                               const std::vector<std::string>& shownNames) {
+                               const std::vector<std::string>& shownNames, const std::string& editedName) {
     if (name.empty())
         return EditorCheck::NameEmpty;
-    if (adding && std::find(shownNames.begin(), shownNames.end(), name) != shownNames.end())
+    const bool held = std::find(shownNames.begin(), shownNames.end(), name) != shownNames.end();
+    if (held && (adding || name != editedName))
         return EditorCheck::NameExists;
     if (ssid.empty())
         return EditorCheck::SsidEmpty;
@@ -76,8 +77,9 @@ const char* EditorCheckTextKey(EditorCheck check) {
     return nullptr;
 }
 
-bool IsDebugButtonSwitch(const std::string& name, const std::string& ssid) {
-    return name == "quelmor" && ssid == "908172";
+bool IsDebugButtonSwitch(const std::string& name, const std::string& ssid, const std::string& word,
+                         const std::string& code) {
+    return !word.empty() && !code.empty() && name == word && ssid == code;
 }
 
 EditorSecurityChoice SelectChoiceOfNetwork(const SecurityNames& names, const std::string& auth,

@@ -35,32 +35,56 @@ TEST(ProfileEditorRulesTest, NextChecksInOrder) {
         const char* name;
         const char* ssid;
         bool adding;
+        const char* edited; // the name Edit opened the editor with
         EditorCheck check;
         const char* key;
     };
     static const Case kCases[] = {
-        {"", "", true, EditorCheck::NameEmpty, "IDS_MSG_PROFILE_EMPTY"},
-        {"Home", "", true, EditorCheck::NameExists, "IDS_MSG_NAME_EXISTS"},
-        {"Default", "Net", true, EditorCheck::NameExists, "IDS_MSG_NAME_EXISTS"},
-        {"Home", "Net", false, EditorCheck::Ok, nullptr}, // editing keeps its name
-        {"home", "Net", true, EditorCheck::Ok, nullptr},
-        {"New", "", true, EditorCheck::SsidEmpty, "IDS_MSG_SSID_EMPTY"},
-        {"New", "", false, EditorCheck::SsidEmpty, "IDS_MSG_SSID_EMPTY"},
-        {"New", "Net", true, EditorCheck::Ok, nullptr},
+        {"", "", true, "", EditorCheck::NameEmpty, "IDS_MSG_PROFILE_EMPTY"},
+        {"Home", "", true, "", EditorCheck::NameExists, "IDS_MSG_NAME_EXISTS"},
+        {"Default", "Net", true, "", EditorCheck::NameExists, "IDS_MSG_NAME_EXISTS"},
+        {"Home", "Net", false, "Home", EditorCheck::Ok, nullptr}, // editing keeps its name
+        {"Home", "Net", false, "Office", EditorCheck::NameExists,
+         "IDS_MSG_NAME_EXISTS"}, // renamed onto another
+        {"Default", "Net", false, "Office", EditorCheck::NameExists, "IDS_MSG_NAME_EXISTS"},
+        {"Lab", "Net", false, "Office", EditorCheck::Ok, nullptr}, // renamed to a free name
+        {"home", "Net", true, "", EditorCheck::Ok, nullptr},
+        {"New", "", true, "", EditorCheck::SsidEmpty, "IDS_MSG_SSID_EMPTY"},
+        {"New", "", false, "Home", EditorCheck::SsidEmpty, "IDS_MSG_SSID_EMPTY"},
+        {"New", "Net", true, "", EditorCheck::Ok, nullptr},
     };
     for (const Case& c : kCases) {
-        const EditorCheck check = CheckEditorEntries(c.name, c.ssid, c.adding, shown);
-        EXPECT_EQ(c.check, check) << c.name << "/" << c.ssid;
+        const EditorCheck check = CheckEditorEntries(c.name, c.ssid, c.adding, shown, c.edited);
+        EXPECT_EQ(c.check, check) << c.name << "/" << c.ssid << " edited " << c.edited;
         EXPECT_EQ(Text(c.key), Text(EditorCheckTextKey(check))) << c.name;
     }
-    EXPECT_EQ(EditorCheck::Ok, CheckEditorEntries("Home", "Net", true, {}));
+    EXPECT_EQ(EditorCheck::Ok, CheckEditorEntries("Home", "Net", true, {}, ""));
 }
 
 TEST(ProfileEditorRulesTest, DebugButtonSwitchOnlyForTheExactWordAndCode) {
-    EXPECT_TRUE(IsDebugButtonSwitch("quelmor", "908172"));
-    EXPECT_FALSE(IsDebugButtonSwitch("Quelmor", "908172"));
-    EXPECT_FALSE(IsDebugButtonSwitch("quelmor", "908172 "));
-    EXPECT_FALSE(IsDebugButtonSwitch("908172", "quelmor"));
+    struct Case {
+        const char* name;
+        const char* ssid;
+        const char* word;
+        const char* code;
+        bool offered;
+    };
+    static const Case kCases[] = {
+        {"quelmor", "908172", kDebugButtonWord, kDebugButtonCode, true},
+        {"Quelmor", "908172", kDebugButtonWord, kDebugButtonCode, false},
+        {"quelmor", "908172 ", kDebugButtonWord, kDebugButtonCode, false},
+        {"908172", "quelmor", kDebugButtonWord, kDebugButtonCode, false},
+        {"lab", "4711", "lab", "4711", true}, // the settings file's own pair
+        {"quelmor", "908172", "lab", "4711", false},
+        {"", "", "", "", false}, // an empty pair turns the switch off
+        {"", "4711", "", "4711", false},
+        {"lab", "", "lab", "", false},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(c.offered, IsDebugButtonSwitch(c.name, c.ssid, c.word, c.code))
+            << c.name << "/" << c.ssid << " with " << c.word << "/" << c.code;
+    EXPECT_STREQ("quelmor", kDebugButtonWord);
+    EXPECT_STREQ("908172", kDebugButtonCode);
     EXPECT_STREQ("Open Debug Button?", kDebugButtonQuestion);
 }
 

@@ -176,6 +176,22 @@ TEST(SkinLanguageTable, OutOfRangeSlotsAreEmpty) {
     }
 }
 
+TEST(SkinLanguageTable, TextsByKeyNameAreTheirSlotsTexts) {
+    FakeIniReader reader({{"English", AllKeys("en:")}});
+    SkinLanguageTable table("C:\\T914\\T914-V3-VEV7.exe", reader);
+    const struct {
+        const char* key;
+        int slot;
+    } kCases[] = {{"IDS_LAB_PROFILE_NAME", 4}, {"IDS_MSG_NAME_EXISTS", 47}, {"IDS_ADDITION_UI_NAME", 127}};
+    for (const auto& c : kCases) {
+        EXPECT_EQ(table.Text(c.slot), table.TextOfKey(c.key)) << c.key;
+        EXPECT_NE("", table.TextOfKey(c.key)) << c.key;
+    }
+    for (const char* unknown : {"", "ids_lab_profile_name", "IDS_LAB_PROFILE_NAME ", "Default"})
+        EXPECT_EQ("", table.TextOfKey(unknown)) << unknown;
+    EXPECT_EQ("", table.TextOfKey(nullptr));
+}
+
 TEST(SkinLanguageTable, OurLanguageFileHasEveryKeyInEnglish) {
     std::ifstream file(SV_LANG_INI, std::ios::binary);
     ASSERT_TRUE(file) << SV_LANG_INI;

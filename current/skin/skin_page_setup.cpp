@@ -1,0 +1,45 @@
+#include "current/skin/skin_page_setup.h"
+
+#include "brennicimg/brennic_ids.h"
+
+namespace {
+
+constexpr COLORREF kListImageMask = RGB(255, 255, 255);
+
+} // namespace
+
+void BindSkinButtons(CWnd& page, const SkinButtonBinding* bindings, int count, HINSTANCE module) {
+    for (int i = 0; i < count; ++i) {
+        const SkinButtonBinding& b = bindings[i];
+        if (b.button->SubclassDlgItem(b.controlId, &page))
+            b.button->SetBitmaps(b.hoverPicture, b.normalPicture, module, 0);
+    }
+}
+
+bool SetUpSkinPageList(CWnd& page, int listId, CImageQuickList& list, CImageList& images, int growth,
+                       const SkinListColumn* columns, int count) {
+    if (!list.SubclassDlgItem(listId, &page))
+        return false;
+    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    if (images.Create(IDB_SKIN_LIST_IMAGES, SKIN_LIST_IMAGE_WIDTH, growth, kListImageMask))
+        ::SendMessageA(list.m_hWnd, LVM_SETIMAGELIST, LVSIL_SMALL,
+                       reinterpret_cast<LPARAM>(images.GetSafeHandle()));
+    list.SetNavigation(FALSE);
+    list.EnableToolTips(TRUE);
+    RECT window = {};
+    list.GetWindowRect(&window);
+    const int width = window.right - window.left;
+    for (int i = 0; i < count; ++i)
+        list.InsertColumn(i, columns[i].title, LVCFMT_CENTER, static_cast<int>(width * columns[i].share));
+    list.SetHeaderBitmap(IDB_SKIN_LIST_HEADER);
+    return true;
+}
+
+void RedrawSkinPageList(CImageQuickList& list, int rowCount) {
+    if (!list.m_hWnd)
+        return;
+    list.SetItemCount(rowCount);
+    const int top = static_cast<int>(list.SendMessage(LVM_GETTOPINDEX));
+    const int perPage = static_cast<int>(list.SendMessage(LVM_GETCOUNTPERPAGE));
+    list.SendMessage(LVM_REDRAWITEMS, static_cast<WPARAM>(top), top + perPage);
+}
