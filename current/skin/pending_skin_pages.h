@@ -36,35 +36,17 @@ public:
     unsigned char m_bssid[6] = {};
     char m_pin[9] = {};
 };
-class CBrennicPageWirelessSettingDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageWirelessSettingDlg)
-};
-class CBrennicPageSecurityWepDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageSecurityWepDlg)
-};
-class CBrennicPageSecurityTypeDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageSecurityTypeDlg)
-};
 class CBrennicPageSecurityTtlsDlg : public CSkinPageDialog {
     DECLARE_DYNCREATE(CBrennicPageSecurityTtlsDlg)
 };
 class CBrennicPageSecurityTlsDlg : public CSkinPageDialog {
     DECLARE_DYNCREATE(CBrennicPageSecurityTlsDlg)
 };
-class CBrennicPageSecuritySetOKDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageSecuritySetOKDlg)
-};
 class CBrennicPageSecuritySercaDlg : public CSkinPageDialog {
     DECLARE_DYNCREATE(CBrennicPageSecuritySercaDlg)
 };
-class CBrennicPageSecurityPskDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageSecurityPskDlg)
-};
 class CBrennicPageSecurityPeapDlg : public CSkinPageDialog {
     DECLARE_DYNCREATE(CBrennicPageSecurityPeapDlg)
-};
-class CBrennicPageSecurityConfirmDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageSecurityConfirmDlg)
 };
 class CBrennicPageProfileCtrlDlg : public CSkinPageDialog {
     DECLARE_DYNCREATE(CBrennicPageProfileCtrlDlg)

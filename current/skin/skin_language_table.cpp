@@ -1,5 +1,7 @@
 #include "current/skin/skin_language_table.h"
 
+#include <cstring>
+
 namespace {
 
 const char* const kSectionOrder[] = {"English", "German",  "TChinese", "French",
@@ -146,6 +148,16 @@ SkinLanguageTable::SkinLanguageTable(const std::string& programPath, const Langu
 const std::string& SkinLanguageTable::Text(int slot) const {
     static const std::string empty;
     return slot >= 0 && slot < kSlots ? m_texts[slot] : empty;
+}
+
+const std::string& SkinLanguageTable::TextOfKey(const char* key) const {
+    static const std::string empty;
+    if (!key)
+        return empty;
+    for (int i = 0; i < kKeyCount; ++i)
+        if (std::strcmp(kKeys[i], key) == 0)
+            return m_texts[kFirstKeySlot + i];
+    return empty;
 }
 
 std::string SkinLanguageTable::ReadText(const std::string& section, const std::string& key) const {

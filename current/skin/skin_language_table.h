@@ -32,6 +32,8 @@ public:
     SkinLanguageTable(const std::string& programPath, const LanguageIniReader& reader);
 
     const std::string& Text(int slot) const;
+    // The text of a key of kKeys (the pages' rules name their texts by key); empty for another.
+    const std::string& TextOfKey(const char* key) const;
 
 private:
     void Load(const std::string& programPath, const LanguageIniReader& reader);

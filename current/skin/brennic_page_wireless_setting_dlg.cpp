@@ -1,0 +1,80 @@
+#include "current/skin/brennic_page_wireless_setting_dlg.h"
+
+#include "current/pages/network_property.h"
+#include "current/skin/brennic_page_main_ui_dlg.h"
+#include "current/skin/skin_wizard_navigation.h"
+#include "current/skin/wizard_network_property.h"
+
+#include "brennicimg/brennic_ids.h"
+
+namespace {
+
+// The wireless-mode list and its label stay hidden and empty, as the template has them.
+const WizardText kTexts[] = {
+    {IDC_WLSET_LABEL_CHANNEL, &kSkinLabelStyle, "IDS_LAB_CHANNEL"},
+    {IDC_WLSET_TITLE, &kSkinTitleStyle, "IDS_LAB_SECURITY_WIRELESS_SETTING"},
+};
+
+} // namespace
+
+IMPLEMENT_DYNCREATE(CBrennicPageWirelessSettingDlg, CSkinPageDialog)
+
+BEGIN_MESSAGE_MAP(CBrennicPageWirelessSettingDlg, CSkinPageDialog)
+ON_WM_SHOWWINDOW()
+ON_BN_CLICKED(IDC_WLSET_BACK, OnBack)
+ON_BN_CLICKED(IDC_WLSET_NEXT, OnNext)
+ON_BN_CLICKED(IDC_WLSET_EXIT, OnExit)
+END_MESSAGE_MAP()
+
+CBrennicPageWirelessSettingDlg::CBrennicPageWirelessSettingDlg()
+    : CSkinPageDialog(IDD_SKIN_WIRELESS_SETTING) {}
+
+BOOL CBrennicPageWirelessSettingDlg::OnInitDialog() {
+    CSkinPageDialog::OnInitDialog();
+    static_assert(sizeof kTexts / sizeof kTexts[0] == kTextCount);
+    BindWizardTexts(*this, m_texts, kTexts, kTextCount);
+    const WizardButton buttons[] = {
+        {&m_btnBack, IDC_WLSET_BACK, IDB_SKIN_BTN_BACK_HOVER, IDB_SKIN_BTN_BACK},
+        {&m_btnNext, IDC_WLSET_NEXT, IDB_SKIN_BTN_NEXT_HOVER, IDB_SKIN_BTN_NEXT},
+        {&m_btnExit, IDC_WLSET_EXIT, IDB_SKIN_BTN_EXIT_HOVER, IDB_SKIN_BTN_EXIT},
+    };
+    BindWizardButtons(*this, buttons, 3);
+    m_cbChannel.SubclassDlgItem(IDC_WLSET_CHANNEL, this);
+    return TRUE;
+}
+
+// The list gets the network-properties channels in their order, with the same one selected.
+void CBrennicPageWirelessSettingDlg::OnShowWindow(BOOL bShow, UINT nStatus) {
+    CSkinPageDialog::OnShowWindow(bShow, nStatus);
+    CNetworkProperty* editor = WizardNetworkProperty();
+    if (!bShow || !editor || !m_cbChannel.m_hWnd)
+        return;
+    m_cbChannel.ResetContent();
+    CComboBox channels;
+    channels.Attach(::GetDlgItem(editor->m_hWnd, IDC_NP_CHANNEL));
+    const int count = channels.GetCount();
+    for (int i = 0; i < count; ++i) {
+        CString text;
+        channels.GetLBText(i, text);
+        m_cbChannel.AddString(text);
+    }
+    m_cbChannel.SetCurSel(channels.GetCurSel());
+    channels.Detach();
+}
+
+void CBrennicPageWirelessSettingDlg::OnNext() {
+    if (CNetworkProperty* editor = WizardNetworkProperty())
+        SetPropertySelection(*editor, IDC_NP_CHANNEL, m_cbChannel.GetCurSel());
+    if (!g_pTabSerialDialog || !g_pMainUIDlg)
+        return;
+    g_pTabSerialDialog->PushPage(this);
+    g_pTabSerialDialog->ShowPage(g_pMainUIDlg->m_pSecurityTypePage);
+}
+
+void CBrennicPageWirelessSettingDlg::OnBack() {
+    SkinWizardBack();
+}
+
+void CBrennicPageWirelessSettingDlg::OnExit() {
+    SkinWizardExit();
+}
