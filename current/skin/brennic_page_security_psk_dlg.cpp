@@ -84,10 +84,8 @@ void CBrennicPageSecurityPskDlg::OnNext() {
         SetPropertyText(*editor, IDC_NP_WPA_KEY, key);
         SetPropertyText(*editor, IDC_NP_WPA_KEY_CONFIRM, key);
     }
-    if (!g_pTabSerialDialog || !g_pMainUIDlg)
-        return;
-    g_pTabSerialDialog->PushPage(this);
-    g_pTabSerialDialog->ShowPage(g_pMainUIDlg->m_pSecurityConfirmPage);
+    if (g_pMainUIDlg)
+        SkinWizardNext(this, g_pMainUIDlg->m_pSecurityConfirmPage);
 }
 
 void CBrennicPageSecurityPskDlg::OnBack() {

@@ -102,10 +102,7 @@ void CBrennicPageSecurityTypeDlg::OnNext() {
             editor->OnEncryptionSelChange();
         }
     }
-    if (!g_pTabSerialDialog)
-        return;
-    g_pTabSerialDialog->PushPage(this);
-    g_pTabSerialDialog->ShowPage(WizardPageWindow(PageAfterSecurityType(type)));
+    SkinWizardNext(this, WizardPageWindow(PageAfterSecurityType(type)));
 }
 
 // Back to the site survey or the profile editor, each over its tab's picture.

@@ -215,10 +215,8 @@ void CBrennicPageSecurityWepDlg::OnNext() {
             editor->OnKeyChange();
         }
     }
-    if (!g_pTabSerialDialog || !g_pMainUIDlg)
-        return;
-    g_pTabSerialDialog->PushPage(this);
-    g_pTabSerialDialog->ShowPage(g_pMainUIDlg->m_pSecurityConfirmPage);
+    if (g_pMainUIDlg)
+        SkinWizardNext(this, g_pMainUIDlg->m_pSecurityConfirmPage);
 }
 
 void CBrennicPageSecurityWepDlg::OnBack() {

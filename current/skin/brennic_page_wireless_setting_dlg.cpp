@@ -65,10 +65,8 @@ void CBrennicPageWirelessSettingDlg::OnShowWindow(BOOL bShow, UINT nStatus) {
 void CBrennicPageWirelessSettingDlg::OnNext() {
     if (CNetworkProperty* editor = WizardNetworkProperty())
         SetPropertySelection(*editor, IDC_NP_CHANNEL, m_cbChannel.GetCurSel());
-    if (!g_pTabSerialDialog || !g_pMainUIDlg)
-        return;
-    g_pTabSerialDialog->PushPage(this);
-    g_pTabSerialDialog->ShowPage(g_pMainUIDlg->m_pSecurityTypePage);
+    if (g_pMainUIDlg)
+        SkinWizardNext(this, g_pMainUIDlg->m_pSecurityTypePage);
 }
 
 void CBrennicPageWirelessSettingDlg::OnBack() {

@@ -2,6 +2,13 @@
 
 #include "current/skin/brennic_page_main_ui_dlg.h"
 
+void SkinWizardNext(CWnd* current, CWnd* next) {
+    if (!g_pTabSerialDialog)
+        return;
+    g_pTabSerialDialog->PushPage(current);
+    g_pTabSerialDialog->ShowPage(next);
+}
+
 void SkinWizardBack() {
     if (!g_pTabSerialDialog)
         return;

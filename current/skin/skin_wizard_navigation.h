@@ -2,6 +2,10 @@
 // confirmation): they walk the page host's back-stack, so every page leaves the same way.
 #pragma once
 
+class CWnd;
+
+// Next: pushes the current page (Back returns to it) and shows the next one.
+void SkinWizardNext(CWnd* current, CWnd* next);
 // Shows the page pushed last (nothing when the back-stack is empty).
 void SkinWizardBack();
 // Empties the back-stack and returns to the page the wizard started from: the profile list or

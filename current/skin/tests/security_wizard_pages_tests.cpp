@@ -48,6 +48,8 @@ protected:
         m_psk = AddPage<CBrennicPageSecurityPskDlg>(IDD_SKIN_SECURITY_PSK);
         m_confirm = AddPage<CBrennicPageSecurityConfirmDlg>(IDD_SKIN_SECURITY_CONFIRM);
         m_activation = AddPage<CBrennicPageSecuritySetOKDlg>(IDD_SKIN_SECURITY_SET_OK);
+        m_editor = AddPage<CBrennicPageProfileCtrlDlg>(IDD_SKIN_PROFILE_EDIT);
+        m_wireless = AddPage<CBrennicPageWirelessSettingDlg>(IDD_SKIN_WIRELESS_SETTING);
         ASSERT_TRUE(m_activation && m_activation->IsWindow());
         m_main->m_pLinkInfoPage = m_linkInfo;
         m_main->m_pSiteSurveyPage = m_survey;
@@ -57,6 +59,8 @@ protected:
         m_main->m_pSecurityPskPage = m_psk;
         m_main->m_pSecurityConfirmPage = m_confirm;
         m_main->m_pSecuritySetOKPage = m_activation;
+        m_main->m_pProfileCtrlPage = m_editor;
+        m_main->m_pWirelessSettingPage = m_wireless;
         m_pictures[0] = LoadSkinPicture(SkinLibrary(), IDB_SKIN_BACK_NO_TAB);
         m_pictures[1] = LoadSkinPicture(SkinLibrary(), IDB_SKIN_BACK_SITESURVEY);
         m_pictures[2] = LoadSkinPicture(SkinLibrary(), IDB_SKIN_BACK_PROFILE);
@@ -112,6 +116,20 @@ protected:
         m_type->OnNext();
     }
 
+    // The WEP page of a new profile with a 64-bit key, through to the activation page.
+    void WepProfileToActivation(const char* name, const char* ssid, const char* key) {
+        AddFromProfileList(name, ssid);
+        ChooseType(SecurityName::kTypeWep);
+        ASSERT_TRUE(Visible(m_wep));
+        m_wep->m_cbKeySize.SetCurSel(kWepKeySize64);
+        m_wep->m_cbAuthentication.SetCurSel(0);
+        m_wep->SetDlgItemText(IDC_WEP_KEY, key);
+        m_wep->OnNext();
+        ASSERT_TRUE(Visible(m_confirm));
+        m_confirm->OnSave();
+        ASSERT_TRUE(Visible(m_activation));
+    }
+
     const ProfileRecord* Stored(const char* name) {
         const int index =
             FindProfileByName(m_view->m_profilePage.Records(), m_view->m_profilePage.Count(), name);
@@ -127,6 +145,8 @@ protected:
     CBrennicPageSecurityPskDlg* m_psk = nullptr;
     CBrennicPageSecurityConfirmDlg* m_confirm = nullptr;
     CBrennicPageSecuritySetOKDlg* m_activation = nullptr;
+    CBrennicPageProfileCtrlDlg* m_editor = nullptr;
+    CBrennicPageWirelessSettingDlg* m_wireless = nullptr;
     sv::win::BitmapHandle m_pictures[4];
 };
 
@@ -292,16 +312,7 @@ TEST_F(SecurityWizardTest, PreSharedKeyChecks) {
 }
 
 TEST_F(SecurityWizardTest, ActivateLaterStoresTheWepProfileWithoutLinkingIt) {
-    AddFromProfileList("Lab", "OldHome");
-    ChooseType(SecurityName::kTypeWep);
-    ASSERT_TRUE(Visible(m_wep));
-    m_wep->m_cbKeySize.SetCurSel(kWepKeySize64);
-    m_wep->m_cbAuthentication.SetCurSel(0);
-    m_wep->SetDlgItemText(IDC_WEP_KEY, "1A2B3C4D5E");
-    m_wep->OnNext();
-    ASSERT_TRUE(Visible(m_confirm));
-    m_confirm->OnSave();
-    ASSERT_TRUE(Visible(m_activation));
+    WepProfileToActivation("Lab", "OldHome", "1A2B3C4D5E");
     EXPECT_EQ(nullptr, Stored("Lab")) << "nothing stored before Activate";
     EXPECT_EQ(nullptr, m_host.PopPage());
 
@@ -371,6 +382,127 @@ TEST_F(SecurityWizardTest, ARefusedStoreLinksNothingAndThePageStays) {
     EXPECT_STRNE(kOneOffName, g_currentProfile.ProfileName);
     sv::win::PumpPendingMessages();
     EXPECT_EQ("", sv::sim::LinkedSsid());
+}
+
+TEST_F(SecurityWizardTest, ActivateNowStoresAndLinksTheProfileAndShowsLinkInfo) {
+    WepProfileToActivation("Lab", "OldHome", "1A2B3C4D5E");
+    m_activation->OnActivateNow();
+    ASSERT_NE(nullptr, Stored("Lab"));
+    EXPECT_TRUE(sv::win::PumpUntil([] { return sv::sim::LinkedSsid() == "OldHome"; }, kTestWaitMs))
+        << "linked: " << sv::sim::LinkedSsid();
+    EXPECT_TRUE(Visible(m_linkInfo));
+    EXPECT_EQ(m_main->m_hbmLinkInfo, m_main->Background());
+}
+
+TEST_F(SecurityWizardTest, AFiveCharacterWepKeyGoesAsAsciiText) {
+    WepProfileToActivation("Ascii", "OldHome", "1a2b3");
+    m_activation->OnActivateLater();
+    const ProfileRecord* stored = Stored("Ascii");
+    ASSERT_NE(nullptr, stored);
+    const uint8_t expected[] = {'1', 'a', '2', 'b', '3'};
+    EXPECT_EQ(5, stored->WepKeyLength[0]);
+    EXPECT_EQ(0, std::memcmp(expected, stored->WepKey[0], sizeof expected));
+}
+
+TEST_F(SecurityWizardTest, SaveWithAnotherStartingPageOnlyEmptiesTheBackStack) {
+    m_view->m_profilePage.OnAdd();
+    Editor().SetDlgItemText(IDC_NP_PROFILE_NAME, "Nowhere");
+    Editor().SetDlgItemText(IDC_NP_SSID, "CafeFree");
+    m_host.PushPage(m_linkInfo);
+    m_host.ShowPage(m_type);
+    ChooseType(SecurityName::kTypeDisabled);
+    ASSERT_TRUE(Visible(m_confirm));
+    m_confirm->OnSave();
+    EXPECT_TRUE(Visible(m_confirm));
+    EXPECT_EQ(nullptr, m_host.PopPage());
+    EXPECT_EQ(nullptr, Stored("Nowhere"));
+}
+
+TEST_F(SecurityWizardTest, AnAdHocProfilePassesTheChannelPageAndOffersDisableAndWep) {
+    m_view->m_profilePage.OnAdd();
+    Editor().SetDlgItemText(IDC_NP_SSID, "LanParty");
+    Editor().CheckDlgButton(IDC_NP_AD_HOC, BST_CHECKED);
+    Editor().OnAdHoc();
+    const int channels = static_cast<int>(Editor().SendDlgItemMessage(IDC_NP_CHANNEL, CB_GETCOUNT));
+    ASSERT_GT(channels, 4);
+    Editor().SendDlgItemMessage(IDC_NP_CHANNEL, CB_SETCURSEL, 2);
+    m_host.PushPage(m_profiles);
+    m_host.PushPage(m_editor);
+    m_host.ShowPage(m_wireless);
+    EXPECT_EQ(channels, m_wireless->m_cbChannel.GetCount());
+    EXPECT_EQ(2, m_wireless->m_cbChannel.GetCurSel());
+    m_wireless->m_cbChannel.SetCurSel(4);
+    m_wireless->OnNext();
+    EXPECT_EQ(4, Editor().SendDlgItemMessage(IDC_NP_CHANNEL, CB_GETCURSEL));
+    ASSERT_TRUE(Visible(m_type));
+    EXPECT_EQ((std::vector<int>{SecurityName::kTypeDisabled, SecurityName::kTypeWep}), m_type->m_types);
+    EXPECT_EQ(2, m_type->m_cbSecurity.GetCount());
+
+    ChooseType(SecurityName::kTypeWep);
+    ASSERT_TRUE(Visible(m_wep));
+    EXPECT_EQ(1, m_wep->m_cbAuthentication.GetCount()) << "ad hoc: open only";
+    EXPECT_EQ(0, m_wep->m_cbAuthentication.GetCurSel());
+    m_wep->OnBack();
+    ChooseType(SecurityName::kTypeDisabled);
+    ASSERT_TRUE(Visible(m_confirm));
+    EXPECT_EQ(KeyText("IDS_VAL_ADHOC"), ControlText(m_confirm, IDC_CONFIRM_VALUE_TYPE));
+    EXPECT_EQ(ControlText(&Editor(), IDC_NP_CHANNEL), ControlText(m_confirm, IDC_CONFIRM_VALUE_CHANNEL));
+    EXPECT_FALSE(ControlText(m_confirm, IDC_CONFIRM_VALUE_CHANNEL).empty());
+
+    m_confirm->OnExit();
+    EXPECT_TRUE(Visible(m_profiles)) << "Exit returns to where the wizard started";
+    EXPECT_EQ(m_main->m_hbmProfile, m_main->Background());
+}
+
+TEST_F(SecurityWizardTest, BackFromTheTypePageReturnsToTheProfileEditorWithTheProfilePicture) {
+    m_view->m_profilePage.OnAdd();
+    m_host.PushPage(m_profiles);
+    m_host.PushPage(m_editor);
+    m_main->SetBackground(m_main->m_hbmWizard);
+    m_host.ShowPage(m_type);
+    m_type->OnBack();
+    EXPECT_TRUE(Visible(m_editor));
+    EXPECT_EQ(m_main->m_hbmProfile, m_main->Background());
+    EXPECT_EQ(m_profiles, m_host.PopPage());
+}
+
+TEST_F(SecurityWizardTest, ShowingTheWepPageSwitchesAWpaProfileToOpenWep) {
+    AddFromProfileList("Was WPA", "HomeNet-AES");
+    ChooseType(SecurityName::kTypeWpa2Psk);
+    ASSERT_TRUE(Visible(m_psk));
+    EXPECT_EQ(kNpAuthWpa2Psk, ControlText(&Editor(), IDC_NP_AUTHENTICATION));
+    m_psk->OnBack();
+    ChooseType(SecurityName::kTypeWep);
+    ASSERT_TRUE(Visible(m_wep));
+    m_wep->OnBack();
+    EXPECT_EQ(kNpAuthOpenSystem, ControlText(&Editor(), IDC_NP_AUTHENTICATION)) << "kept after Back";
+    EXPECT_EQ(kNpEncryptionWep, ControlText(&Editor(), IDC_NP_ENCRYPTION));
+}
+
+TEST_F(SecurityWizardTest, APassphraseFillsTheKeysAndTheTransmitKeyShowsItsOwn) {
+    AddFromProfileList("Phrase", "OldHome");
+    ChooseType(SecurityName::kTypeWep);
+    ASSERT_TRUE(Visible(m_wep));
+    EXPECT_EQ(0, m_wep->m_passphraseGuard) << "emptying the field on show is not the user's change";
+    m_wep->m_cbKeySize.SetCurSel(kWepKeySize64);
+    m_wep->SetDlgItemText(IDC_WEP_PASSPHRASE, "open sesame");
+    const std::string key1 = ControlText(&Editor(), IDC_NP_KEY);
+    EXPECT_EQ(10u, key1.size()) << key1;
+    EXPECT_EQ(key1, ControlText(m_wep, IDC_WEP_KEY));
+    EXPECT_FALSE(m_wep->m_edKey.IsWindowEnabled());
+
+    m_wep->m_cbTransmitKey.SetCurSel(2);
+    m_wep->OnTransmitKeyChange();
+    EXPECT_EQ(KeyText("IDS_LAB_KEY3"), ControlText(m_wep, IDC_WEP_LABEL_KEY));
+    EXPECT_EQ(2, Editor().SendDlgItemMessage(IDC_NP_KEY_INDEX, CB_GETCURSEL));
+    const std::string key3 = ControlText(&Editor(), IDC_NP_KEY);
+    EXPECT_EQ(10u, key3.size()) << key3;
+    EXPECT_NE(key1, key3);
+    EXPECT_EQ(key3, ControlText(m_wep, IDC_WEP_KEY));
+
+    m_wep->SetDlgItemText(IDC_WEP_PASSPHRASE, "");
+    EXPECT_TRUE(m_wep->m_edKey.IsWindowEnabled());
+    EXPECT_EQ("", ControlText(m_wep, IDC_WEP_KEY));
 }
 
 } // namespace
