@@ -15,6 +15,7 @@
 #include "sim/svllib/sim_link_state.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -503,6 +504,27 @@ TEST_F(SecurityWizardTest, APassphraseFillsTheKeysAndTheTransmitKeyShowsItsOwn) 
     m_wep->SetDlgItemText(IDC_WEP_PASSPHRASE, "");
     EXPECT_TRUE(m_wep->m_edKey.IsWindowEnabled());
     EXPECT_EQ("", ControlText(m_wep, IDC_WEP_KEY));
+}
+
+// A full table refuses a new name: the store reports it, and Activate Later stays.
+TEST_F(SecurityWizardTest, AFullTableRefusesTheNewProfileAndActivateLaterStays) {
+    std::vector<ProfileRecord> full(kMaxProfiles);
+    for (int i = 0; i < kMaxProfiles; ++i) {
+        std::snprintf(full[i].ProfileName, sizeof full[i].ProfileName, "P%d", i);
+        std::strcpy(full[i].Ssid, "CafeFree");
+        full[i].Flags.SetInfrastructure(true);
+    }
+    WriteProfileTable(full.data(), kMaxProfiles);
+    m_view->m_profilePage.FillSkinProfileList(TRUE);
+    ASSERT_EQ(kMaxProfiles, m_view->m_profilePage.Count());
+
+    WepProfileToActivation("Lab", "OldHome", "1A2B3C4D5E");
+    sv::win::MessageBoxInterceptor boxes;
+    m_activation->OnActivateLater();
+    EXPECT_EQ(1u, boxes.Count());
+    EXPECT_EQ(nullptr, Stored("Lab"));
+    EXPECT_TRUE(Visible(m_activation));
+    EXPECT_FALSE(Visible(m_profiles));
 }
 
 } // namespace
