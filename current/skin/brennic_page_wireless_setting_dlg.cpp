@@ -50,16 +50,9 @@ void CBrennicPageWirelessSettingDlg::OnShowWindow(BOOL bShow, UINT nStatus) {
     if (!bShow || !editor || !m_cbChannel.m_hWnd)
         return;
     m_cbChannel.ResetContent();
-    CComboBox channels;
-    channels.Attach(::GetDlgItem(editor->m_hWnd, IDC_NP_CHANNEL));
-    const int count = channels.GetCount();
-    for (int i = 0; i < count; ++i) {
-        CString text;
-        channels.GetLBText(i, text);
-        m_cbChannel.AddString(text);
-    }
-    m_cbChannel.SetCurSel(channels.GetCurSel());
-    channels.Detach();
+    for (const std::string& channel : PropertyEntries(*editor, IDC_NP_CHANNEL))
+        m_cbChannel.AddString(channel.c_str());
+    m_cbChannel.SetCurSel(PropertySelection(*editor, IDC_NP_CHANNEL));
 }
 
 void CBrennicPageWirelessSettingDlg::OnNext() {

@@ -74,6 +74,18 @@ std::string PropertySelectedText(CNetworkProperty& editor, int id) {
     return SelectedComboText(*combo);
 }
 
+std::vector<std::string> PropertyEntries(CNetworkProperty& editor, int id) {
+    PropertyCombo combo(editor, id);
+    std::vector<std::string> entries;
+    const int count = (*combo).GetCount();
+    for (int i = 0; i < count; ++i) {
+        CString text;
+        (*combo).GetLBText(i, text);
+        entries.emplace_back(text.GetString());
+    }
+    return entries;
+}
+
 int PropertySelection(CNetworkProperty& editor, int id) {
     return static_cast<int>(::SendMessageA(Control(editor, id), CB_GETCURSEL, 0, 0));
 }

@@ -8,6 +8,7 @@
 #include "platform/mfc/combo_box.h"
 
 #include <string>
+#include <vector>
 
 class CNetworkProperty;
 
@@ -25,6 +26,8 @@ std::string PropertyText(CNetworkProperty& editor, int id);
 void SetPropertyText(CNetworkProperty& editor, int id, const std::string& text);
 // The text of a list's selected entry; empty without a selection.
 std::string PropertySelectedText(CNetworkProperty& editor, int id);
+// The texts of a list's entries, in order.
+std::vector<std::string> PropertyEntries(CNetworkProperty& editor, int id);
 int PropertySelection(CNetworkProperty& editor, int id);
 void SetPropertySelection(CNetworkProperty& editor, int id, int index);
 // Selects the entry of that exact text (the selection stays without one).
