@@ -38,12 +38,7 @@ BOOL CBrennicPageSecurityPskDlg::OnInitDialog() {
     CSkinPageDialog::OnInitDialog();
     static_assert(sizeof kTexts / sizeof kTexts[0] == kTextCount);
     BindWizardTexts(*this, m_texts, kTexts, kTextCount);
-    const WizardButton buttons[] = {
-        {&m_btnBack, IDC_PSK_BACK, IDB_SKIN_BTN_BACK_HOVER, IDB_SKIN_BTN_BACK},
-        {&m_btnNext, IDC_PSK_NEXT, IDB_SKIN_BTN_NEXT_HOVER, IDB_SKIN_BTN_NEXT},
-        {&m_btnExit, IDC_PSK_EXIT, IDB_SKIN_BTN_EXIT_HOVER, IDB_SKIN_BTN_EXIT},
-    };
-    BindWizardButtons(*this, buttons, 3);
+    m_buttons.Bind(*this, IDC_PSK_BACK, IDC_PSK_NEXT, IDC_PSK_EXIT);
     if (m_cbEncryption.SubclassDlgItem(IDC_PSK_ENCRYPTION, this)) {
         m_cbEncryption.AddString((*g_pSecurityNames)[SecurityName::kCipherTkip].c_str());
         m_cbEncryption.AddString((*g_pSecurityNames)[SecurityName::kCipherAes].c_str());

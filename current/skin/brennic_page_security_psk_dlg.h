@@ -4,10 +4,10 @@
 // the key from a passphrase when it stores the profile.
 #pragma once
 
-#include "current/skin/float_button.h"
 #include "current/skin/russian_font_combo_box.h"
 #include "current/skin/skin_page_dialog.h"
 #include "current/skin/transparent_static.h"
+#include "current/skin/wizard_network_property.h"
 #include "platform/mfc/basic_controls.h"
 
 class CBrennicPageSecurityPskDlg : public CSkinPageDialog {
@@ -30,7 +30,5 @@ protected:
 private:
     static constexpr int kTextCount = 3; // two labels, title
     CTransparentStatic m_texts[kTextCount];
-    CFloatButton m_btnBack;
-    CFloatButton m_btnNext;
-    CFloatButton m_btnExit;
+    WizardNavigationButtons m_buttons;
 };

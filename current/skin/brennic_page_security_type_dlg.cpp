@@ -57,12 +57,7 @@ BOOL CBrennicPageSecurityTypeDlg::OnInitDialog() {
     CSkinPageDialog::OnInitDialog();
     static_assert(sizeof kTexts / sizeof kTexts[0] == kTextCount);
     BindWizardTexts(*this, m_texts, kTexts, kTextCount);
-    const WizardButton buttons[] = {
-        {&m_btnBack, IDC_SECTYPE_BACK, IDB_SKIN_BTN_BACK_HOVER, IDB_SKIN_BTN_BACK},
-        {&m_btnNext, IDC_SECTYPE_NEXT, IDB_SKIN_BTN_NEXT_HOVER, IDB_SKIN_BTN_NEXT},
-        {&m_btnExit, IDC_SECTYPE_EXIT, IDB_SKIN_BTN_EXIT_HOVER, IDB_SKIN_BTN_EXIT},
-    };
-    BindWizardButtons(*this, buttons, 3);
+    m_buttons.Bind(*this, IDC_SECTYPE_BACK, IDC_SECTYPE_NEXT, IDC_SECTYPE_EXIT);
     m_cbSecurity.SubclassDlgItem(IDC_SECTYPE_LIST, this);
     return TRUE;
 }

@@ -5,10 +5,10 @@
 // returns to.
 #pragma once
 
-#include "current/skin/float_button.h"
 #include "current/skin/russian_font_combo_box.h"
 #include "current/skin/skin_page_dialog.h"
 #include "current/skin/transparent_static.h"
+#include "current/skin/wizard_network_property.h"
 
 #include <string>
 #include <vector>
@@ -37,7 +37,5 @@ protected:
 private:
     static constexpr int kTextCount = 2; // label, title
     CTransparentStatic m_texts[kTextCount];
-    CFloatButton m_btnBack;
-    CFloatButton m_btnNext;
-    CFloatButton m_btnExit;
+    WizardNavigationButtons m_buttons;
 };

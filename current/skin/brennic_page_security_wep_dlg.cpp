@@ -62,12 +62,7 @@ BOOL CBrennicPageSecurityWepDlg::OnInitDialog() {
     CSkinPageDialog::OnInitDialog();
     static_assert(sizeof kTexts / sizeof kTexts[0] == kTextCount);
     BindWizardTexts(*this, m_texts, kTexts, kTextCount);
-    const WizardButton buttons[] = {
-        {&m_btnBack, IDC_WEP_BACK, IDB_SKIN_BTN_BACK_HOVER, IDB_SKIN_BTN_BACK},
-        {&m_btnNext, IDC_WEP_NEXT, IDB_SKIN_BTN_NEXT_HOVER, IDB_SKIN_BTN_NEXT},
-        {&m_btnExit, IDC_WEP_EXIT, IDB_SKIN_BTN_EXIT_HOVER, IDB_SKIN_BTN_EXIT},
-    };
-    BindWizardButtons(*this, buttons, 3);
+    m_buttons.Bind(*this, IDC_WEP_BACK, IDC_WEP_NEXT, IDC_WEP_EXIT);
     if (m_cbKeySize.SubclassDlgItem(IDC_WEP_ENCRYPTION, this)) {
         m_cbKeySize.AddString(g_SkinLanguageTable.TextOfKey("IDS_VAL_64_BITS").c_str());
         m_cbKeySize.AddString(g_SkinLanguageTable.TextOfKey("IDS_VAL_128_BITS").c_str());

@@ -4,10 +4,10 @@
 // checks the key and writes it there as hexadecimal key or as ASCII text.
 #pragma once
 
-#include "current/skin/float_button.h"
 #include "current/skin/russian_font_combo_box.h"
 #include "current/skin/skin_page_dialog.h"
 #include "current/skin/transparent_static.h"
+#include "current/skin/wizard_network_property.h"
 #include "platform/mfc/basic_controls.h"
 
 #include <vector>
@@ -50,7 +50,5 @@ private:
     void ShowPropertyKey(CNetworkProperty& editor);
 
     CTransparentStatic m_texts[kTextCount];
-    CFloatButton m_btnBack;
-    CFloatButton m_btnNext;
-    CFloatButton m_btnExit;
+    WizardNavigationButtons m_buttons;
 };

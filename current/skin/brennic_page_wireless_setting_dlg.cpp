@@ -33,12 +33,7 @@ BOOL CBrennicPageWirelessSettingDlg::OnInitDialog() {
     CSkinPageDialog::OnInitDialog();
     static_assert(sizeof kTexts / sizeof kTexts[0] == kTextCount);
     BindWizardTexts(*this, m_texts, kTexts, kTextCount);
-    const WizardButton buttons[] = {
-        {&m_btnBack, IDC_WLSET_BACK, IDB_SKIN_BTN_BACK_HOVER, IDB_SKIN_BTN_BACK},
-        {&m_btnNext, IDC_WLSET_NEXT, IDB_SKIN_BTN_NEXT_HOVER, IDB_SKIN_BTN_NEXT},
-        {&m_btnExit, IDC_WLSET_EXIT, IDB_SKIN_BTN_EXIT_HOVER, IDB_SKIN_BTN_EXIT},
-    };
-    BindWizardButtons(*this, buttons, 3);
+    m_buttons.Bind(*this, IDC_WLSET_BACK, IDC_WLSET_NEXT, IDC_WLSET_EXIT);
     m_cbChannel.SubclassDlgItem(IDC_WLSET_CHANNEL, this);
     return TRUE;
 }

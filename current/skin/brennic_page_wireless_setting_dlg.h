@@ -3,10 +3,10 @@
 // channel list; Next sets the chosen index there.
 #pragma once
 
-#include "current/skin/float_button.h"
 #include "current/skin/russian_font_combo_box.h"
 #include "current/skin/skin_page_dialog.h"
 #include "current/skin/transparent_static.h"
+#include "current/skin/wizard_network_property.h"
 
 class CBrennicPageWirelessSettingDlg : public CSkinPageDialog {
     DECLARE_DYNCREATE(CBrennicPageWirelessSettingDlg)
@@ -27,7 +27,5 @@ protected:
 private:
     static constexpr int kTextCount = 2; // channel label, title
     CTransparentStatic m_texts[kTextCount];
-    CFloatButton m_btnBack;
-    CFloatButton m_btnNext;
-    CFloatButton m_btnExit;
+    WizardNavigationButtons m_buttons;
 };

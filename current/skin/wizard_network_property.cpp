@@ -7,6 +7,8 @@
 #include "current/skin/skin_window_helpers.h"
 #include "platform/mfc/win_app.h"
 
+#include "brennicimg/brennic_ids.h"
+
 namespace {
 
 HWND Control(CNetworkProperty& editor, int id) {
@@ -123,4 +125,13 @@ void BindWizardTexts(CWnd& page, CTransparentStatic* statics, const WizardText* 
         if (texts[i].key && statics[i].m_hWnd)
             statics[i].SetText(g_SkinLanguageTable.TextOfKey(texts[i].key).c_str());
     }
+}
+
+void WizardNavigationButtons::Bind(CWnd& page, int backId, int nextId, int exitId) {
+    const WizardButton buttons[] = {
+        {&back, backId, IDB_SKIN_BTN_BACK_HOVER, IDB_SKIN_BTN_BACK},
+        {&next, nextId, IDB_SKIN_BTN_NEXT_HOVER, IDB_SKIN_BTN_NEXT},
+        {&exit, exitId, IDB_SKIN_BTN_EXIT_HOVER, IDB_SKIN_BTN_EXIT},
+    };
+    BindWizardButtons(page, buttons, 3);
 }

@@ -47,6 +47,14 @@ struct WizardButton {
 };
 void BindWizardButtons(CWnd& page, const WizardButton* buttons, int count);
 
+// The Back, Next and Exit buttons most wizard pages have, bound with their pictures.
+struct WizardNavigationButtons {
+    CFloatButton back;
+    CFloatButton next;
+    CFloatButton exit;
+    void Bind(CWnd& page, int backId, int nextId, int exitId);
+};
+
 // One text static of a wizard page, its style and the language key of its text (nullptr: the
 // page sets it); bound, styled and filled like BindSkinTexts.
 struct WizardText {
