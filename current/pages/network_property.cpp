@@ -1,5 +1,6 @@
 #include "current/pages/network_property.h"
 
+#include "common/profile_lookup.h"
 #include "current/engine/link/link_engine.h"
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/ini_file_reader.h"
@@ -380,20 +381,25 @@ void CNetworkProperty::OnKeyIndexSelChange() {
 }
 
 void CNetworkProperty::OnOK() {
+    StoreProfile();
+}
+
+bool CNetworkProperty::StoreProfile() {
     bool complete = false;
     Run([&] { complete = m_model->OnOK(); });
     if (!complete)
-        return;
+        return false;
     if (IsModal()) {
         *m_callerRecord = m_model->Record();
         EndDialog(IDOK);
-        return;
+        return true;
     }
-    HandOver();
+    return HandOver();
 }
 
 // The embedded page hands the record to the station view's profile page, which replaces a
 // record of the same name and stores the table. Without a station view the record stays here.
+// True when the table holds the record's name afterwards (a full table refuses a new name).
 bool CNetworkProperty::HandOver() {
     CWLanSetView* stationView = g_pStationSetView;
     if (!stationView)
@@ -402,7 +408,8 @@ bool CNetworkProperty::HandOver() {
     profilePage.m_pendingRecord = m_model->Record();
     profilePage.RemoveProfileByName(CString(profilePage.m_pendingRecord.ProfileName));
     profilePage.AddPendingProfile();
-    return true;
+    return FindProfileByName(profilePage.Records(), profilePage.Count(),
+                             profilePage.m_pendingRecord.ProfileName) >= 0;
 }
 
 // The modal form ends as a cancelled dialog; the tab stays as it is.

@@ -27,6 +27,10 @@ public:
     INT_PTR DoModal() override;
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // OK with a result: true when the checks passed and the record was stored (handed to the
+    // profile page, which now holds a profile of its name; the modal form: written back), false
+    // when a check or the profile page refused it and nothing changed.
+    bool StoreProfile();
     void OnCancel() override;
     BOOL OnSetActive() override;
     BOOL OnKillActive() override;

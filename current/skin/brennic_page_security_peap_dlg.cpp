@@ -155,7 +155,7 @@ void CBrennicPageSecurityPeapDlg::OnNext() {
     }
     WriteBack();
     if (g_pMainUIDlg)
-        SkinWizardForward(this, g_pMainUIDlg->m_pSecurityConfirmPage);
+        SkinWizardNext(this, g_pMainUIDlg->m_pSecurityConfirmPage);
 }
 
 void CBrennicPageSecurityPeapDlg::WriteBack() {

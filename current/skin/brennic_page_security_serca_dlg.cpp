@@ -36,7 +36,7 @@ BOOL CBrennicPageSecuritySercaDlg::OnInitDialog() {
 
 void CBrennicPageSecuritySercaDlg::OnNext() {
     if (g_pMainUIDlg)
-        SkinWizardForward(this, g_pMainUIDlg->m_pSecurityConfirmPage);
+        SkinWizardNext(this, g_pMainUIDlg->m_pSecurityConfirmPage);
 }
 
 void CBrennicPageSecuritySercaDlg::OnBack() {

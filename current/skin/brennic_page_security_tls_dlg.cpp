@@ -88,7 +88,7 @@ void CBrennicPageSecurityTlsDlg::OnNext() {
     }
     WriteBack();
     if (g_pMainUIDlg)
-        SkinWizardForward(this, g_pMainUIDlg->m_pSecurityConfirmPage);
+        SkinWizardNext(this, g_pMainUIDlg->m_pSecurityConfirmPage);
 }
 
 // The profile becomes a TLS one: a record that held another EAP type would otherwise keep it

@@ -17,7 +17,7 @@ CBrennicPageSecurityTtlsDlg::CBrennicPageSecurityTtlsDlg() : CSkinPageDialog(IDD
 
 void CBrennicPageSecurityTtlsDlg::OnNext() {
     if (g_pMainUIDlg)
-        SkinWizardForward(this, g_pMainUIDlg->m_pSecurityConfirmPage);
+        SkinWizardNext(this, g_pMainUIDlg->m_pSecurityConfirmPage);
 }
 
 void CBrennicPageSecurityTtlsDlg::OnBack() {

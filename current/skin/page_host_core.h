@@ -31,6 +31,8 @@ public:
     }
 
     std::size_t Depth() const { return m_backStack.size(); }
+    // The bottom of the back-stack (where a wizard started), left in place; null when empty.
+    Page* Bottom() const { return m_backStack.empty() ? nullptr : m_backStack.front(); }
 
     // Calls visible(page, shown) for every page in order of creation, shown for each entry
     // equal to the given page; true when one matched. A null page hides them all.

@@ -4,9 +4,3 @@
 
 IMPLEMENT_DYNCREATE(CBrennicPageWpsListViewDlg, CSkinPageDialog)
 IMPLEMENT_DYNCREATE(CBrennicPageWpsLinkStatusDlg, CSkinPageDialog)
-IMPLEMENT_DYNCREATE(CBrennicPageWirelessSettingDlg, CSkinPageDialog)
-IMPLEMENT_DYNCREATE(CBrennicPageSecurityWepDlg, CSkinPageDialog)
-IMPLEMENT_DYNCREATE(CBrennicPageSecurityTypeDlg, CSkinPageDialog)
-IMPLEMENT_DYNCREATE(CBrennicPageSecuritySetOKDlg, CSkinPageDialog)
-IMPLEMENT_DYNCREATE(CBrennicPageSecurityPskDlg, CSkinPageDialog)
-IMPLEMENT_DYNCREATE(CBrennicPageSecurityConfirmDlg, CSkinPageDialog)

@@ -21,21 +21,3 @@ public:
     unsigned char m_bssid[6] = {};
     char m_pin[9] = {};
 };
-class CBrennicPageWirelessSettingDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageWirelessSettingDlg)
-};
-class CBrennicPageSecurityWepDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageSecurityWepDlg)
-};
-class CBrennicPageSecurityTypeDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageSecurityTypeDlg)
-};
-class CBrennicPageSecuritySetOKDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageSecuritySetOKDlg)
-};
-class CBrennicPageSecurityPskDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageSecurityPskDlg)
-};
-class CBrennicPageSecurityConfirmDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageSecurityConfirmDlg)
-};

@@ -4,6 +4,13 @@
 #include "current/skin/brennic_page_main_ui_dlg.h"
 #include "current/skin/float_button.h"
 
+void SkinWizardNext(CWnd* current, CWnd* next) {
+    if (!g_pTabSerialDialog)
+        return;
+    g_pTabSerialDialog->PushPage(current);
+    g_pTabSerialDialog->ShowPage(next);
+}
+
 void SkinWizardBack() {
     if (!g_pTabSerialDialog)
         return;
@@ -27,13 +34,6 @@ void SkinWizardExitKeepingBackground() {
     if (!g_pTabSerialDialog)
         return;
     g_pTabSerialDialog->ShowPage(g_pTabSerialDialog->PopAllPages());
-}
-
-void SkinWizardForward(CWnd* from, CWnd* to) {
-    if (!g_pTabSerialDialog)
-        return;
-    g_pTabSerialDialog->PushPage(from);
-    g_pTabSerialDialog->ShowPage(to);
 }
 
 void SetWizardButtonPictures(CFloatButton& back, CFloatButton& next, CFloatButton& exit) {

@@ -5,6 +5,8 @@
 class CFloatButton;
 class CWnd;
 
+// Next: pushes the current page (Back returns to it) and shows the next one.
+void SkinWizardNext(CWnd* current, CWnd* next);
 // Shows the page pushed last (nothing when the back-stack is empty).
 void SkinWizardBack();
 // Empties the back-stack and returns to the page the wizard started from: the profile list or
@@ -14,9 +16,6 @@ void SkinWizardExit();
 // Exit of the pages outside the wizard's path (server certificate, TTLS): the back-stack is
 // emptied and the page it started from shown over the picture that is there.
 void SkinWizardExitKeepingBackground();
-
-// Next of a wizard page: pushes the page (Back returns to it) and shows the one after it.
-void SkinWizardForward(CWnd* from, CWnd* to);
 
 // The pictures of a wizard page's Back, Next and Exit buttons, from the skin library.
 void SetWizardButtonPictures(CFloatButton& back, CFloatButton& next, CFloatButton& exit);

@@ -26,6 +26,7 @@ public:
     void PushPage(CWnd* pPage) { m_core.Push(pPage); }
     CWnd* PopPage() { return m_core.Pop(); }
     CWnd* PopAllPages() { return m_core.PopAll(); }
+    CWnd* FirstPushedPage() const { return m_core.Bottom(); }
     // Destroys and deletes every page and empties the list and the back-stack.
     void DestroyPages();
 

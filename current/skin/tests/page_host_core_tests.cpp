@@ -12,17 +12,19 @@ struct Case {
     const char* script;
     const char* popped; // what each '-' or '*' returned, '0' for null
     size_t depth;
+    char bottom; // the bottom left in place at the end, '0' for none
 };
 
 TEST(PageHostCoreTest, BackStackPopsInReverseAndPopAllReturnsTheBottom) {
     static const Case kCases[] = {
-        {"-", "0", 0},        // an empty stack pops null
-        {"*", "0", 0},        // and pops all to null
-        {"ABC*", "A", 0},     // pop all returns the first pushed and empties the stack
-        {"ABC-", "C", 2},     // pop returns the last pushed
-        {"AA--", "AA", 0},    // a page pushed twice is popped twice
-        {"AB---", "BA0", 0},  // popping past the bottom gives null
-        {"AB-C*-", "BA0", 0}, // after pop all nothing is left
+        {"-", "0", 0, '0'},        // an empty stack pops null
+        {"*", "0", 0, '0'},        // and pops all to null
+        {"ABC*", "A", 0, '0'},     // pop all returns the first pushed and empties the stack
+        {"ABC-", "C", 2, 'A'},     // pop returns the last pushed
+        {"AA--", "AA", 0, '0'},    // a page pushed twice is popped twice
+        {"AB---", "BA0", 0, '0'},  // popping past the bottom gives null
+        {"AB-C*-", "BA0", 0, '0'}, // after pop all nothing is left
+        {"BA", "", 2, 'B'},        // the bottom is the first pushed
     };
     int pages[26] = {};
     for (const Case& c : kCases) {
@@ -38,6 +40,9 @@ TEST(PageHostCoreTest, BackStackPopsInReverseAndPopAllReturnsTheBottom) {
         }
         EXPECT_EQ(c.popped, popped) << c.script;
         EXPECT_EQ(c.depth, core.Depth()) << c.script;
+        int* bottom = core.Bottom();
+        EXPECT_EQ(c.bottom, bottom ? static_cast<char>('A' + (bottom - pages)) : '0') << c.script;
+        EXPECT_EQ(c.depth, core.Depth()) << c.script << ": Bottom leaves the stack";
     }
 }
 

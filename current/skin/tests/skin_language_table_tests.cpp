@@ -124,13 +124,20 @@ TEST(SkinLanguageTable, SlotsInOrderWithTheirExactNames) {
     EXPECT_EQ(distinct.size(), size_t(SkinLanguageTable::kKeyCount));
 }
 
-TEST(SkinLanguageTable, TextOfAKeyIsTheTextOfItsSlot) {
+TEST(SkinLanguageTable, TextOfKeyFindsTheKeysSlotAndNothingForOtherKeys) {
     FakeIniReader reader({{"English", AllKeys("en:")}});
     SkinLanguageTable table("C:\\T914\\T914-V3-VEV7.exe", reader);
-    for (const char* key : {"IDS_LAB_PROFILE_NAME", "IDS_MSG_CERTIFICATION_EMPTY", "IDS_ADDITION_UI_NAME"})
-        EXPECT_EQ(table.TextOfKey(key), std::string("en:") + key);
-    EXPECT_EQ(table.TextOfKey("IDS_NO_SUCH_KEY"), "");
-    EXPECT_EQ(table.TextOfKey(nullptr), "");
+    const struct {
+        const char* key;
+        const char* text;
+    } cases[] = {{"IDS_LAB_PROFILE_NAME", "en:IDS_LAB_PROFILE_NAME"},
+                 {"IDS_MSG_WEPKEY_ERROR5", "en:IDS_MSG_WEPKEY_ERROR5"},
+                 {"IDS_ADDITION_UI_NAME", "en:IDS_ADDITION_UI_NAME"},
+                 {"IDS_NO_SUCH_KEY", ""},
+                 {"ids_lab_profile_name", ""},
+                 {nullptr, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(table.TextOfKey(c.key), c.text) << (c.key ? c.key : "null");
 }
 
 TEST(SkinLanguageTable, PathIsBesideTheProgram) {
