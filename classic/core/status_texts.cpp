@@ -13,6 +13,7 @@ constexpr int kChannelPlanCount = static_cast<int>(sizeof kChannelPlanNames / si
 
 constexpr const char* kAssociated = "Associated";
 constexpr const char* kAdHocMode = "Ad Hoc Mode";
+constexpr const char* kNotAssociated = "Not Associated";
 
 constexpr int kHalfMbpsUnitsOf11Mbps = 22;
 constexpr uint32_t kTenthsPerRefresh = 10;
@@ -89,13 +90,13 @@ const char* LinkStateText(int state, bool mediaConnected) {
     case kSvLinkAdHoc:
         return mediaConnected ? kAdHocMode : "Ad Hoc(No Link)";
     default:
-        return "Not Associated";
+        return kNotAssociated;
     }
 }
 
 const char* LinkStateTextWithMedia(int state, bool media, bool adHocMedia) {
     if ((state == kSvLinkAssociated || state == kSvLinkAdHoc) && !media)
-        return LinkStateText(-1, false);
+        return kNotAssociated;
     return LinkStateText(state, adHocMedia);
 }
 

@@ -13,6 +13,7 @@
 #include "svllib/netaddrlib.h"
 #include "svllib/svllib.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 

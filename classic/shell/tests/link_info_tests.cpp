@@ -14,6 +14,7 @@
 
 #include "sim/svllib/sim_test_adapter.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -106,6 +107,20 @@ TEST_F(LinkInfoTest, TheLinkedPageFollowsTheWorld) {
     EXPECT_EQ(Caption("Info_status_6"), RateText(static_cast<int>(rate), "Mbps"));
     EXPECT_EQ(Caption("Info_status_8"), "Associated");
     EXPECT_EQ(Caption("Info_status_9"), ssid);
+    EXPECT_EQ(Caption("Info_status_10"), "Infrastructure ");
+    EXPECT_EQ(Caption("Info_status_12"), "02:5A:B0:10:00:04");
+    int plan = -1, channel = -1;
+    ASSERT_EQ(SV_GetStatusChannelInfo(&plan, &channel), 1);
+    EXPECT_EQ(Caption("Info_status_4"), ChannelPlanName(plan));
+    EXPECT_EQ(Caption("Info_status_7"), std::to_string(channel));
+    char mac[kSvMacTextSize] = {};
+    SV_GetMacAddressString(mac);
+    EXPECT_EQ(Caption("Info_status_5"), mac);
+    unsigned char ap[4] = {};
+    const bool apKnown = SV_GetStatusAPIP(ap) == 1;
+    EXPECT_EQ(Caption("Info_status_13"), AccessPointAddressText(apKnown, ap));
+    EXPECT_EQ(Caption("Info_status_11"), PowerModeText(SV_GetStatusPowerMode()));
+    EXPECT_FALSE(Caption("Info_Status_Totaluptime").empty());
 
     int signal = 0, quality = 0;
     ASSERT_EQ(SV_GetStatusSignalInfo(&signal, &quality), 1);
