@@ -3,6 +3,7 @@
 #pragma once
 
 #include "classic/profiles/classic_profile_globals.h"
+#include "common/link_figures.h"
 #include "common/profile_record.h"
 #include "orvmedia/connect_api.h"
 #include "orvmedia/orvmedia_api.h"
@@ -69,3 +70,13 @@ extern bool g_statisticsBaselineDue;
 // reads it.
 extern uint32_t g_txKbps;
 extern uint32_t g_rxKbps;
+
+// The status refreshes: the driver's counters last read and at the last reset or restart, the
+// link uptime in tenths of a second, the previous refresh's link, the extended byte counters.
+extern StatisticsCounterArray g_statsCurrent;
+extern StatisticsCounterArray g_statsBaseline;
+extern uint32_t g_linkUptimeTenths;
+extern bool g_wasLinked;
+constexpr int kExtendedStatisticsWords = 4;
+extern uint32_t g_extStatsCurrent[kExtendedStatisticsWords];
+extern uint32_t g_extStatsPrevious[kExtendedStatisticsWords];

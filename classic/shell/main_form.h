@@ -94,6 +94,8 @@ public:
     void ZeroconfClick(sv::vcl::TObject* Sender);
     void WriteZeroConfigFlag(bool on);
     void Exit1Click(sv::vcl::TObject* Sender);
+    // 4.150: the Information sheet's counter reset.
+    void Reset_tx_rxClick(sv::vcl::TObject* Sender);
 
     // 4.103: the tray.
     void SetTrayVisible(bool show);

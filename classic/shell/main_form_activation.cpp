@@ -6,10 +6,12 @@
 #include "classic/shell/classic_wait.h"
 #include "classic/shell/data_rate.h"
 #include "classic/shell/install_registry_win.h"
+#include "classic/shell/link_info_refresh.h"
 #include "classic/shell/main_form.h"
 #include "classic/shell/page_least_forms.h"
 #include "classic/profiles/classic_profiles.h"
 #include "classic/shell/profile_list.h"
+#include "classic/shell/status_refresh.h"
 #include "classic/shell/system_checks.h"
 #include "platform/win/message_box.h"
 
@@ -344,6 +346,10 @@ void TMain_Form::WriteZeroConfigFlag(bool on) {
         return;
     std::fputs(on ? "1\n" : "0\n", file);
     std::fclose(file);
+}
+
+void TMain_Form::Reset_tx_rxClick(TObject* Sender) {
+    ResetStatistics();
 }
 
 void TMain_Form::Exit1Click(TObject* Sender) {

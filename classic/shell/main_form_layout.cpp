@@ -30,6 +30,14 @@ const FormSpec kMainForm = {"Main_Form",   kMainCaption, TFormBorderStyle::bsSin
 #define SKIN_BUTTON(name, panel, left, top, width)                                                           \
     name, &CreateComponent<TImageEx>, panel, {left, top, width, 21}, "", 0, true, kParentFont
 #define TIMER(Field) VCL_FIELD(TMain_Form, TTimer, Field), "", {0, 0, 0, 0}, "", 0, true, kParentFont
+#define VALUE(name, parent, left, top)                                                                       \
+    name, &CreateComponent<TLabel>, parent, {left, top, 130, 13}, "", 0, true, kParentFont
+#define HIDDEN_VALUE(name, parent)                                                                           \
+    name, &CreateComponent<TLabel>, parent, {0, 0, 130, 13}, "", 0, false, kParentFont
+#define BAR(name, left)                                                                                      \
+    name, &CreateComponent<TImageEx>, "Panel1", {left, 246, 10, 20}, "", 0, true, kParentFont
+#define SHEET_VALUE(name)                                                                                    \
+    name, &CreateComponent<TLabel>, "Information_Table", {0, 0, 17, 13}, "", 0, true, kParentFont
 
 const ControlSpec kControls[] = {
     {VCL_FIELD(TMain_Form, TImageEx, ImageEx1),
@@ -68,6 +76,46 @@ const ControlSpec kControls[] = {
     {PAGE(Panel1, kPageLeft), 0, true, kParentFont},
     {PICTURE(L1_IMG_01, "Panel1"), kParentFont},
     {SKIN_BUTTON("L01_BTN_PIC_01", "Panel1", 460, 270, 107)},
+    // Wireless Network Status.
+    {VALUE("General_Profile_Show", "Panel1", 150, 50)},
+    {VALUE("General_ssid", "Panel1", 150, 70)},
+    {VALUE("Info_status_12", "Panel1", 150, 90)},
+    {VALUE("General_type", "Panel1", 150, 110)},
+    {VALUE("General_speed", "Panel1", 150, 130)},
+    {VALUE("General_encryption", "Panel1", 150, 150)},
+    {VALUE("Info_status_7", "Panel1", 150, 170)},
+    // Statistics.
+    {VALUE("Info_tx_r", "Panel1", 440, 50)},
+    {VALUE("Info_rx_r", "Panel1", 440, 70)},
+    {VALUE("General_Auth", "Panel1", 440, 90)},
+    {VALUE("Info_nt_mode", "Panel1", 440, 110)},
+    {VALUE("Info_tx_1", "Panel1", 440, 130)},
+    {VALUE("Info_rx_1", "Panel1", 440, 150)},
+    {VALUE("Info_Link_Qual", "Panel1", 440, 170)},
+    // Signal Strength and Link Quality, ten bars each, left to right.
+    {BAR("L1_Sig_PIC_01", 40)},
+    {BAR("L1_Sig_PIC_02", 54)},
+    {BAR("L1_Sig_PIC_03", 68)},
+    {BAR("L1_Sig_PIC_04", 82)},
+    {BAR("L1_Sig_PIC_05", 96)},
+    {BAR("L1_Sig_PIC_06", 110)},
+    {BAR("L1_Sig_PIC_07", 124)},
+    {BAR("L1_Sig_PIC_08", 138)},
+    {BAR("L1_Sig_PIC_09", 152)},
+    {BAR("L1_Sig_PIC_10", 166)},
+    {BAR("L1_LinkQ_PIC_01", 240)},
+    {BAR("L1_LinkQ_PIC_02", 254)},
+    {BAR("L1_LinkQ_PIC_03", 268)},
+    {BAR("L1_LinkQ_PIC_04", 282)},
+    {BAR("L1_LinkQ_PIC_05", 296)},
+    {BAR("L1_LinkQ_PIC_06", 310)},
+    {BAR("L1_LinkQ_PIC_07", 324)},
+    {BAR("L1_LinkQ_PIC_08", 338)},
+    {BAR("L1_LinkQ_PIC_09", 352)},
+    {BAR("L1_LinkQ_PIC_10", 366)},
+    {HIDDEN_VALUE("Information_IP", "Panel1")},
+    {HIDDEN_VALUE("Info_Status_uptime", "Panel1")},
+    {HIDDEN_VALUE("Info_Status_Totaluptime", "Panel1")},
 
     {PAGE(Panel2, kPageLeft), 1, false, kParentFont},
     {PICTURE(L2_IMG_01, "Panel2"), kParentFont},
@@ -198,7 +246,7 @@ const ControlSpec kControls[] = {
      0,
      false,
      kParentFont},
-    {"TabSheet4",
+    {"Information_Table",
      &CreateComponent<TTabSheet>,
      "PageControl1",
      {0, 0, 17, 25},
@@ -213,6 +261,36 @@ const ControlSpec kControls[] = {
      "About",
      0,
      false,
+     kParentFont},
+    // The status and counter tables the user never sees.
+    {SHEET_VALUE("Info_status_1")},
+    {SHEET_VALUE("Info_status_2")},
+    {SHEET_VALUE("Info_status_3")},
+    {SHEET_VALUE("Info_status_4")},
+    {SHEET_VALUE("Info_status_5")},
+    {SHEET_VALUE("Info_status_6")},
+    {SHEET_VALUE("Info_status_8")},
+    {SHEET_VALUE("Info_status_9")},
+    {SHEET_VALUE("Info_status_10")},
+    {SHEET_VALUE("Info_status_11")},
+    {SHEET_VALUE("Info_status_13")},
+    {SHEET_VALUE("Info_tx_2")},
+    {SHEET_VALUE("Info_tx_3")},
+    {SHEET_VALUE("Info_tx_4")},
+    {SHEET_VALUE("Info_tx_5")},
+    {SHEET_VALUE("Info_rx_2")},
+    {SHEET_VALUE("Info_rx_3")},
+    {SHEET_VALUE("Info_rx_4")},
+    {SHEET_VALUE("Info_rx_5")},
+    {SHEET_VALUE("Info_rx_6")},
+    {SHEET_VALUE("Info_rx_7")},
+    {"Reset_tx_rx",
+     &CreateComponent<TButton>,
+     "Information_Table",
+     {0, 0, 17, 25},
+     "Reset",
+     0,
+     true,
      kParentFont},
 
     {VCL_FIELD(TMain_Form, TPanel, MessagePannel), "", {0, 0, 10, 10}, "", 0, false, kParentFont},
@@ -614,6 +692,10 @@ const ControlSpec kControls[] = {
 #undef PICTURE
 #undef SKIN_BUTTON
 #undef TIMER
+#undef VALUE
+#undef HIDDEN_VALUE
+#undef BAR
+#undef SHEET_VALUE
 
 const EventSpec<TMain_Form> kEvents[] = {
     {"", EventKind::OnCreate, &TMain_Form::FormCreate},
@@ -636,6 +718,7 @@ const EventSpec<TMain_Form> kEvents[] = {
     {"Button4", EventKind::OnClick, &TMain_Form::Button4Click},
     {"Zeroconf", EventKind::OnClick, &TMain_Form::ZeroconfClick},
     {"Exit1", EventKind::OnClick, &TMain_Form::Exit1Click},
+    {"Reset_tx_rx", EventKind::OnClick, &TMain_Form::Reset_tx_rxClick},
     {"TrayIcon", EventKind::OnClick, &TMain_Form::TrayIconClick},
     {"Information_timer", EventKind::OnTimer, &TMain_Form::Information_timerTimer},
     {"TrayIcon_Timer", EventKind::OnTimer, &TMain_Form::TrayIcon_TimerTimer},

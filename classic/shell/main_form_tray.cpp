@@ -4,7 +4,7 @@
 #include "classic/core/windows_version.h"
 #include "classic/shell/classic_wait.h"
 #include "classic/shell/main_form.h"
-#include "classic/shell/page_least_forms.h"
+#include "classic/shell/link_info_refresh.h"
 #include "platform/win/message_box.h"
 
 #define SVLLIB_CLASSIC
@@ -50,7 +50,8 @@ void TMain_Form::SetTrayVisible(bool show) {
 }
 
 void TMain_Form::TrayIcon_TimerTimer(TObject* Sender) {
-    TrayIcon->IconIndex = TrayIconIndex(IsWindows2000Name(m_windowsName), ReadLinkState());
+    LinkStateReading reading;
+    TrayIcon->IconIndex = TrayIconIndex(IsWindows2000Name(m_windowsName), ReadLinkState(*this, reading) != 0);
 }
 
 void TMain_Form::TrayIconClick(TObject* Sender) {

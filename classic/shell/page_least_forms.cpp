@@ -5,16 +5,6 @@
 
 void StartSiteSurvey(TMain_Form&) {}
 
-void RefreshStatusLabels(TMain_Form&) {}
-
-void RefreshStatistics(TMain_Form&) {}
-
-void RefreshLinkInfo(TMain_Form&) {}
-
-bool ReadLinkState() {
-    return SV_GetStatusMediaStatus() != 0;
-}
-
 void LoadAdapterSettings(TMain_Form&) {}
 
 void ShowVersionPanel(TMain_Form&) {}

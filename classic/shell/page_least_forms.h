@@ -6,12 +6,6 @@ class TMain_Form;
 
 // The survey's start: the caller has put the "Searching...." row in; no worker runs yet.
 void StartSiteSurvey(TMain_Form& form);
-// The Status, Statistics and Link Info refreshes of the one-second timer.
-void RefreshStatusLabels(TMain_Form& form);
-void RefreshStatistics(TMain_Form& form);
-void RefreshLinkInfo(TMain_Form& form);
-// True when the adapter has a link (the media status).
-bool ReadLinkState();
 // The Adapter page's values from the driver, and the version panel.
 void LoadAdapterSettings(TMain_Form& form);
 void ShowVersionPanel(TMain_Form& form);

@@ -5,7 +5,7 @@
 #include "classic/shell/classic_globals.h"
 #include "classic/shell/classic_wait.h"
 #include "classic/shell/main_form.h"
-#include "classic/shell/page_least_forms.h"
+#include "classic/shell/link_info_refresh.h"
 #include "common/secure_wipe.h"
 
 #include <commctrl.h>
@@ -89,7 +89,8 @@ void MainFormProfileView::SelectFirstRowAndShowInfo() {
 }
 
 bool MainFormProfileView::MediaConnected() {
-    return ReadLinkState();
+    LinkStateReading reading;
+    return ReadLinkState(m_form, reading) != 0;
 }
 
 void MainFormProfileView::WaitWithMessages(unsigned ms) {

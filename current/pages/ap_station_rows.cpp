@@ -1,6 +1,6 @@
 #include "current/pages/ap_station_rows.h"
 
-#include "current/engine/core/mac_text.h"
+#include "common/mac_text.h"
 #include "svllib/svl_records.h"
 
 #include <algorithm>

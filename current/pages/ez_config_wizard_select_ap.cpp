@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "current/engine/core/mac_text.h"
+#include "common/mac_text.h"
 #include "current/engine/runtime/program_messages.h"
 #include "current/pages/ez_config_wizard.h"
 #include "current/pages/ez_config_wizard_rules.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "current/engine/core/mac_text.h"
+#include "common/mac_text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "current/pages/status_rows.h"
 
 #include "current/engine/core/channel_frequency.h"
-#include "current/engine/core/mac_text.h"
+#include "common/mac_text.h"
 #include "current/engine/profiles/profile_table.h"
 #include "current/pages/channel_plans.h"
 #include "current/pages/link_speed_text.h"

@@ -1,6 +1,6 @@
 #include "current/skin/brennic_page_link_info_dlg.h"
 
-#include "current/engine/core/mac_text.h"
+#include "common/mac_text.h"
 #include "current/engine/runtime/globals.h"
 #include "current/skin/brennic_page_datarate_dlg.h"
 #include "current/skin/brennic_page_main_ui_dlg.h"

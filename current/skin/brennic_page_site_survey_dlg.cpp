@@ -1,7 +1,7 @@
 #include "current/skin/brennic_page_site_survey_dlg.h"
 
 #include "common/profile_record.h"
-#include "current/engine/core/mac_text.h"
+#include "common/mac_text.h"
 #include "current/engine/runtime/program_messages.h"
 #include "current/pages/wlan_set_view.h"
 #include "current/skin/brennic_page_main_ui_dlg.h"

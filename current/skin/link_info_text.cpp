@@ -7,18 +7,6 @@
 #include "current/engine/core/link_status_text.h"
 #include "current/skin/gauge_geometry.h"
 
-int HalfMbpsUnits(int driverRate) {
-    constexpr int kHalfMbps = 5000; // in the driver's units of 100 bit/s
-    return driverRate > 0 ? driverRate / kHalfMbps : 0;
-}
-
-TransmitSpeed TransmitSpeedOf(int driverRate, const std::string& mbpsUnit) {
-    const int halves = HalfMbpsUnits(driverRate);
-    char text[64];
-    std::snprintf(text, sizeof text, "%d%s ", halves / 2, halves % 2 ? ".5" : "");
-    return {text + mbpsUnit, halves / 2};
-}
-
 const char* NetworkModeText(int mbps) {
     constexpr int kTopB = 11;
     constexpr int kTopG = 54;
@@ -72,15 +60,6 @@ uint32_t FindAdapterInterface(uint32_t count, const std::function<bool(uint32_t 
     while (index < count && !rowMatches(index))
         ++index;
     return index;
-}
-
-void RestartBaselineIfDropped(StatisticsCounterArray& baseline, const StatisticsCounterArray& counters) {
-    for (int i = 0; i < kStatisticsCounters; ++i) {
-        if (counters[i] < baseline[i]) {
-            baseline = counters;
-            return;
-        }
-    }
 }
 
 TotalsTexts UpdateTotals(StatisticsCounterArray& baseline, const StatisticsCounterArray& counters) {

@@ -3,6 +3,8 @@
 // baseline, bar levels, and the name of the profile behind the link.
 #pragma once
 
+#include "common/link_figures.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -18,17 +20,6 @@ constexpr int kSlotAdHocType = 28;
 inline int NetworkTypeSlot(bool infrastructure) {
     return infrastructure ? kSlotInfrastructureType : kSlotAdHocType;
 }
-
-// The driver's rate (units of 100 bit/s) in half Mbps steps: "54 Mbps", "5.5 Mbps"; mbps is the
-// whole part. A negative rate counts as 0.
-struct TransmitSpeed {
-    std::string text;
-    int mbps;
-};
-TransmitSpeed TransmitSpeedOf(int driverRate, const std::string& mbpsUnit);
-
-// The driver's rate in half-Mbps units (integer division); a negative rate counts as 0.
-int HalfMbpsUnits(int driverRate);
 
 // "B" up to 11 Mbps, "G" up to 54, "SG" above.
 const char* NetworkModeText(int mbps);
@@ -67,19 +58,12 @@ bool IsAdapterInterfaceRow(const uint8_t* physAddr, uint32_t physAddrLength, con
 // The first index below count whose row matches; count when none does.
 uint32_t FindAdapterInterface(uint32_t count, const std::function<bool(uint32_t index)>& rowMatches);
 
-// The twelve driver statistics counters; the totals count from a baseline that restarts when any
-// counter drops below it (the driver was restarted).
-constexpr int kStatisticsCounters = 12;
-using StatisticsCounterArray = std::array<uint32_t, kStatisticsCounters>;
-constexpr int kCounterTransmitted = 0;
-constexpr int kCounterReceived = 5;
+// The transmitted and received totals count from a baseline that restarts when any counter drops
+// below it (the driver was restarted; RestartBaselineIfDropped).
 struct TotalsTexts {
     std::string transmitted;
     std::string received;
 };
-// When any counter dropped below its baseline value (the driver restarted), the baseline becomes
-// a copy of all twelve counters.
-void RestartBaselineIfDropped(StatisticsCounterArray& baseline, const StatisticsCounterArray& counters);
 TotalsTexts UpdateTotals(StatisticsCounterArray& baseline, const StatisticsCounterArray& counters);
 
 // The level (0..10) of a signal or link-quality bar for a percent; a negative percent gives 0.

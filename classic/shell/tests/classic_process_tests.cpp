@@ -108,8 +108,8 @@ public:
         m_folder = std::string(temp) + "svwlan-copy-" + std::to_string(GetCurrentProcessId()) + "\\";
         CreateDirectoryA(m_folder.c_str(), nullptr);
         std::string bin = ProgramPath().substr(0, ProgramPath().rfind('\\') + 1);
-        for (const char* file : {"SvWlan.exe", "SvWlanDLL.dll", "SvlLib.dll", "simworld.dll",
-                                 "BrennicIMG.dll", "OrvMedia.dll"}) {
+        for (const char* file : {"SvWlan.exe", "SvWlanDLL.dll", "SvlLib.dll", "NetAddrLib.dll",
+                                 "simworld.dll", "BrennicIMG.dll", "OrvMedia.dll"}) {
             if (leftOut && _stricmp(file, leftOut) == 0)
                 continue;
             CopyFileA((bin + file).c_str(), (m_folder + file).c_str(), FALSE);

@@ -11,6 +11,8 @@
 
 #include <windows.h>
 
+#include <cstring>
+
 using namespace sv::vcl;
 
 OwnRegistryRoot ClassicShellTest::s_profileRoot("classic_shell", SetClassicStoreRoot);
@@ -45,6 +47,17 @@ void ClassicShellTest::SetUp() {
     g_makeDefaultOnSave = 1;
     g_defaultLinkBusy = 0;
     g_linkedAny = 0;
+    g_linkedFromSurvey = 0;
+    g_linked8021x = 0;
+    g_statisticsBaselineDue = false;
+    g_statsCurrent = {};
+    g_statsBaseline = {};
+    g_linkUptimeTenths = 0;
+    g_wasLinked = false;
+    std::memset(g_extStatsCurrent, 0, sizeof g_extStatsCurrent);
+    std::memset(g_extStatsPrevious, 0, sizeof g_extStatsPrevious);
+    g_txKbps = 0;
+    g_rxKbps = 0;
 }
 
 void ClassicShellTest::TearDown() {

@@ -15,6 +15,13 @@ TEST_F(XpGateTest, TheVersionIsXp) {
     ASSERT_TRUE(GetWindowsVersion(name, code, servicePack));
     EXPECT_EQ(name, "Windows XP");
     EXPECT_EQ(code, 104);
+    // The service-pack text is the one the system reports.
+    OSVERSIONINFOA info{};
+    info.dwOSVersionInfoSize = sizeof info;
+    ASSERT_TRUE(GetVersionExA(&info));
+    std::printf("service pack: \"%s\"\n", servicePack.c_str());
+    EXPECT_EQ(servicePack, info.szCSDVersion);
+    EXPECT_FALSE(servicePack.empty());
 }
 
 TEST_F(XpGateTest, ANonAdministratorEndsWithoutABox) {

@@ -3,7 +3,7 @@
 #include <winsock2.h> // before <windows.h>
 
 #include "common/profile_value.h"
-#include "current/engine/core/mac_text.h"
+#include "common/mac_text.h"
 #include "current/engine/profiles/mode_profiles.h"
 #include "current/engine/profiles/profile_store_keys.h"
 #include "current/engine/profiles/profile_table.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "current/engine/core/mac_text.h"
+#include "common/mac_text.h"
 
 std::vector<WpsApRow> WpsApRows(const WpsApEntry* table, int count) {
     std::vector<WpsApRow> rows;

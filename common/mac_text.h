@@ -1,4 +1,5 @@
-// Six address bytes as the usual colon-separated text.
+// Six address bytes as the usual colon-separated text, the one form both clients show and
+// store (registry value names, lists, status labels).
 #pragma once
 
 constexpr int kMacTextSize = 18;

@@ -1,4 +1,4 @@
-#include "current/engine/core/mac_text.h"
+#include "common/mac_text.h"
 
 #include <gtest/gtest.h>
 
