@@ -14,7 +14,3 @@ void RefreshLinkInfo(TMain_Form&) {}
 bool ReadLinkState() {
     return SV_GetStatusMediaStatus() != 0;
 }
-
-void LoadAdapterSettings(TMain_Form&) {}
-
-void ShowVersionPanel(TMain_Form&) {}

@@ -12,6 +12,3 @@ void RefreshStatistics(TMain_Form& form);
 void RefreshLinkInfo(TMain_Form& form);
 // True when the adapter has a link (the media status).
 bool ReadLinkState();
-// The Adapter page's values from the driver, and the version panel.
-void LoadAdapterSettings(TMain_Form& form);
-void ShowVersionPanel(TMain_Form& form);
