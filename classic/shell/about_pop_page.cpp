@@ -4,12 +4,10 @@
 #include "classic/shell/caption_loader.h"
 #include "classic/shell/classic_globals.h"
 #include "classic/shell/main_form.h"
-#include "classic/shell/skinned_window_region.h"
+#include "classic/shell/driver_version.h"
+#include "classic/shell/skinned_window.h"
 #include "current/engine/runtime/program_folder.h"
 #include "svwlandll/svwlandll.h"
-
-#define SVLLIB_CLASSIC
-#include "svllib/svllib.h"
 
 using namespace sv::vcl;
 
@@ -18,10 +16,7 @@ TAbout_Pop_Page* About_Pop_Page = nullptr;
 namespace {
 
 constexpr int kBackground = 1048;
-constexpr int kCloseNormal = 1049;
-constexpr int kCloseHover = 1050;
 constexpr RECT kDesignRegion = {4, 35, 386, 309};
-constexpr size_t kDriverTextSize = 100;
 
 const TFont kVersionFont = {"MS Sans Serif", -11, true, RGB(0, 0, 0xFF)};
 
@@ -98,7 +93,7 @@ TAbout_Pop_Page::TAbout_Pop_Page(TComponent* AOwner) : TForm(AOwner) {
 }
 
 void TAbout_Pop_Page::FormCreate(TObject* Sender) {
-    About_Close_Btn->LoadFromResourceID(g_skinLibrary, kCloseNormal);
+    ShowCloseButton(*About_Close_Btn, false);
     _ReinitializeAboutPopPageForm(this, g_langId);
     LoadLanguage();
     Label1->Visible = true;
@@ -119,11 +114,7 @@ void TAbout_Pop_Page::FormShow(TObject* Sender) {
     About_Pop_Img->LoadFromResourceID(g_skinLibrary, kBackground);
     SetSkinnedWindowRegion(*this, kDesignRegion);
     // Read at every showing, so an updated driver shows at once.
-    char driverText[kDriverTextSize] = {};
-    int upTime = 0;
-    SV_GetStatusDriverInfo(driverText, &upTime);
-    driverText[kDriverTextSize - 1] = '\0';
-    About_Driver_ver->Caption = driverText;
+    About_Driver_ver->Caption = ReadDriverVersion();
     About_Utility_ver->Caption = kAboutUtilityVersion;
 }
 
@@ -132,11 +123,11 @@ void TAbout_Pop_Page::About_Close_BtnClick(TObject* Sender) {
 }
 
 void TAbout_Pop_Page::About_Close_BtnMouseMove(TObject* Sender, TShiftState Shift, int X, int Y) {
-    About_Close_Btn->LoadFromResourceID(g_skinLibrary, kCloseHover);
+    ShowCloseButton(*About_Close_Btn, true);
 }
 
 void TAbout_Pop_Page::About_Close_BtnMouseLeave(TObject* Sender) {
-    About_Close_Btn->LoadFromResourceID(g_skinLibrary, kCloseNormal);
+    ShowCloseButton(*About_Close_Btn, false);
 }
 
 void TAbout_Pop_Page::About_Pop_ImgMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,

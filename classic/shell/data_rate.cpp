@@ -4,7 +4,7 @@
 #include "classic/core/language_captions.h"
 #include "classic/shell/caption_loader.h"
 #include "classic/shell/classic_globals.h"
-#include "classic/shell/skinned_window_region.h"
+#include "classic/shell/skinned_window.h"
 #include "current/engine/runtime/program_folder.h"
 #include "svwlandll/svwlandll.h"
 
@@ -20,8 +20,6 @@ TData_Rate* Data_Rate = nullptr;
 namespace {
 
 constexpr int kBackground = 1053;
-constexpr int kCloseNormal = 1049;
-constexpr int kCloseHover = 1050;
 constexpr RECT kDesignRegion = {12, 35, 540, 329};
 constexpr unsigned kRefreshMs = 1000;
 constexpr COLORREF kChartBackColor = RGB(0, 0x80, 0);
@@ -110,7 +108,7 @@ void TData_Rate::SetupChart(TChart& chart, TChartSeries& series) {
 
 void TData_Rate::FormCreate(TObject* Sender) {
     Data_Rate_img->LoadFromResourceID(g_skinLibrary, kBackground);
-    Data_Close_Btn->LoadFromResourceID(g_skinLibrary, kCloseNormal);
+    ShowCloseButton(*Data_Close_Btn, false);
     SetSkinnedWindowRegion(*this, kDesignRegion);
     Chart1->TopAxis.SetMinMax(0, kDataRateSeconds);
     Chart2->TopAxis.SetMinMax(0, kDataRateSeconds);
@@ -156,11 +154,11 @@ void TData_Rate::Data_Close_BtnClick(TObject* Sender) {
 }
 
 void TData_Rate::Data_Close_BtnMouseMove(TObject* Sender, TShiftState Shift, int X, int Y) {
-    Data_Close_Btn->LoadFromResourceID(g_skinLibrary, kCloseHover);
+    ShowCloseButton(*Data_Close_Btn, true);
 }
 
 void TData_Rate::Data_Close_BtnMouseLeave(TObject* Sender) {
-    Data_Close_Btn->LoadFromResourceID(g_skinLibrary, kCloseNormal);
+    ShowCloseButton(*Data_Close_Btn, false);
 }
 
 void TData_Rate::Data_Rate_imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X,

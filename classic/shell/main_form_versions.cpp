@@ -1,15 +1,12 @@
 // The version panel of the hidden About sheet, filled at every adapter start.
+#include "classic/shell/driver_version.h"
 #include "classic/shell/main_form.h"
 #include "classic/shell/system_checks.h"
-
-#define SVLLIB_CLASSIC
-#include "svllib/svllib.h"
 
 namespace {
 
 constexpr const char* kPanelUtilityVersion = "v1.3.1.070607.beta";
 constexpr const char* kPanelEepromVersion = "v2.0.0b2";
-constexpr size_t kDriverTextSize = 100;
 
 } // namespace
 
@@ -19,11 +16,7 @@ void TMain_Form::ShowVersionPanel() {
     int code = 0;
     GetWindowsVersion(name, code, servicePack);
     OS_ver->Caption = name + " " + servicePack;
-    char driverText[kDriverTextSize] = {};
-    int upTime = 0;
-    SV_GetStatusDriverInfo(driverText, &upTime);
-    driverText[kDriverTextSize - 1] = '\0';
-    Driver_ver->Caption = driverText;
+    Driver_ver->Caption = ReadDriverVersion();
     UI_ver->Caption = kPanelUtilityVersion;
     EEPROM_ver->Caption = kPanelEepromVersion;
 }

@@ -3,11 +3,8 @@
 #include "classic/shell/tests/classic_shell_fixture.h"
 
 #include "classic/shell/system_checks.h"
-#include "current/engine/runtime/program_folder.h"
 #include "platform/win/gdi.h"
 #include "sim/svllib/sim_journal_text.h"
-
-#include <cstdio>
 
 using namespace sv::vcl;
 
@@ -24,22 +21,12 @@ class AboutPopPageTest : public ClassicShellTest {
 protected:
     void SetUp() override {
         ClassicShellTest::SetUp();
-        m_file = GetProgramFolder() + "Vozide.lng";
-        FILE* file = std::fopen(m_file.c_str(), "w");
-        ASSERT_NE(file, nullptr);
-        std::fputs("[English]\n"
-                   "Version_show_1.Caption=Driver release:\n"
-                   "[German]\n"
-                   "Version_show_1.Caption=Treiberversion:\n"
-                   "Version_show_2.Caption=Programmversion:\n",
-                   file);
-        std::fclose(file);
+        WriteProgramFile("Vozide.lng", "[English]\n"
+                                       "Version_show_1.Caption=Driver release:\n"
+                                       "[German]\n"
+                                       "Version_show_1.Caption=Treiberversion:\n"
+                                       "Version_show_2.Caption=Programmversion:\n");
     }
-    void TearDown() override {
-        std::remove(m_file.c_str());
-        ClassicShellTest::TearDown();
-    }
-    std::string m_file;
 };
 
 TEST_F(AboutPopPageTest, ShowsBothVersionsOverItsPictureWithinItsRegion) {

@@ -15,18 +15,9 @@ constexpr COLORREF kWhite = RGB(0xFF, 0xFF, 0xFF);
 constexpr COLORREF kGreen = RGB(0, 0x80, 0);
 
 // A chart drawn into a 32-bit bitmap of its size.
-class ChartCapture {
+class ChartCapture : public sv::win::MemoryBitmap {
 public:
-    explicit ChartCapture(TChart& chart)
-        : m_bitmap(sv::win::CreateBitmap32(chart.Width, chart.Height)), m_select(m_dc.Dc(), m_bitmap.Get()) {
-        chart.PaintTo(m_dc.Dc());
-    }
-    COLORREF At(int x, int y) const { return GetPixel(m_dc.Dc(), x, y); }
-
-private:
-    sv::win::BitmapHandle m_bitmap;
-    sv::win::MemoryDc m_dc;
-    sv::win::SelectScope m_select;
+    explicit ChartCapture(TChart& chart) : MemoryBitmap(chart.Width, chart.Height) { chart.PaintTo(Dc()); }
 };
 
 class DataRateTest : public ClassicShellTest {

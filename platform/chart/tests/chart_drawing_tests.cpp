@@ -37,19 +37,7 @@ TChartForm::TChartForm(TComponent* owner) : TForm(owner) {
     LoadLayout(kForm, kControls);
 }
 
-// A 32-bit bitmap the chart draws into.
-class Capture {
-public:
-    Capture(int width, int height)
-        : m_bitmap(sv::win::CreateBitmap32(width, height)), m_select(m_dc.Dc(), m_bitmap.Get()) {}
-    HDC Dc() const { return m_dc.Dc(); }
-    COLORREF At(int x, int y) const { return GetPixel(m_dc.Dc(), x, y); }
-
-private:
-    sv::win::BitmapHandle m_bitmap;
-    sv::win::MemoryDc m_dc;
-    sv::win::SelectScope m_select;
-};
+using Capture = sv::win::MemoryBitmap;
 
 class ChartDrawingTest : public ::testing::Test {
 protected:

@@ -1,8 +1,12 @@
-#include "classic/shell/skinned_window_region.h"
+#include "classic/shell/skinned_window.h"
+
+#include "classic/shell/classic_globals.h"
 
 namespace {
 
 constexpr POINT kDesignClientOrigin = {4, 35};
+constexpr int kCloseNormal = 1049;
+constexpr int kCloseHover = 1050;
 
 } // namespace
 
@@ -13,4 +17,8 @@ void SetSkinnedWindowRegion(sv::vcl::TForm& window, const RECT& designRect) {
     // The window owns the region from here on.
     if (region && !SetWindowRgn(window.Handle(), region, TRUE))
         DeleteObject(region);
+}
+
+void ShowCloseButton(sv::vcl::TImageEx& button, bool hovered) {
+    button.LoadFromResourceID(g_skinLibrary, hovered ? kCloseHover : kCloseNormal);
 }
