@@ -9,6 +9,11 @@ WindowOrigin CentredOver(int ownerLeft, int ownerTop, int ownerWidth, int ownerH
     return {ownerLeft + (ownerWidth - width) / 2, ownerTop + (ownerHeight - height) / 2};
 }
 
+WindowOrigin CentredOverByHalves(int ownerLeft, int ownerTop, int ownerWidth, int ownerHeight, int width,
+                                 int height) {
+    return {ownerLeft + ownerWidth / 2 - width / 2, ownerTop + ownerHeight / 2 - height / 2};
+}
+
 bool HasQuitArgument(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments)
         if (argument.size() == 2 && argument[0] == '/' && (argument[1] == 'q' || argument[1] == 'Q'))

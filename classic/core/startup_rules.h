@@ -14,6 +14,10 @@ struct WindowOrigin {
 WindowOrigin CentredOnScreen(int screenWidth, int screenHeight, int width, int height);
 // A window centred over another one.
 WindowOrigin CentredOver(int ownerLeft, int ownerTop, int ownerWidth, int ownerHeight, int width, int height);
+// The same by halves (each half rounded toward zero, as the data-rate window is placed): one
+// pixel further left or up than CentredOver when only the owner's size is even.
+WindowOrigin CentredOverByHalves(int ownerLeft, int ownerTop, int ownerWidth, int ownerHeight, int width,
+                                 int height);
 
 // True when any argument (not the program) is "/Q" in either case.
 bool HasQuitArgument(const std::vector<std::string>& arguments);

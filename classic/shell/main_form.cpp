@@ -8,6 +8,7 @@
 #include "classic/profiles/registry_store_backend.h"
 #include "classic/shell/about_pop_page.h"
 #include "classic/shell/classic_globals.h"
+#include "classic/shell/data_rate.h"
 #include "classic/shell/page_least_forms.h"
 #include "classic/shell/profile_list.h"
 #include "classic/shell/system_checks.h"
@@ -260,7 +261,7 @@ void TMain_Form::TabClick(TObject* Sender, int page) {
     g_wizardEditing = false;
     g_surveyTarget = false;
     if (page == kPageAdapter)
-        LoadAdapterSettings(*this);
+        LoadAdapterSettings();
     ShowPage(Sender);
     if (page == kPageSiteSurvey) {
         for (TLabel* label : {Scan_List_Channel, Scan_List_Mode, Scan_List_EAP, Scan_List_MAC,
@@ -347,6 +348,14 @@ void TMain_Form::About_BtnClick(TObject* Sender) {
     WindowOrigin place = CentredOver(Left, Top, Width, Height, About_Pop_Page->Width, About_Pop_Page->Height);
     About_Pop_Page->SetBounds(place.left, place.top, About_Pop_Page->Width, About_Pop_Page->Height);
     About_Pop_Page->Show();
+}
+
+void TMain_Form::L01_BTN_PIC_01Click(TObject* Sender) {
+    if (!Data_Rate)
+        return;
+    WindowOrigin place = CentredOverByHalves(Left, Top, Width, Height, Data_Rate->Width, Data_Rate->Height);
+    Data_Rate->SetBounds(place.left, place.top, Data_Rate->Width, Data_Rate->Height);
+    Data_Rate->Show();
 }
 
 LRESULT TMain_Form::OnPowerBroadcast(WPARAM, LPARAM) {

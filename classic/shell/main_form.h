@@ -3,6 +3,7 @@
 // labels hold the texts the language files translate. It lives in the tray.
 #pragma once
 
+#include "classic/core/adapter_settings.h"
 #include "classic/core/image_buttons.h"
 #include "classic/core/startup_rules.h"
 #include "classic/core/tray_retry.h"
@@ -10,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // Window messages of the main window, by their numbers.
 constexpr UINT WM_WLAN_CONNECTED = WM_USER + 1;       // 1025, from OrvMedia
@@ -59,6 +61,15 @@ public:
     sv::vcl::TComboBox *Preamble_mode_check = nullptr, *Key_Length = nullptr;
     sv::vcl::TCheckBox* Adhoc_check = nullptr;
     sv::vcl::TLabel *L06_PAGETitle_1 = nullptr, *L06_PAGETitle_1_2 = nullptr;
+    // The Adapter page and the hidden Advanced sheet.
+    sv::vcl::TLabel* Label64 = nullptr;
+    sv::vcl::TComboBox *mode_check = nullptr, *PowerSave_check = nullptr, *Channel_Plan_check = nullptr;
+    sv::vcl::TEdit *Frag_thres_edit = nullptr, *RTS_thres_edit = nullptr;
+    sv::vcl::TTrackBar *Fragment_TrackBar = nullptr, *RTS_TrackBar = nullptr;
+    sv::vcl::TRadioButton* power_save_n = nullptr;
+    sv::vcl::TButton *Button3 = nullptr, *Advance_default = nullptr;
+    // The version panel on the hidden About sheet.
+    sv::vcl::TPanel *OS_ver = nullptr, *UI_ver = nullptr, *Driver_ver = nullptr, *EEPROM_ver = nullptr;
 
     // Session of the last session change.
     DWORD m_nSessionID = 0;
@@ -96,6 +107,20 @@ public:
     void Exit1Click(sv::vcl::TObject* Sender);
     // 4.150: the Information sheet's counter reset.
     void Reset_tx_rxClick(sv::vcl::TObject* Sender);
+
+    // 4.160: the Adapter page.
+    void LoadAdapterSettings();
+    void ApplyAdapterSettings();
+    void SetAdapterDefaults();
+    void L04_Save_BtnClick(sv::vcl::TObject* Sender);
+    void Button3Click(sv::vcl::TObject* Sender);
+    void Advance_defaultClick(sv::vcl::TObject* Sender);
+    void Fragment_TrackBarChange(sv::vcl::TObject* Sender);
+    void RTS_TrackBarChange(sv::vcl::TObject* Sender);
+    // 4.161: the version panel.
+    void ShowVersionPanel();
+    // 4.162: the data-rate window, from the Link Info page.
+    void L01_BTN_PIC_01Click(sv::vcl::TObject* Sender);
 
     // 4.103: the tray.
     void SetTrayVisible(bool show);
@@ -139,11 +164,14 @@ private:
     void LinkDefaultOrAny();
     void ApplyWlanSettings();
     void Terminate();
+    void SetupAdapterPage();
 
     std::string m_windowsName;
     int m_windowsCode = 0;
     bool m_trayClickSeen = false;
     std::map<const sv::vcl::TControl*, ButtonPlace> m_buttonPlaces;
+    // The wireless-mode box's items with the driver mode each stands for.
+    std::vector<WirelessModeItem> m_modeItems;
 };
 
 extern TMain_Form* Main_Form;

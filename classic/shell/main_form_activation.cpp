@@ -198,8 +198,8 @@ int TMain_Form::CreatForm() {
         g_driverStarted = true;
     }
     RefreshProfileList(*this);
-    ShowVersionPanel(*this);
-    LoadAdapterSettings(*this);
+    ShowVersionPanel();
+    LoadAdapterSettings();
     return 0;
 }
 

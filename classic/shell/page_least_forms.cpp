@@ -5,6 +5,3 @@
 
 void StartSiteSurvey(TMain_Form&) {}
 
-void LoadAdapterSettings(TMain_Form&) {}
-
-void ShowVersionPanel(TMain_Form&) {}

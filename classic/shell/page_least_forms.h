@@ -6,6 +6,3 @@ class TMain_Form;
 
 // The survey's start: the caller has put the "Searching...." row in; no worker runs yet.
 void StartSiteSurvey(TMain_Form& form);
-// The Adapter page's values from the driver, and the version panel.
-void LoadAdapterSettings(TMain_Form& form);
-void ShowVersionPanel(TMain_Form& form);

@@ -99,6 +99,8 @@ public:
 
     // A WM_COMMAND notification the parent passes back to the control that sent it.
     virtual void CommandNotification(WORD code) {}
+    // WM_HSCROLL and WM_VSCROLL of a scrolling control, passed back likewise.
+    virtual void ScrollNotification(WORD code) {}
     // A WM_NOTIFY notification passed back likewise; false leaves it to the parent.
     virtual bool NotifyNotification(NMHDR& header, LRESULT& result) { return false; }
     // WM_CTLCOLOR* passed back likewise: the brush for the background, nullptr for the

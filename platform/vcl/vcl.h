@@ -22,5 +22,6 @@
 #include "platform/vcl/panel.h"
 #include "platform/vcl/radio_button.h"
 #include "platform/vcl/timer.h"
+#include "platform/vcl/track_bar.h"
 #include "platform/vcl/tray_icon.h"
 #include "platform/vcl/win_control.h"

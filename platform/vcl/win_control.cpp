@@ -46,6 +46,13 @@ LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (TControl* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
+            control->ScrollNotification(LOWORD(wParam));
+            return 0;
+        }
+        break;
     case WM_NOTIFY: {
         auto* header = reinterpret_cast<NMHDR*>(lParam);
         LRESULT result = 0;

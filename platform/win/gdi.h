@@ -116,6 +116,21 @@ void FillSolidRect(HDC dc, const RECT& rect, COLORREF color);
 // A 32-bit bitmap (top-down DIB section) of the given size, for drawing off screen.
 BitmapHandle CreateBitmap32(int width, int height);
 
+// A 32-bit bitmap selected into a memory DC of its own: somewhere to draw off screen and read
+// the pixels back.
+class MemoryBitmap {
+public:
+    MemoryBitmap(int width, int height)
+        : m_bitmap(CreateBitmap32(width, height)), m_select(m_dc.Dc(), m_bitmap.Get()) {}
+    HDC Dc() const { return m_dc.Dc(); }
+    COLORREF At(int x, int y) const { return GetPixel(m_dc.Dc(), x, y); }
+
+private:
+    BitmapHandle m_bitmap;
+    MemoryDc m_dc;
+    SelectScope m_select;
+};
+
 // A font of `pointSize` points (at the DC's resolution, the screen's for nullptr).
 FontHandle CreatePointFont(const char* face, int pointSize, bool bold = false, HDC dc = nullptr);
 

@@ -29,6 +29,18 @@ TEST(StartupRulesTest, CentredOverAnotherWindow) {
     EXPECT_EQ(origin.top, -1);
 }
 
+TEST(StartupRulesTest, CentredOverByHalvesRoundsEachHalf) {
+    struct Case {
+        int ownerWidth, width, left;
+    } cases[] = {{756, 546, 105}, {756, 547, 105}, {757, 546, 105}, {757, 547, 105}, {10, 13, -1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CentredOverByHalves(0, 0, c.ownerWidth, 0, c.width, 0).left, c.left)
+            << c.ownerWidth << " " << c.width;
+        EXPECT_EQ(CentredOverByHalves(0, 7, 0, c.ownerWidth, 0, c.width).top, 7 + c.left);
+    }
+    EXPECT_EQ(CentredOver(0, 0, 756, 0, 547, 0).left, 104) << "where the two differ";
+}
+
 TEST(StartupRulesTest, QuitSwitchInEitherCaseAnywhere) {
     struct Case {
         std::vector<std::string> arguments;

@@ -1,10 +1,6 @@
 // Captions from "Zod.lng" by the language id in the registry.
 #include "classic/shell/tests/classic_shell_fixture.h"
 
-#include "current/engine/runtime/program_folder.h"
-
-#include <cstdio>
-
 using namespace sv::vcl;
 
 namespace {
@@ -13,23 +9,13 @@ class CaptionsTest : public ClassicShellTest {
 protected:
     void SetUp() override {
         ClassicShellTest::SetUp();
-        m_file = GetProgramFolder() + "Zod.lng";
-        FILE* file = std::fopen(m_file.c_str(), "w");
-        ASSERT_NE(file, nullptr);
-        std::fputs("[German]\n"
-                   "Item_Chang_2.Caption=Netzwerksuche\n"
-                   "Message_2.Caption=Fehler\n"
-                   "Label92.Caption=Netzname\n"
-                   "Button2.Caption=Englisch\n"
-                   "Panel1.Caption=Tafel\n",
-                   file);
-        std::fclose(file);
+        WriteProgramFile("Zod.lng", "[German]\n"
+                                    "Item_Chang_2.Caption=Netzwerksuche\n"
+                                    "Message_2.Caption=Fehler\n"
+                                    "Label92.Caption=Netzname\n"
+                                    "Button2.Caption=Englisch\n"
+                                    "Panel1.Caption=Tafel\n");
     }
-    void TearDown() override {
-        std::remove(m_file.c_str());
-        ClassicShellTest::TearDown();
-    }
-    std::string m_file;
 };
 
 TEST_F(CaptionsTest, GermanTranslatesLabelsButNotListsButtonsOrPanels) {

@@ -4,6 +4,7 @@
 #include "classic/shell/classic_program.h"
 #include "classic/shell/classic_wait.h"
 #include "classic/shell/system_checks.h"
+#include "current/engine/runtime/program_folder.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/registry_key.h"
 #include "sim/env/own_sim_state.h"
@@ -11,6 +12,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 
 using namespace sv::vcl;
@@ -62,6 +64,8 @@ void ClassicShellTest::SetUp() {
 
 void ClassicShellTest::TearDown() {
     m_application.reset();
+    for (const std::string& file : m_programFiles)
+        std::remove(file.c_str());
     Pump();
     SetClassicWaitHook({});
     TTrayIcon::SetNotifyIconCall({});
@@ -101,6 +105,15 @@ void ClassicShellTest::ClearJournal() {
 
 void ClassicShellTest::SimControl(const char* command) {
     ASSERT_EQ(SvSim_Control(command), 1) << command;
+}
+
+void ClassicShellTest::WriteProgramFile(const char* name, const char* text) {
+    const std::string path = GetProgramFolder() + name;
+    FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr) << path;
+    m_programFiles.push_back(path);
+    std::fputs(text, file);
+    std::fclose(file);
 }
 
 void ClassicShellTest::WriteWakeText(const char* value, const char* text) {

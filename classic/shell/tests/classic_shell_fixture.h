@@ -37,6 +37,9 @@ protected:
     void ClearJournal();
     void SimControl(const char* command);
 
+    // Writes a file (a language file) beside the program; TearDown removes it.
+    void WriteProgramFile(const char* name, const char* text);
+
     // The machine's keys of the classic client.
     static void WriteWakeText(const char* value, const char* text);
     static void WriteLangId(DWORD langId);
@@ -50,6 +53,7 @@ protected:
     bool m_shellAccepts = true;
     std::vector<unsigned> m_waits;
     std::string m_simFolder;
+    std::vector<std::string> m_programFiles;
     // The profile store keeps its keys here instead of the machine's.
     static OwnRegistryRoot s_profileRoot;
 };

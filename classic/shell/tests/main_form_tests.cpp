@@ -229,7 +229,7 @@ TEST_F(MainFormTest, AboutAndDataRateFollowTheLeftButtonOnTheirBackground) {
     struct Window {
         TForm* form;
         TImageEx* picture;
-    } windows[] = {{About_Pop_Page, About_Pop_Page->About_Pop_Img}, {Data_Rate, Data_Rate->Data_Rate_Img}};
+    } windows[] = {{About_Pop_Page, About_Pop_Page->About_Pop_Img}, {Data_Rate, Data_Rate->Data_Rate_img}};
     for (const Window& w : windows) {
         w.form->SetBounds(100, 100, w.form->Width, w.form->Height);
         HWND picture = w.picture->Handle();
