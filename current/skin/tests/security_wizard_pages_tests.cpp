@@ -43,6 +43,9 @@ protected:
         m_main->Attach(m_mainWindow.m_hWnd);
         m_linkInfo = AddPage<CBrennicPageLinkInfoDlg>(IDD_SKIN_LINKINFO);
         m_survey = AddPage<CBrennicPageSiteSurveyDlg>(IDD_SKIN_SITE_SURVEY);
+        // The first-run placeholder and its link are the profile list's own tests; here the
+        // wizard starts from an empty store.
+        g_profilePageFirstInit = 0;
         m_profiles = AddPage<CBrennicPageProfileDlg>(IDD_SKIN_PROFILE_LIST);
         m_type = AddPage<CBrennicPageSecurityTypeDlg>(IDD_SKIN_SECURITY_TYPE);
         m_wep = AddPage<CBrennicPageSecurityWepDlg>(IDD_SKIN_SECURITY_WEP);
@@ -93,7 +96,10 @@ protected:
         for (size_t i = 0; i < m_survey->m_rows.size(); ++i)
             if (m_survey->m_rows[i].ssid == ssid)
                 row = static_cast<int>(i);
-        ASSERT_GE(row, 0) << ssid;
+        std::string seen;
+        for (const auto& r : m_survey->m_rows)
+            seen += r.ssid + ",";
+        ASSERT_GE(row, 0) << ssid << " rows: " << seen;
         m_survey->m_lcNetworks.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         m_survey->OnConnect();
         ASSERT_TRUE(Visible(m_type));
