@@ -8,6 +8,8 @@
 #include "current/skin/brennic_page_adapter_dlg.h"
 #include "current/skin/brennic_page_link_info_dlg.h"
 #include "current/skin/brennic_page_site_survey_dlg.h"
+#include "current/skin/brennic_page_wps_link_status_dlg.h"
+#include "current/skin/brennic_page_wps_list_view_dlg.h"
 #include "current/skin/finger_static.h"
 #include "current/skin/float_static.h"
 #include "current/skin/pending_skin_pages.h"

@@ -5,8 +5,6 @@
 IMPLEMENT_DYNCREATE(CBrennicPageProfileDlg, CSkinPageDialog)
 
 IMPLEMENT_DYNCREATE(CBrennicPageWpsAuthenDlg, CSkinPageDialog)
-IMPLEMENT_DYNCREATE(CBrennicPageWpsListViewDlg, CSkinPageDialog)
-IMPLEMENT_DYNCREATE(CBrennicPageWpsLinkStatusDlg, CSkinPageDialog)
 IMPLEMENT_DYNCREATE(CBrennicPageWirelessSettingDlg, CSkinPageDialog)
 IMPLEMENT_DYNCREATE(CBrennicPageSecurityWepDlg, CSkinPageDialog)
 IMPLEMENT_DYNCREATE(CBrennicPageSecurityTypeDlg, CSkinPageDialog)

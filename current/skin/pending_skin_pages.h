@@ -21,21 +21,6 @@ public:
 class CBrennicPageWpsAuthenDlg : public CSkinPageDialog {
     DECLARE_DYNCREATE(CBrennicPageWpsAuthenDlg)
 };
-class CBrennicPageWpsListViewDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageWpsListViewDlg)
-};
-// The WPS progress page: the fields the opening dialog or the WPS list page fill before it is
-// shown.
-class CBrennicPageWpsLinkStatusDlg : public CSkinPageDialog {
-    DECLARE_DYNCREATE(CBrennicPageWpsLinkStatusDlg)
-public:
-    int m_method = 0;               // 0 push button; 1 or 2 PIN
-    bool m_withAccessPoint = false; // the PIN session is bound to the chosen access point
-    bool m_accessPointPin = false;  // the PIN was read from the access point
-    char m_ssid[33] = {};           // chosen access point, always terminated
-    unsigned char m_bssid[6] = {};
-    char m_pin[9] = {};
-};
 class CBrennicPageWirelessSettingDlg : public CSkinPageDialog {
     DECLARE_DYNCREATE(CBrennicPageWirelessSettingDlg)
 };
