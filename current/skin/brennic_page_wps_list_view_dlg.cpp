@@ -77,17 +77,13 @@ void CBrennicPageWpsListViewDlg::OnShowWindow(BOOL bShow, UINT nStatus) {
     }
 }
 
-void CBrennicPageWpsListViewDlg::RedrawList() {
-    RedrawSurveyList(m_lcNetworks, static_cast<int>(m_rows.size()));
-}
-
 // The classic tab surveys on its worker; its rows come back with WM_SITESURVEY_DONE.
 void CBrennicPageWpsListViewDlg::OnScan() {
     if (g_pStationSetView)
         g_pStationSetView->m_availableNetworkPage.OnSetActive();
     m_rows.clear();
     m_rowsFilled = 0;
-    RedrawList();
+    RedrawSurveyList(m_lcNetworks, static_cast<int>(m_rows.size()));
 }
 
 LRESULT CBrennicPageWpsListViewDlg::OnSurveyDone(WPARAM, LPARAM) {
@@ -98,7 +94,7 @@ LRESULT CBrennicPageWpsListViewDlg::OnSurveyDone(WPARAM, LPARAM) {
         std::copy_if(surveyed.begin(), surveyed.end(), std::back_inserter(m_rows),
                      [](const SiteSurveyRow& row) { return row.wps != 0; });
     }
-    RedrawList();
+    RedrawSurveyList(m_lcNetworks, static_cast<int>(m_rows.size()));
     return 0;
 }
 

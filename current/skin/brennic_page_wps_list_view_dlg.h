@@ -38,8 +38,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void RedrawList();
-
     CTransparentStatic m_caption;
     CFloatButton m_btnScan;
     CFloatButton m_btnNext;

@@ -296,4 +296,19 @@ TEST_F(WpsPagesTest, ListShowsWpsNetworksAndNextFillsTheProgressPage) {
     EXPECT_TRUE(m_adapter->IsWindowVisible());
 }
 
+TEST_F(WpsPagesTest, ListWithoutWpsNetworksStaysEmptyAndNextDoesNothing) {
+    // The one access point with WPS is out of range; the others stay.
+    ASSERT_EQ(1, SvSim_Control("range HomeNet-AES out"));
+    std::strcpy(m_status->m_ssid, "unchanged");
+    m_host.ShowPage(m_list);
+    WaitForSurvey();
+    ASSERT_EQ(1, m_list->m_rowsFilled);
+    EXPECT_FALSE(m_view->m_availableNetworkPage.m_rows.empty()) << "the survey found networks";
+    EXPECT_TRUE(m_list->m_rows.empty());
+    EXPECT_EQ(0, m_list->m_lcNetworks.GetItemCount());
+    m_list->OnNext();
+    EXPECT_TRUE(m_list->IsWindowVisible());
+    EXPECT_STREQ("unchanged", m_status->m_ssid);
+}
+
 } // namespace
