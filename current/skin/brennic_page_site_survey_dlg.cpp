@@ -33,7 +33,6 @@ constexpr SkinTextStyle kDetailsTitleStyle = {"Arial", -12, 800, RGB(129, 129, 1
 constexpr SkinTextStyle kDetailValueStyle = {"Tahoma", -11, 300, RGB(0, 0, 0)};
 constexpr COLORREF kDetailLabelBackground = RGB(251, 251, 251);
 constexpr COLORREF kDetailValueBackground = RGB(249, 249, 249);
-constexpr COLORREF kConnectedBackground = RGB(234, 245, 247);
 
 constexpr int kDetailCount = 5;
 constexpr int kFirstLabel = 2;
@@ -55,16 +54,8 @@ const SkinTextBinding kSurveyTexts[] = {
     {IDC_SURVEY_VALUE_TIME, &kDetailValueStyle, kNoSkinSlot},
 };
 
-struct Column {
-    const char* title;
-    double share; // of the list window's width
-};
-const Column kColumns[] = {{"", 0.165}, {"SSID", 0.35}, {"Channel", 0.23}, {"Singal", 0.19}};
+const SkinListColumn kColumns[] = {{"", 0.165}, {"SSID", 0.35}, {"Channel", 0.23}, {"Singal", 0.19}};
 constexpr int kColumnCount = 4;
-
-constexpr int kListImageWidth = 45;
-constexpr int kListImageGrowth = 32;
-constexpr COLORREF kListImageMask = RGB(255, 255, 255);
 
 std::string Text(const CString& text) {
     return text.GetString();
@@ -105,20 +96,8 @@ BOOL CBrennicPageSiteSurveyDlg::OnInitDialog() {
     PublishSurveyPageWindow(SurveyPage::SiteSurvey, m_hWnd);
     if (!m_lcNetworks.SubclassDlgItem(IDC_SURVEY_LIST, this))
         return TRUE;
-    m_lcNetworks.SetExtendedStyle(m_lcNetworks.GetExtendedStyle() | LVS_EX_FULLROWSELECT |
-                                  LVS_EX_HEADERDRAGDROP | LVS_EX_GRIDLINES);
-    m_lcNetworks.EnableToolTips(TRUE);
-    if (m_imageList.Create(IDB_SKIN_LIST_IMAGES, kListImageWidth, kListImageGrowth, kListImageMask))
-        ::SendMessageA(m_lcNetworks.m_hWnd, LVM_SETIMAGELIST, LVSIL_STATE,
-                       reinterpret_cast<LPARAM>(m_imageList.GetSafeHandle()));
     m_lcNetworks.SetNavigation(FALSE);
-    RECT list = {};
-    m_lcNetworks.GetClientRect(&list);
-    const int width = list.right - list.left;
-    for (int i = 0; i < kColumnCount; ++i)
-        m_lcNetworks.InsertColumn(i, kColumns[i].title, LVCFMT_CENTER,
-                                  static_cast<int>(width * kColumns[i].share));
-    m_lcNetworks.SetHeaderBitmap(IDB_SKIN_LIST_HEADER);
+    SetUpSurveyList(m_lcNetworks, m_imageList, kColumns, kColumnCount);
     return TRUE;
 }
 
@@ -198,7 +177,7 @@ LRESULT CBrennicPageSiteSurveyDlg::OnGetCellInfo(WPARAM, LPARAM lParam) {
         break;
     }
     if (row.connected)
-        info->colors.background = kConnectedBackground;
+        info->colors.background = kSurveyConnectedBackground;
     info->colors.selectedBackgroundNoFocus = ::GetSysColor(COLOR_HIGHLIGHT);
     return 0;
 }

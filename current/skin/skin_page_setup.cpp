@@ -5,6 +5,7 @@
 namespace {
 
 constexpr COLORREF kListImageMask = RGB(255, 255, 255);
+constexpr int kSurveyListImageGrowth = 32;
 
 } // namespace
 
@@ -33,6 +34,21 @@ bool SetUpSkinPageList(CWnd& page, int listId, CImageQuickList& list, CImageList
         list.InsertColumn(i, columns[i].title, LVCFMT_CENTER, static_cast<int>(width * columns[i].share));
     list.SetHeaderBitmap(IDB_SKIN_LIST_HEADER);
     return true;
+}
+
+void SetUpSurveyList(CImageQuickList& list, CImageList& images, const SkinListColumn* columns, int count) {
+    list.SetExtendedStyle(list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_HEADERDRAGDROP |
+                          LVS_EX_GRIDLINES);
+    list.EnableToolTips(TRUE);
+    if (images.Create(IDB_SKIN_LIST_IMAGES, SKIN_LIST_IMAGE_WIDTH, kSurveyListImageGrowth, kListImageMask))
+        ::SendMessageA(list.m_hWnd, LVM_SETIMAGELIST, LVSIL_STATE,
+                       reinterpret_cast<LPARAM>(images.GetSafeHandle()));
+    RECT client = {};
+    list.GetClientRect(&client);
+    const int width = client.right - client.left;
+    for (int i = 0; i < count; ++i)
+        list.InsertColumn(i, columns[i].title, LVCFMT_CENTER, static_cast<int>(width * columns[i].share));
+    list.SetHeaderBitmap(IDB_SKIN_LIST_HEADER);
 }
 
 void RedrawSkinPageList(CImageQuickList& list, int rowCount) {

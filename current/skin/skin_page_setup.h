@@ -25,5 +25,11 @@ struct SkinListColumn {
 // navigation, tooltips, the centred columns and the header picture. False without the control.
 bool SetUpSkinPageList(CWnd& page, int listId, CImageQuickList& list, CImageList& images, int growth,
                        const SkinListColumn* columns, int count);
+// The lists of surveyed networks (site survey and WPS list pages): draggable headers, the
+// type-and-security images as state images, columns sized as shares of the client width.
+void SetUpSurveyList(CImageQuickList& list, CImageList& images, const SkinListColumn* columns, int count);
+// The background of the row of the network the adapter is joined to.
+constexpr COLORREF kSurveyConnectedBackground = RGB(234, 245, 247);
+
 // The list shows rowCount lines; the visible ones are drawn again.
 void RedrawSkinPageList(CImageQuickList& list, int rowCount);

@@ -11,7 +11,7 @@ std::string WpsStateLine(int state, const std::optional<std::string>& apName) {
     switch (state) {
     case kWpsStateInitial:
         return "Initial WPS ...";
-    case kWpsStateSurvey:
+    case kWpsStateApSurvey:
         return "AP Sitesurvey ...";
     case kWpsStateApSelected:
         return ApLine("Selected AP", apName);

@@ -4,13 +4,11 @@
 #include <optional>
 #include <string>
 
-// Session states with a line of their own; every other state is the protocol exchange.
-constexpr int kWpsStateInitial = 0;
-constexpr int kWpsStateSurvey = 1;
-constexpr int kWpsStateApSelected = 2;
-constexpr int kWpsStateMessageTimeout = 100;
+#include "svllib/svl_records.h" // WpsSessionState
 
-// The state line; apName is the access point the session talks to, when it gave one.
+// The state line (initial, survey, access point selected and message time-out have lines of their
+// own; every other state is the protocol exchange); apName is the access point the session talks to, when it
+// gave one.
 std::string WpsStateLine(int state, const std::optional<std::string>& apName);
 
 // "Current Pin: %s".

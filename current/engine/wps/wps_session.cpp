@@ -13,25 +13,67 @@ template <typename T> void Wipe(T& secret) {
 
 } // namespace
 
+WpsLoopRules WpsLoopRulesOf(WpsWindowKind kind) {
+    switch (kind) {
+    case WpsWindowKind::kPushButton:
+        return {kWpsTimerStart, true, true, true, false, true};
+    case WpsWindowKind::kPin:
+        return {kWpsTimerStart, false, true, true, false, true};
+    case WpsWindowKind::kRegistrarConfigureAp:
+    case WpsWindowKind::kRegistrarAddDevice:
+        return {kWpsTimerStart, false, true, false, false, true};
+    case WpsWindowKind::kSimpleConfig:
+        return {0, false, false, false, false, false};
+    case WpsWindowKind::kSkinnedPushButton:
+        return {kWpsTimerSkinPbcStart, true, false, false, true, false};
+    case WpsWindowKind::kSkinnedPin:
+        return {kWpsTimerStart, false, false, false, true, false};
+    }
+    return {0, false, false, false, false, false};
+}
+
+std::optional<WpsWindowKind> WpsSkinnedKindOf(int method) {
+    switch (method) {
+    case 0:
+        return WpsWindowKind::kSkinnedPushButton;
+    case 1:
+    case 2:
+        return WpsWindowKind::kSkinnedPin;
+    default:
+        return std::nullopt;
+    }
+}
+
+int WpsPinMethodOf(bool apChosen, bool pinFromAp) {
+    if (!apChosen)
+        return kWpsMethodPin;
+    return pinFromAp ? kWpsMethodPinFromAp : kWpsMethodPinRegistrar;
+}
+
 WpsSession::WpsSession(WpsWindowKind kind, WpsDriver& driver, WpsWindow& window, const WpsSessionFlags& flags,
                        WpsSessionSetup setup)
-    : m_kind(kind), m_driver(driver), m_window(window), m_flags(flags), m_setup(std::move(setup)) {}
+    : m_kind(kind), m_rules(WpsLoopRulesOf(kind)), m_driver(driver), m_window(window), m_flags(flags),
+      m_setup(std::move(setup)) {}
 
 WpsSession::~WpsSession() {
     WipeSecretBytes(m_setup.pin.data(), m_setup.pin.size());
 }
 
 void WpsSession::Open() {
-    if (!IsDialog())
+    if (m_rules.startTimer == 0)
         return;
-    m_flags.dialogOpen = 1;
-    m_window.StartTimer(kWpsTimerStart, kWpsTimerStartMs);
+    if (m_rules.marksDialogOpen)
+        m_flags.dialogOpen = 1;
+    m_window.StartTimer(m_rules.startTimer, kWpsTimerStartMs);
 }
 
 bool WpsSession::OnTimer(unsigned id) {
     switch (id) {
     case kWpsTimerStart:
-        OnStartTick();
+    case kWpsTimerSkinPbcStart:
+        if (id != m_rules.startTimer)
+            return false;
+        OnStartTick(id);
         return true;
     case kWpsTimerPoll:
         if (m_kind == WpsWindowKind::kSimpleConfig)
@@ -75,15 +117,17 @@ void WpsSession::SelectMethod(int method, bool pauseRefresh) {
         m_flags.refreshPaused = 0;
 }
 
-void WpsSession::OnStartTick() {
-    m_window.StopTimer(kWpsTimerStart);
+void WpsSession::OnStartTick(unsigned id) {
+    m_window.StopTimer(id);
     if (m_phase != Phase::kWaiting)
         return;
     switch (m_kind) {
     case WpsWindowKind::kPushButton:
+    case WpsWindowKind::kSkinnedPushButton:
         StartPushButton();
         break;
     case WpsWindowKind::kPin:
+    case WpsWindowKind::kSkinnedPin:
         StartPin();
         break;
     case WpsWindowKind::kRegistrarConfigureAp:
@@ -123,19 +167,16 @@ void WpsSession::RestartPushButton() {
 }
 
 void WpsSession::OnPushButton() {
-    if (m_kind != WpsWindowKind::kPushButton || m_phase == Phase::kEnded)
+    if (!m_rules.pushButtonLoop || m_phase == Phase::kEnded)
         return;
     RestartPushButton();
 }
 
 void WpsSession::StartPin() {
     m_window.StartTimer(kWpsTimerPinTimeout, kWpsTimerPinTimeoutMs);
-    int method = kWpsMethodPin;
-    if (m_setup.apChosen) {
+    if (m_setup.apChosen)
         m_driver.SelectAccessPoint(m_setup.ssid.c_str(), m_setup.bssid.data());
-        method = m_setup.pinFromAp ? kWpsMethodPinFromAp : kWpsMethodPinRegistrar;
-    }
-    SelectMethod(method, true);
+    SelectMethod(WpsPinMethodOf(m_setup.apChosen, m_setup.pinFromAp), true);
     m_driver.StartWithPin(m_setup.pin.c_str());
     m_flags.sessionActive = 1;
     m_phase = Phase::kRunning;
@@ -219,7 +260,7 @@ void WpsSession::OnPollTick() {
     const WpsCredential& credential = poll.credential;
     // An overlap wins over a credential on the same tick: it may come from another access
     // point than the one pressed.
-    if (m_kind == WpsWindowKind::kPushButton && m_driver.CheckOverlap() == 1)
+    if (m_rules.pushButtonLoop && m_driver.CheckOverlap() == 1)
         EndOnOverlap();
     else if (result == 1)
         Succeed(credential);
@@ -229,10 +270,12 @@ void WpsSession::OnPollTick() {
 
 void WpsSession::Succeed(const WpsCredential& credential) {
     m_credentialReceived = true;
-    EndSession(false);
+    EndSession(m_rules.stopsLibraryOnSuccess);
     m_window.SetProgress(kWpsProgressFull);
-    m_window.ShowStationFirstTab();
-    m_window.EndWindow();
+    if (m_rules.endsWindow) {
+        m_window.ShowStationFirstTab();
+        m_window.EndWindow();
+    }
     m_window.StoreCredential(credential);
 }
 
@@ -240,10 +283,10 @@ void WpsSession::EndOnOverlap() {
     EndSession(true);
     m_flags.overlapSeen = 1;
     m_window.SetProgress(0);
-    if (RelinksOnFailure())
+    if (m_rules.relinksOnFailure)
         m_window.RelinkDefault();
     m_window.ShowBox(WpsBox::kSessionOverlap);
-    m_window.EndWindow();
+    EndWindowIfDialog();
 }
 
 void WpsSession::OnRegistrarPollTick() {
@@ -315,7 +358,7 @@ void WpsSession::OnButtonTick() {
 void WpsSession::EndOnAdapterGone() {
     EndSession(true);
     m_window.SetProgress(0);
-    m_window.EndWindow();
+    EndWindowIfDialog();
 }
 
 void WpsSession::AdvanceProgress() {
@@ -341,9 +384,10 @@ void WpsSession::OnPinTimeoutTick() {
     if (m_timeoutTicks < kWpsPinTimeoutTicks)
         return;
     EndSession(true);
-    m_window.RelinkDefault();
+    if (m_rules.relinksOnFailure)
+        m_window.RelinkDefault();
     m_window.ShowBox(WpsBox::kPinTimeout);
-    m_window.EndWindow();
+    EndWindowIfDialog();
 }
 
 void WpsSession::OnRegistrarProgressTick() {
@@ -373,6 +417,11 @@ void WpsSession::StopTimers(std::initializer_list<unsigned> ids) {
         m_window.StopTimer(id);
 }
 
+void WpsSession::EndWindowIfDialog() {
+    if (m_rules.endsWindow)
+        m_window.EndWindow();
+}
+
 void WpsSession::EndSession(bool stopLibrary) {
     m_phase = Phase::kEnded;
     if (stopLibrary)
@@ -383,6 +432,13 @@ void WpsSession::EndSession(bool stopLibrary) {
         break;
     case WpsWindowKind::kPin:
         StopTimers({kWpsTimerPoll, kWpsTimerProgress, kWpsTimerPinTimeout});
+        break;
+    // The page ends a session that may not have started yet: its start timer goes too.
+    case WpsWindowKind::kSkinnedPushButton:
+        StopTimers({kWpsTimerSkinPbcStart, kWpsTimerPoll, kWpsTimerProgress, kWpsTimerWalk, kWpsTimerButton});
+        break;
+    case WpsWindowKind::kSkinnedPin:
+        StopTimers({kWpsTimerStart, kWpsTimerPoll, kWpsTimerProgress, kWpsTimerPinTimeout});
         break;
     case WpsWindowKind::kRegistrarConfigureAp:
     case WpsWindowKind::kRegistrarAddDevice:
@@ -396,7 +452,7 @@ void WpsSession::EndSession(bool stopLibrary) {
     m_timeoutTicks = 0;
     m_progress = 0;
     m_flags.sessionActive = 0;
-    if (IsDialog())
+    if (m_rules.marksDialogOpen)
         m_flags.dialogOpen = 0;
 }
 
@@ -404,14 +460,14 @@ void WpsSession::OnCancel() {
     if (m_phase == Phase::kEnded)
         return;
     EndSession(true);
-    if (RelinksOnFailure())
+    if (m_rules.relinksOnFailure)
         m_window.RelinkDefault();
-    m_window.EndWindow();
+    EndWindowIfDialog();
 }
 
 void WpsSession::Abort() {
     if (m_phase == Phase::kEnded)
         return;
     EndSession(true);
-    m_window.EndWindow();
+    EndWindowIfDialog();
 }

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "svllib/svllib.h" // WpsMethod, WpsCredential
@@ -16,6 +17,7 @@
 // Timer ids and periods (fixed: other windows' timers share the message).
 constexpr unsigned kWpsTimerStart = 10000; // one shot
 constexpr unsigned kWpsTimerStartMs = 500;
+constexpr unsigned kWpsTimerSkinPbcStart = 1000; // the skinned page's push-button start, one shot
 constexpr unsigned kWpsTimerPoll = 98765;
 constexpr unsigned kWpsTimerPollMs = 300;
 constexpr unsigned kWpsTimerWalk = 14111;
@@ -106,7 +108,30 @@ enum class WpsWindowKind {
     kRegistrarConfigureAp, // the registrar dialog configuring the access point
     kRegistrarAddDevice,   // the registrar dialog adding a device
     kSimpleConfig,         // the Simple Config tab (no dialog, no time-outs)
+    kSkinnedPushButton,    // the skinned progress page running the push-button loop
+    kSkinnedPin,           // the skinned progress page running the PIN loop
 };
+
+// Where the windows' loops part ways. The dialogs end on every end of their session; the
+// skinned page stays and shows the outcome, so it neither ends nor relinks, and it stops the
+// library on success too.
+struct WpsLoopRules {
+    unsigned startTimer;        // the one-shot timer that starts the session; 0: started by a button
+    bool pushButtonLoop;        // walk, hardware button and overlap; otherwise the PIN loop's timers
+    bool endsWindow;            // the window ends on success, overlap, time-out, adapter gone, cancel
+    bool relinksOnFailure;      // cancel, overlap and PIN time-out link the default profile again
+    bool stopsLibraryOnSuccess; // SV_WS2_stop after the credential arrived
+    bool marksDialogOpen;       // counts as an open WPS dialog for the hardware button
+};
+WpsLoopRules WpsLoopRulesOf(WpsWindowKind kind);
+
+// The loop the skinned progress page runs for its method field: 0 push button, 1 or 2 PIN;
+// none for any other value.
+std::optional<WpsWindowKind> WpsSkinnedKindOf(int method);
+
+// The method a PIN session selects: the access point's own PIN (6) or this device's (3) for a
+// chosen access point, this device's PIN with any access point (1) otherwise.
+int WpsPinMethodOf(bool apChosen, bool pinFromAp);
 
 // How a Simple Config session starts.
 enum class WpsSimpleStart {
@@ -173,7 +198,7 @@ private:
     };
     int Connect(WpsPoll& poll);
 
-    void OnStartTick();
+    void OnStartTick(unsigned id);
     void StartPushButton();
     void RestartPushButton();
     void StartPin();
@@ -196,12 +221,10 @@ private:
     void StopTimers(std::initializer_list<unsigned> ids);
     void SelectMethod(int method, bool pauseRefresh);
     void AdvanceProgress();
-    bool IsDialog() const { return m_kind != WpsWindowKind::kSimpleConfig; }
-    bool RelinksOnFailure() const {
-        return m_kind == WpsWindowKind::kPushButton || m_kind == WpsWindowKind::kPin;
-    }
+    void EndWindowIfDialog();
 
     WpsWindowKind m_kind;
+    WpsLoopRules m_rules;
     WpsDriver& m_driver;
     WpsWindow& m_window;
     WpsSessionFlags m_flags;

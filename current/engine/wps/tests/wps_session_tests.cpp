@@ -537,4 +537,173 @@ TEST_F(SessionTest, SimpleConfigStopEndsThePolls) {
     EXPECT_EQ((std::set<unsigned>{kWpsTimerPoll}), window.timers);
 }
 
+// ---- The skinned progress page's loops ----
+
+TEST(WpsLoopDecisionsTest, RulesOfEachWindow) {
+    struct Case {
+        WpsWindowKind kind;
+        unsigned startTimer;
+        bool pushButtonLoop, endsWindow, relinks, stopsOnSuccess, marksDialogOpen;
+    };
+    static const Case kCases[] = {
+        {WpsWindowKind::kPushButton, kWpsTimerStart, true, true, true, false, true},
+        {WpsWindowKind::kPin, kWpsTimerStart, false, true, true, false, true},
+        {WpsWindowKind::kRegistrarConfigureAp, kWpsTimerStart, false, true, false, false, true},
+        {WpsWindowKind::kRegistrarAddDevice, kWpsTimerStart, false, true, false, false, true},
+        {WpsWindowKind::kSimpleConfig, 0, false, false, false, false, false},
+        {WpsWindowKind::kSkinnedPushButton, kWpsTimerSkinPbcStart, true, false, false, true, false},
+        {WpsWindowKind::kSkinnedPin, kWpsTimerStart, false, false, false, true, false},
+    };
+    for (const Case& c : kCases) {
+        const WpsLoopRules rules = WpsLoopRulesOf(c.kind);
+        const int kind = static_cast<int>(c.kind);
+        EXPECT_EQ(c.startTimer, rules.startTimer) << kind;
+        EXPECT_EQ(c.pushButtonLoop, rules.pushButtonLoop) << kind;
+        EXPECT_EQ(c.endsWindow, rules.endsWindow) << kind;
+        EXPECT_EQ(c.relinks, rules.relinksOnFailure) << kind;
+        EXPECT_EQ(c.stopsOnSuccess, rules.stopsLibraryOnSuccess) << kind;
+        EXPECT_EQ(c.marksDialogOpen, rules.marksDialogOpen) << kind;
+    }
+}
+
+TEST(WpsLoopDecisionsTest, SkinnedLoopAndPinMethod) {
+    struct KindCase {
+        int method;
+        std::optional<WpsWindowKind> kind;
+    };
+    static const KindCase kKinds[] = {
+        {0, WpsWindowKind::kSkinnedPushButton},
+        {1, WpsWindowKind::kSkinnedPin},
+        {2, WpsWindowKind::kSkinnedPin},
+        {3, std::nullopt},
+        {-1, std::nullopt},
+        {6, std::nullopt},
+    };
+    for (const KindCase& c : kKinds)
+        EXPECT_EQ(c.kind, WpsSkinnedKindOf(c.method)) << c.method;
+    struct MethodCase {
+        bool apChosen, pinFromAp;
+        int method;
+    };
+    static const MethodCase kMethods[] = {
+        {true, true, 6},
+        {true, false, 3},
+        {false, false, 1},
+        {false, true, 1}, // without an access point its PIN means nothing
+    };
+    for (const MethodCase& c : kMethods)
+        EXPECT_EQ(c.method, WpsPinMethodOf(c.apChosen, c.pinFromAp)) << c.apChosen << c.pinFromAp;
+}
+
+TEST_F(SessionTest, SkinnedPushButtonStaysAndStopsTheLibraryOnSuccess) {
+    WpsSession session = Make(WpsWindowKind::kSkinnedPushButton);
+    session.Open();
+    EXPECT_EQ(std::set<unsigned>{kWpsTimerSkinPbcStart}, window.timers);
+    EXPECT_EQ(0, flags.dialogOpen) << "the page is no dialog";
+    EXPECT_FALSE(session.OnTimer(kWpsTimerStart)) << "the push-button page starts on its own timer";
+    ASSERT_TRUE(session.OnTimer(kWpsTimerSkinPbcStart));
+    EXPECT_EQ((Calls{"SetMethod(2)", "StartWithDevicePin"}), driver.calls);
+    EXPECT_EQ((std::set<unsigned>{kWpsTimerPoll, kWpsTimerButton, kWpsTimerWalk}), window.timers);
+    EXPECT_EQ(1, flags.active);
+    driver.polls = {{0, 2, nullptr}, {1, 0, "HomeNet-AES"}};
+    Clear();
+    session.OnTimer(kWpsTimerPoll);
+    session.OnTimer(kWpsTimerPoll);
+    EXPECT_EQ((Calls{"Connect", "CheckOverlap", "Connect", "CheckOverlap", "Stop"}), driver.calls);
+    EXPECT_EQ((Calls{"state 2", "store HomeNet-AES"}), window.effects) << "no tab, no end";
+    EXPECT_EQ(100, window.bar);
+    EXPECT_TRUE(window.timers.empty());
+    EXPECT_EQ(0, flags.active);
+}
+
+TEST_F(SessionTest, SkinnedFailuresNeitherEndNorRelink) {
+    struct Case {
+        const char* name;
+        WpsWindowKind kind;
+        std::function<void(WpsSession&)> fail;
+        Calls effects;
+    };
+    const Case kCases[] = {
+        {"overlap",
+         WpsWindowKind::kSkinnedPushButton,
+         [&](WpsSession& s) {
+             driver.overlap = 1;
+             s.OnTimer(kWpsTimerPoll);
+         },
+         {"box overlap"}},
+        {"walk",
+         WpsWindowKind::kSkinnedPushButton,
+         [&](WpsSession& s) {
+             for (int i = 0; i <= kWpsWalkTicks; ++i)
+                 s.OnTimer(kWpsTimerWalk);
+         },
+         {"box walk timeout"}},
+        {"pin timeout",
+         WpsWindowKind::kSkinnedPin,
+         [&](WpsSession& s) {
+             for (int i = 0; i < kWpsPinTimeoutTicks; ++i)
+                 s.OnTimer(kWpsTimerPinTimeout);
+         },
+         {"box pin timeout"}},
+        {"unplugged",
+         WpsWindowKind::kSkinnedPin,
+         [&](WpsSession& s) {
+             flags.unplugged = 1;
+             s.OnTimer(kWpsTimerPinTimeout);
+         },
+         {}},
+        {"cancel", WpsWindowKind::kSkinnedPin, [&](WpsSession& s) { s.OnCancel(); }, {}},
+        {"page gone", WpsWindowKind::kSkinnedPushButton, [&](WpsSession& s) { s.Abort(); }, {}},
+    };
+    for (const Case& c : kCases) {
+        driver.overlap = 0;
+        driver.calls.clear();
+        flags.unplugged = 0;
+        window.timers.clear();
+        WpsSession session = Make(c.kind, WpsSessionSetup{false, "", {}, false, "12345670"});
+        session.Open();
+        session.OnTimer(WpsLoopRulesOf(c.kind).startTimer);
+        ASSERT_EQ(1, flags.active) << c.name;
+        Clear();
+        c.fail(session);
+        EXPECT_EQ(c.effects, window.effects) << c.name;
+        EXPECT_EQ(1u, driver.Count("Stop")) << c.name;
+        EXPECT_EQ(0, flags.active) << c.name;
+        EXPECT_EQ(0, flags.dialogOpen) << c.name;
+        const std::set<unsigned> left = c.effects == Calls{"box walk timeout"}
+                                            ? std::set<unsigned>{kWpsTimerButton}
+                                            : std::set<unsigned>{};
+        EXPECT_EQ(left, window.timers) << c.name << ": the walk time-out keeps the button timer";
+    }
+}
+
+TEST_F(SessionTest, SkinnedPinStartsWithThePagesAccessPoint) {
+    WpsSessionSetup setup;
+    setup.apChosen = true;
+    setup.ssid = "HomeNet-AES";
+    setup.pinFromAp = true;
+    setup.pin = "49226874";
+    WpsSession session = Make(WpsWindowKind::kSkinnedPin, setup);
+    session.Open();
+    ASSERT_TRUE(session.OnTimer(kWpsTimerStart));
+    EXPECT_EQ((Calls{"SelectAccessPoint(HomeNet-AES)", "SetMethod(6)", "StartWithPin(49226874)"}),
+              driver.calls);
+    EXPECT_EQ((std::set<unsigned>{kWpsTimerPoll, kWpsTimerProgress, kWpsTimerPinTimeout}), window.timers);
+    Clear();
+    session.OnCancel();
+    EXPECT_EQ((Calls{"Stop"}), driver.calls);
+    EXPECT_TRUE(window.effects.empty()) << "no relink, the page stays";
+    EXPECT_TRUE(window.timers.empty());
+}
+
+// Cancel before the start tick: the page's start timer goes with the session.
+TEST_F(SessionTest, SkinnedCancelBeforeTheStartKillsTheStartTimer) {
+    WpsSession session = Make(WpsWindowKind::kSkinnedPushButton);
+    session.Open();
+    session.OnCancel();
+    EXPECT_TRUE(window.timers.empty());
+    session.OnTimer(kWpsTimerSkinPbcStart);
+    EXPECT_EQ(0u, driver.Count("StartWithDevicePin"));
+}
+
 } // namespace
