@@ -1,6 +1,6 @@
 #include "current/skin/brennic_page_wps_list_view_dlg.h"
 
-#include "current/engine/core/mac_text.h"
+#include "common/mac_text.h"
 #include "current/engine/runtime/program_messages.h"
 #include "current/pages/wlan_set_view.h"
 #include "current/skin/brennic_page_main_ui_dlg.h"
