@@ -1,9 +1,11 @@
 #include "classic/shell/page_least_forms.h"
 
+#include "classic/shell/configure_selected_network.h"
+
 #define SVLLIB_CLASSIC
 #include "svllib/svllib.h"
 
-void StartSiteSurvey(TMain_Form&) {}
+void ConfigureSelectedNetwork(TMain_Form&) {}
 
 void RefreshStatusLabels(TMain_Form&) {}
 

@@ -4,8 +4,6 @@
 
 class TMain_Form;
 
-// The survey's start: the caller has put the "Searching...." row in; no worker runs yet.
-void StartSiteSurvey(TMain_Form& form);
 // The Status, Statistics and Link Info refreshes of the one-second timer.
 void RefreshStatusLabels(TMain_Form& form);
 void RefreshStatistics(TMain_Form& form);
