@@ -54,6 +54,10 @@ public:
 
 protected:
     void Execute() override {
+        // However the survey ends, the next one may start.
+        struct BusyEnd {
+            ~BusyEnd() { g_surveyBusy = false; }
+        } busyEnd;
         std::vector<SiteSurveyEntryClassic> entries(kSvSurveyTableEntries);
         unsigned char done = 1;
         int count = ClassicSurveyCount(SV_SiteSurveyEx(entries.data(), &done, 0));
@@ -63,7 +67,6 @@ protected:
         m_entries = std::move(entries);
         Synchronize([this] { FillList(); });
         Synchronize([this] { ShowSurveyResult(); });
-        g_surveyBusy = false;
     }
 
 private:
