@@ -64,6 +64,19 @@ extern bool g_wizardAdding;
 extern bool g_wizardEditing;
 extern bool g_surveyTarget;
 extern std::atomic<bool> g_surveyBusy;
+
+// The Site Survey page: the joined network's row of Scanlist (-1: none), the column sort's
+// state, the time of the last survey ("hh:nn:ss") and the chosen row with its texts beyond
+// those the wizard keeps (g_selSsid ... in classic_profile_globals.h).
+extern int g_linkedSurveyRow;
+extern bool g_surveySortActive;
+extern int g_surveySortToggle;
+extern std::string g_selSurveyTime;
+extern std::string g_selSignal;
+extern std::string g_selBssid;
+extern std::string g_selRates;
+extern std::string g_selMode;
+extern int g_selectedIndex;
 // Set when the Link Info page is to take a new statistics baseline on its next refresh.
 extern bool g_statisticsBaselineDue;
 // Throughput of the last second in kbit/s: the Link Info refresh writes it, the data-rate graph

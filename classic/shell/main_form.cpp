@@ -9,8 +9,8 @@
 #include "classic/shell/about_pop_page.h"
 #include "classic/shell/classic_globals.h"
 #include "classic/shell/data_rate.h"
-#include "classic/shell/page_least_forms.h"
 #include "classic/shell/profile_list.h"
+#include "classic/shell/site_survey.h"
 #include "classic/shell/system_checks.h"
 #include "current/engine/runtime/program_folder.h"
 #include "platform/win/message_box.h"
@@ -264,9 +264,7 @@ void TMain_Form::TabClick(TObject* Sender, int page) {
         LoadAdapterSettings();
     ShowPage(Sender);
     if (page == kPageSiteSurvey) {
-        for (TLabel* label : {Scan_List_Channel, Scan_List_Mode, Scan_List_EAP, Scan_List_MAC,
-                              Scan_List_NetType, Scan_List_Time})
-            label->Caption = "";
+        ClearSurveyDetails();
         if (!g_surveyBusy)
             ShowSurveySearching();
     }
@@ -313,6 +311,8 @@ void TMain_Form::FormClose(TObject* Sender, TCloseAction& Action) {
 }
 
 void TMain_Form::FormDestroy(TObject* Sender) {
+    // The survey worker changes the lists through the window thread: it ends first.
+    WaitForSiteSurvey(kSurveyShutdownWaitMs);
     StopRenewIpWorkers();
     UnwireClassicProfiles();
     if (g_skinLibrary) {

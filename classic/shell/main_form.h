@@ -138,6 +138,22 @@ public:
     void Button2Click(sv::vcl::TObject* Sender);
     void Button4Click(sv::vcl::TObject* Sender);
 
+    // The Site Survey page.
+    void L02_Scan_BtnClick(sv::vcl::TObject* Sender);
+    void L02_Conn_BtnClick(sv::vcl::TObject* Sender);
+    void ScanlistClick(sv::vcl::TObject* Sender);
+    void ScanlistDblClick(sv::vcl::TObject* Sender);
+    void ScanlistKeyUp(sv::vcl::TObject* Sender, WORD& Key, sv::vcl::TShiftState Shift);
+    void ScanlistKeyDown(sv::vcl::TObject* Sender, WORD& Key, sv::vcl::TShiftState Shift);
+    void ScanlistColumnClick(sv::vcl::TObject* Sender, int Column);
+    void ScanlistCompare(sv::vcl::TObject* Sender, const sv::vcl::TListItem& Item1,
+                         const sv::vcl::TListItem& Item2, int Data, int& Compare);
+    void ScanlistCustomDrawItem(sv::vcl::TObject* Sender, int Item, COLORREF& Background);
+    // Refreshes the detail panel and the chosen row's texts from the selected row.
+    void ShowSurveyDetails();
+    // Sorts Scanlist strongest first; rows of equal signal keep their order.
+    void SortScanlistBySignal();
+
     // 4.105: image buttons.
     void CaptureButtonPositions();
     void ImageButtonMouseMove(sv::vcl::TObject* Sender, sv::vcl::TShiftState Shift, int X, int Y);
@@ -156,6 +172,9 @@ protected:
 private:
     void RegisterWindowNotifications();
     void WireImageButtons();
+    void WireSiteSurvey();
+    void ClearSurveyDetails();
+    void ResetWizardEntries();
     bool CheckSingleInstance();
     void ShowHover(sv::vcl::TObject* Sender, bool hovered);
     void TabClick(sv::vcl::TObject* Sender, int page);

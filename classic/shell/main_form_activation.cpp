@@ -8,7 +8,6 @@
 #include "classic/shell/install_registry_win.h"
 #include "classic/shell/link_info_refresh.h"
 #include "classic/shell/main_form.h"
-#include "classic/shell/page_least_forms.h"
 #include "classic/profiles/classic_profiles.h"
 #include "classic/shell/profile_list.h"
 #include "classic/shell/status_refresh.h"

@@ -821,6 +821,10 @@ const EventSpec<TMain_Form> kEvents[] = {
     {"Zeroconf", EventKind::OnClick, &TMain_Form::ZeroconfClick},
     {"Exit1", EventKind::OnClick, &TMain_Form::Exit1Click},
     {"Reset_tx_rx", EventKind::OnClick, &TMain_Form::Reset_tx_rxClick},
+    {"L02_Scan_Btn", EventKind::OnClick, &TMain_Form::L02_Scan_BtnClick},
+    {"L02_Conn_Btn", EventKind::OnClick, &TMain_Form::L02_Conn_BtnClick},
+    {"Scanlist", EventKind::OnClick, &TMain_Form::ScanlistClick},
+    {"Scanlist", EventKind::OnDblClick, &TMain_Form::ScanlistDblClick},
     {"TrayIcon", EventKind::OnClick, &TMain_Form::TrayIconClick},
     {"Information_timer", EventKind::OnTimer, &TMain_Form::Information_timerTimer},
     {"TrayIcon_Timer", EventKind::OnTimer, &TMain_Form::TrayIcon_TimerTimer},
@@ -857,6 +861,7 @@ TMain_Form::TMain_Form(TComponent* AOwner) : TForm(AOwner) {
         tab->Cursor = crHandPoint;
     WireImageButtons();
     SetupAdapterPage();
+    WireSiteSurvey();
     // Pictures lie under everything else of their parent.
     for (TControl* picture : {static_cast<TControl*>(ImageEx1), static_cast<TControl*>(L1_IMG_01),
                               static_cast<TControl*>(L2_IMG_01), static_cast<TControl*>(L3_IMG_01),

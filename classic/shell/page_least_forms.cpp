@@ -1,7 +1,8 @@
-#include "classic/shell/page_least_forms.h"
+// The Site Survey page's Connect into the profile wizard, in its least form until the wizard
+// comes.
+#include "classic/shell/configure_selected_network.h"
 
 #define SVLLIB_CLASSIC
 #include "svllib/svllib.h"
 
-void StartSiteSurvey(TMain_Form&) {}
-
+void ConfigureSelectedNetwork(TMain_Form&) {}

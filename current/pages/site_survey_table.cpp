@@ -8,16 +8,7 @@
 
 namespace {
 
-constexpr int kMaxRateBytes = 100;
-constexpr uint8_t kBasicRateBit = 0x80;
 constexpr size_t kMaxSsidLength = 32;
-
-std::string JoinRates(const std::vector<int>& units) {
-    std::string text;
-    for (size_t i = 0; i < units.size(); ++i)
-        text += (i ? "," : "") + FormatRateText(units[i]);
-    return text;
-}
 
 // The names of the set bits joined by "/" in the table's order, or `unknown`; lastIndex is the
 // name index of the last set bit (unchanged when none is set).
@@ -141,30 +132,6 @@ int SurveyCountInTable(int count) {
     if (count < 0)
         return 0;
     return count > kSvSurveyTableEntries ? kSvSurveyTableEntries : count;
-}
-
-std::string FormatRateText(int units) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%d%sM", units / 2, units % 2 ? ".5" : "");
-    return text;
-}
-
-std::string FormatRateList(const unsigned char* rates, int count) {
-    std::vector<int> basic;
-    std::vector<int> other;
-    for (int i = 0; i < count && i < kMaxRateBytes; ++i) {
-        if (!rates[i])
-            continue;
-        if (rates[i] & kBasicRateBit)
-            basic.push_back(rates[i] & ~kBasicRateBit);
-        else
-            other.push_back(rates[i]);
-    }
-    const std::string basicText = basic.empty() ? "" : JoinRates(basic) + "(Basic)";
-    const std::string otherText = JoinRates(other);
-    if (!basic.empty() && !other.empty())
-        return basicText + "; " + otherText;
-    return basic.empty() ? otherText : basicText;
 }
 
 SurveySecurity SurveySecurityOf(const SiteSurveyEntry& e, const SurveyTexts& texts) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "common/rate_list.h"
 #include "current/skin/security_names.h"
 #include "platform/mfc/cstring.h"
 #include "svllib/svl_records.h"
@@ -23,11 +24,6 @@ void SortSurveyEntries(SiteSurveyEntry* entries, int first, int last);
 
 // A driver's entry count as the 100-entry table can hold it: below 0 is 0, above 100 is 100.
 int SurveyCountInTable(int count);
-
-// One rate in 500 kbit/s units: "11M", "5.5M".
-std::string FormatRateText(int units);
-// The supported-rates column: "1M,2M(Basic); 5.5M,11M". Reads at most the first 100 bytes.
-std::string FormatRateList(const unsigned char* rates, int count);
 
 // The texts of the survey, from the page's section of the language file.
 struct SurveyTexts {

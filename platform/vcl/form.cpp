@@ -4,6 +4,9 @@
 #include "platform/vcl/menu_item.h"
 #include "platform/vcl/messages.h"
 
+#include <utility>
+#include <vector>
+
 namespace sv::vcl {
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
@@ -130,6 +133,10 @@ void TForm::Close() {
         GuardedCall([this, &action](TObject* sender) { OnClose(sender, action); }, this);
     if (action == TCloseAction::caNone)
         return;
+    if (m_modal) {
+        ModalResult = mrCancel;
+        return;
+    }
     TApplication* application = OwningApplication();
     if (application && application->MainForm() == this) {
         application->Terminate();
@@ -153,6 +160,53 @@ void TForm::Close() {
 void TForm::Release() {
     if (HandleAllocated())
         PostMessageA(Handle(), CM_RELEASE, 0, 0);
+}
+
+namespace {
+
+BOOL CALLBACK DisableOtherWindow(HWND hwnd, LPARAM param) {
+    auto* state = reinterpret_cast<std::pair<HWND, std::vector<HWND>>*>(param);
+    if (hwnd != state->first && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
+        EnableWindow(hwnd, FALSE);
+        state->second.push_back(hwnd);
+    }
+    return TRUE;
+}
+
+} // namespace
+
+TModalResult TForm::ShowModal() {
+    if (m_modal)
+        return mrNone;
+    HandleNeeded();
+    ModalResult = mrNone;
+    m_modal = true;
+    std::pair<HWND, std::vector<HWND>> disabled{Handle(), {}};
+    EnumThreadWindows(GetCurrentThreadId(), &DisableOtherWindow, reinterpret_cast<LPARAM>(&disabled));
+    Show();
+    BringWindowToTop(Handle());
+    MSG msg;
+    while (ModalResult == mrNone && IsWindow(Handle())) {
+        BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            ModalResult = mrCancel;
+            break;
+        }
+        if (got < 0) {
+            ModalResult = mrAbort;
+            break;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    if (ModalResult == mrNone)
+        ModalResult = mrCancel;
+    for (HWND hwnd : disabled.second)
+        EnableWindow(hwnd, TRUE);
+    m_modal = false;
+    Hide();
+    return ModalResult;
 }
 
 void TForm::CreateParams(TCreateParams& params) {

@@ -27,6 +27,17 @@ namespace sv::vcl {
 class TForm;
 class TMenuItem;
 
+// The result a modal form ends with (the values of the system's IDOK ... IDNO).
+using TModalResult = int;
+constexpr TModalResult mrNone = 0;
+constexpr TModalResult mrOk = 1;
+constexpr TModalResult mrCancel = 2;
+constexpr TModalResult mrAbort = 3;
+constexpr TModalResult mrRetry = 4;
+constexpr TModalResult mrIgnore = 5;
+constexpr TModalResult mrYes = 6;
+constexpr TModalResult mrNo = 7;
+
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow };
 
 // The buttons of a form's title bar.
@@ -110,6 +121,13 @@ public:
     // Deletes the form once the messages now waiting have been handled.
     void Release();
 
+    // Shows the form with the other windows of this thread disabled and runs messages until
+    // ModalResult is set (a Close sets mrCancel; WM_QUIT ends it with mrCancel and is posted
+    // again); then hides the form and returns the result.
+    TModalResult ShowModal();
+    TModalResult ModalResult = mrNone;
+    bool Modal() const { return m_modal; }
+
     bool SetEvent(EventKind kind, TNotifyEvent handler) override;
     bool SetTypedEvent(EventKind kind, const AnyEvent& handler) override;
 
@@ -140,6 +158,7 @@ private:
     unsigned m_borderIcons = kAllBorderIcons;
     bool m_created = false;
     bool m_destroyFired = false;
+    bool m_modal = false;
 };
 
 template <class T> TComponent* CreateComponent(TForm& form) {

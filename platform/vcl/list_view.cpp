@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <numeric>
+
 namespace sv::vcl {
 
 namespace {
@@ -96,6 +99,118 @@ int TListView::Selected() const {
     if (!HandleAllocated())
         return -1;
     return static_cast<int>(SendMessageA(Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+void TListView::Select(int index) {
+    if (!HandleAllocated())
+        return;
+    LVITEMA state{};
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageA(Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
+    if (index < 0 || index >= ItemCount())
+        return;
+    state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageA(Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&state));
+}
+
+void TListView::AlphaSort(int data) {
+    CustomSort([this, data](const TListItem& a, const TListItem& b) {
+        int compare = 0;
+        if (OnCompare)
+            OnCompare(this, a, b, data, compare);
+        else
+            compare = a.Caption.compare(b.Caption);
+        return compare;
+    });
+}
+
+void TListView::CustomSort(const std::function<int(const TListItem&, const TListItem&)>& compare) {
+    std::vector<int> order(m_items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return compare(m_items[static_cast<size_t>(a)], m_items[static_cast<size_t>(b)]) < 0;
+    });
+    const int selected = Selected();
+    std::vector<TListItem> sorted;
+    sorted.reserve(m_items.size());
+    int newSelected = -1;
+    for (size_t i = 0; i < order.size(); ++i) {
+        sorted.push_back(std::move(m_items[static_cast<size_t>(order[i])]));
+        if (order[i] == selected)
+            newSelected = static_cast<int>(i);
+    }
+    m_items = std::move(sorted);
+    if (!HandleAllocated())
+        return;
+    SendMessageA(Handle(), WM_SETREDRAW, FALSE, 0);
+    SendMessageA(Handle(), LVM_DELETEALLITEMS, 0, 0);
+    for (int i = 0; i < ItemCount(); ++i)
+        InsertItemWindow(i);
+    SendMessageA(Handle(), WM_SETREDRAW, TRUE, 0);
+    Select(newSelected);
+    Repaint();
+}
+
+COLORREF TListView::ItemBackground(int index) {
+    COLORREF background = RGB(255, 255, 255);
+    if (OnCustomDrawItem)
+        OnCustomDrawItem(this, index, background);
+    return background;
+}
+
+void TListView::Repaint() {
+    if (HandleAllocated())
+        InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+bool TListView::NotifyNotification(NMHDR& header, LRESULT& result) {
+    switch (header.code) {
+    case LVN_COLUMNCLICK:
+        if (OnColumnClick) {
+            int column = reinterpret_cast<NMLISTVIEW&>(header).iSubItem;
+            GuardedCall([&](TObject* sender) { OnColumnClick(sender, column); }, this);
+        }
+        return true;
+    case NM_CLICK:
+        GuardedCall(OnClick, this);
+        return true;
+    case NM_DBLCLK:
+        GuardedCall(OnDblClick, this);
+        return true;
+    case NM_CUSTOMDRAW: {
+        auto& draw = reinterpret_cast<NMLVCUSTOMDRAW&>(header);
+        if (!OnCustomDrawItem)
+            return false;
+        if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) {
+            result = CDRF_NOTIFYITEMDRAW;
+            return true;
+        }
+        if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
+            draw.clrTextBk = ItemBackground(static_cast<int>(draw.nmcd.dwItemSpec));
+            result = CDRF_DODEFAULT;
+            return true;
+        }
+        return false;
+    }
+    }
+    return false;
+}
+
+void TListView::KeyEvent(const TKeyEvent& handler, WPARAM key) {
+    if (!handler)
+        return;
+    WORD code = static_cast<WORD>(key);
+    TShiftState shift = (GetKeyState(VK_SHIFT) < 0 ? ssShift : 0) |
+                        (GetKeyState(VK_CONTROL) < 0 ? ssCtrl : 0) | (GetKeyState(VK_MENU) < 0 ? ssAlt : 0);
+    GuardedCall([&](TObject* sender) { handler(sender, code, shift); }, this);
+}
+
+LRESULT TListView::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_KEYDOWN)
+        KeyEvent(OnKeyDown, wParam);
+    else if (message == WM_KEYUP)
+        KeyEvent(OnKeyUp, wParam);
+    return TWinControl::WndProc(message, wParam, lParam);
 }
 
 } // namespace sv::vcl

@@ -5,6 +5,8 @@
 
 #include "platform/vcl/win_control.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,19 @@ struct TListItem {
     std::string Caption;
     std::vector<std::string> SubItems;
     int ImageIndex = -1;
+    // The owner's value for the row; it moves with the row when the list is sorted.
+    intptr_t Data = 0;
 };
+
+// Compare of two rows for a sort: negative when Item1 comes first.
+using TLVCompareEvent = std::function<void(TObject* Sender, const TListItem& Item1, const TListItem& Item2,
+                                           int Data, int& Compare)>;
+// A click on a column header, by the column's index.
+using TLVColumnClickEvent = std::function<void(TObject* Sender, int Column)>;
+// Before a row is painted: the handler may change its background colour (white by default).
+using TLVCustomDrawItemEvent = std::function<void(TObject* Sender, int Item, COLORREF& Background)>;
+// A key pressed or released over the control.
+using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 
 class TListView : public TWinControl {
 public:
@@ -41,14 +55,35 @@ public:
 
     // The selected row; -1 for none.
     int Selected() const;
+    // Selects the row (-1: none).
+    void Select(int index);
+
+    // Sorts the rows with OnCompare (Data passed through), stably: rows that compare equal keep
+    // their order. The selected row stays selected.
+    void AlphaSort(int data = 0);
+    void CustomSort(const std::function<int(const TListItem&, const TListItem&)>& compare);
+    // The background a row is painted on, as OnCustomDrawItem decides it.
+    COLORREF ItemBackground(int index);
+    // Repaints the rows.
+    void Repaint();
+
+    TLVCompareEvent OnCompare;
+    TLVColumnClickEvent OnColumnClick;
+    TLVCustomDrawItemEvent OnCustomDrawItem;
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+
+    bool NotifyNotification(NMHDR& header, LRESULT& result) override;
 
 protected:
     void CreateParams(TCreateParams& params) override;
     void CreateWnd() override;
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void InsertColumnWindow(int index);
     void InsertItemWindow(int index);
+    void KeyEvent(const TKeyEvent& handler, WPARAM key);
 
     std::vector<TListColumn> m_columns;
     std::vector<TListItem> m_items;

@@ -21,6 +21,7 @@
 #include "platform/vcl/page_control.h"
 #include "platform/vcl/panel.h"
 #include "platform/vcl/radio_button.h"
+#include "platform/vcl/thread.h"
 #include "platform/vcl/timer.h"
 #include "platform/vcl/track_bar.h"
 #include "platform/vcl/tray_icon.h"

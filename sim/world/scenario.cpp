@@ -387,8 +387,18 @@ private:
             return true;
         }
         if (key == "security") {
-            n.alsoWpaPsk = Lower(value) == "wpa-psk+wpa2-psk";
-            return ParseSecurity(n.alsoWpaPsk ? "wpa2-psk" : value, n.security);
+            // A mixed network is its WPA2 kind that takes the WPA kind too.
+            static const struct {
+                const char* name;
+                const char* wpa2Kind;
+            } kMixed[] = {{"wpa-psk+wpa2-psk", "wpa2-psk"}, {"wpa+wpa2", "wpa2"}};
+            n.alsoWpa = false;
+            for (const auto& mixed : kMixed)
+                if (Lower(value) == mixed.name) {
+                    n.alsoWpa = true;
+                    return ParseSecurity(mixed.wpa2Kind, n.security);
+                }
+            return ParseSecurity(value, n.security);
         }
         if (key == "rates")
             return ParseRates(value, n.rates);

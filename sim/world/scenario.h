@@ -10,9 +10,9 @@
 //                      chains A and B)
 //   [network.NAME]     ssid, bssid, channel, mode (b,g,a,n24,n5), signal, type (infra,
 //                      adhoc), security (open, wep, wpa-psk, wpa2-psk, wpa, wpa2,
-//                      wep-8021x), cipher (none, wep, tkip, aes, tkip+aes), wep_key1..4
-//                      (hex), default_key (1-4), passphrase, eap_identity, eap_password,
-//                      hidden, wps (none, idle, pbc, pin), wps_pin, subnet, in_range,
+//                      wep-8021x, and the mixed wpa-psk+wpa2-psk and wpa+wpa2), cipher (none, wep, tkip, aes,
+//                      tkip+aes), wep_key1..4 (hex), default_key (1-4), passphrase, eap_identity,
+//                      eap_password, hidden, wps (none, idle, pbc, pin), wps_pin, subnet, in_range,
 //                      easyconfig... (sim/world/easy_config_ap.h)
 //   [station.NAME]     mac, aid
 //   [ics.NAME]         name, device, characteristics, status
@@ -79,7 +79,9 @@ struct NetworkSpec {
     int signal = 70;
     bool infrastructure = true;
     NetworkSecurity security = NetworkSecurity::Open;
-    bool alsoWpaPsk = false;    // "wpa-psk+wpa2-psk": a WPA2-PSK network that takes WPA-PSK too
+    // A mixed network ("wpa-psk+wpa2-psk", "wpa+wpa2"): the WPA2 kind that takes the WPA kind
+    // of its family too, and announces both.
+    bool alsoWpa = false;
     std::vector<uint8_t> rates; // survey rate bytes as announced; empty: the rates of the mode
     unsigned cipher = 0;        // kCipher* bits
     std::array<std::vector<uint8_t>, 4> wepKeys;

@@ -37,6 +37,14 @@ std::array<uint8_t, 32> NetworkPsk(const NetworkSpec& network) {
     return psk;
 }
 
+NetworkSecurity WpaKindOf(NetworkSecurity kind) {
+    if (kind == NetworkSecurity::Wpa2Psk)
+        return NetworkSecurity::WpaPsk;
+    if (kind == NetworkSecurity::Wpa2)
+        return NetworkSecurity::Wpa;
+    return kind;
+}
+
 namespace {
 
 bool IsPsk(NetworkSecurity kind) {
@@ -61,7 +69,7 @@ std::array<uint8_t, 32> StationPsk(const NetworkSpec& network, const LinkSecurit
 
 LinkFailure CheckSecurity(const NetworkSpec& network, const LinkSecurity& security,
                           const MacAddress& stationMac) {
-    const bool wpaOnMixed = network.alsoWpaPsk && security.kind == NetworkSecurity::WpaPsk;
+    const bool wpaOnMixed = network.alsoWpa && security.kind == WpaKindOf(network.security);
     if (security.kind != network.security && !wpaOnMixed) {
         // A WEP station meeting a WEP network with 802.1X, or the reverse, is still WEP on air.
         return LinkFailure::SecurityMismatch;

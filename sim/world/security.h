@@ -43,6 +43,10 @@ const char* LinkFailureName(LinkFailure failure);
 // The network's pre-shared key: a 64-digit hexadecimal passphrase is the key itself.
 std::array<uint8_t, 32> NetworkPsk(const NetworkSpec& network);
 
+// The WPA kind of a WPA2 kind's family (WPA-PSK for WPA2-PSK, WPA for WPA2); other kinds are
+// their own.
+NetworkSecurity WpaKindOf(NetworkSecurity kind);
+
 // Whether the network accepts the station's security settings. A network in auto-configuration
 // mode takes the temporary WEP-40 key of the station's MAC as its first key.
 LinkFailure CheckSecurity(const NetworkSpec& network, const LinkSecurity& security,

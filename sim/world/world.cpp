@@ -268,7 +268,7 @@ void World::FillSurveyEntry(const NetworkSpec& n, int signal, SiteSurveyEntry& e
     unsigned cipher = n.cipher;
     if (n.security == NetworkSecurity::Wep || n.security == NetworkSecurity::WepDot1x)
         cipher = n.wepKeys[n.defaultKey].size() == 5 ? kSvCipherWep40 : kSvCipherWep104;
-    e.KeyMgmtBits = KeyMgmtBits(n.security) | (n.alsoWpaPsk ? kSvKeyMgmtWpaPsk : 0);
+    e.KeyMgmtBits = KeyMgmtBits(n.security) | (n.alsoWpa ? KeyMgmtBits(WpaKindOf(n.security)) : 0);
     e.SecurityInfo = e.KeyMgmtBits ? kSvSecurityWpaPresent : 0;
     e.CipherBits = cipher;
     e.SecondCipher = cipher;
@@ -871,7 +871,7 @@ void World::ApplyNetworkOverrides() {
             continue;
         n.ssid = *ssid;
         n.security = static_cast<NetworkSecurity>(security);
-        n.alsoWpaPsk = false;
+        n.alsoWpa = false;
         n.cipher = static_cast<unsigned>(shared_.GetInt(NetworkKey(i, "cipher"), 0));
         const std::string key = shared_.GetText(NetworkKey(i, "key"), "");
         n.passphrase.clear();

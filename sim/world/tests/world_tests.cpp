@@ -352,6 +352,25 @@ TEST(World, ScenarioRatesAndMixedPskReachTheSurveyEntry) {
     for (NetworkSecurity kind : {NetworkSecurity::WpaPsk, NetworkSecurity::Wpa2Psk})
         EXPECT_EQ(LinkFailure::None, CheckSecurity(mixed, PskSecurity(kind, kNetCipherAes, "mixed-secret-1")))
             << static_cast<int>(kind);
+    ScenarioResult wpa =
+        ParseScenario("[network.mixed]\nssid = Mixed\nsecurity = wpa+wpa2\ncipher = tkip+aes\n"
+                      "eap_identity = user\neap_password = secret\n",
+                      "t.ini");
+    ASSERT_TRUE(wpa.ok) << wpa.error;
+    World::FillSurveyEntry(wpa.scenario.networks[0], 50, e);
+    EXPECT_EQ(kSvKeyMgmtWpa | kSvKeyMgmtWpa2, e.KeyMgmtBits);
+    EXPECT_EQ(NetworkSecurity::Wpa2, wpa.scenario.networks[0].security);
+    EXPECT_EQ(
+        LinkFailure::SecurityMismatch,
+        CheckSecurity(wpa.scenario.networks[0], PskSecurity(NetworkSecurity::WpaPsk, kNetCipherAes, "x")));
+    for (NetworkSecurity kind : {NetworkSecurity::Wpa, NetworkSecurity::Wpa2}) {
+        LinkSecurity dot1x;
+        dot1x.kind = kind;
+        dot1x.eapIdentity = "user";
+        dot1x.eapPassword = "secret";
+        EXPECT_EQ(LinkFailure::None, CheckSecurity(wpa.scenario.networks[0], dot1x))
+            << static_cast<int>(kind);
+    }
     for (const char* bad : {"82,xyz", "182", "8"}) {
         ScenarioResult b =
             ParseScenario(std::string("[network.n]\nssid = n\nrates = ") + bad + "\n", "t.ini");

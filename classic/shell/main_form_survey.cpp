@@ -1,0 +1,185 @@
+// The Site Survey page: Scan and Connect, the detail panel of the selected row, the column
+// sort and the joined network's row colour. The survey itself runs in site_survey.cpp.
+#include "classic/core/startup_rules.h"
+#include "classic/core/survey_rows.h"
+#include "classic/shell/classic_globals.h"
+#include "classic/shell/configure_selected_network.h"
+#include "classic/shell/main_form.h"
+#include "classic/shell/site_survey.h"
+#include "classic/shell/ssid_box.h"
+#include "common/profile_record.h"
+#include "platform/win/message_box.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace sv::vcl;
+
+namespace {
+
+constexpr COLORREF kLinkedRowColor = RGB(230, 242, 255);
+constexpr COLORREF kRowColor = RGB(255, 255, 255);
+constexpr const char* kEmptySsidText = "SSID can't be empty!!!";
+constexpr const char* kEmptySsidTitle = "Error";
+constexpr size_t kMaxSsidLength = 32;
+
+// The wizard's entries a Connect empties when no stored profile is being edited.
+const char* const kWizardEntries[] = {
+    "Net_Key_1",        "Net_Key_2",          "Net_Key_3",          "Net_Key_4",          "Passphrase",
+    "Pro_8021x_Tunnel", "Pro_8021x_username", "Pro_8021x_Identity", "Pro_8021x_password", "Pro_8021x_cer"};
+// The key rows of the wizard's key page: only the first is shown after a reset.
+const char* const kKeyRows[][2] = {{"L7_Item_5_1", "Net_Key_1"},
+                                   {"L7_Item_5_2", "Net_Key_2"},
+                                   {"L7_Item_5_3", "Net_Key_3"},
+                                   {"L7_Item_5_4", "Net_Key_4"}};
+
+// The column sort now running: the clicked column and whether it is descending.
+bool s_sortDescending = false;
+
+} // namespace
+
+void TMain_Form::WireSiteSurvey() {
+    for (TListView* list : {Scanlist, Scanlist_02}) {
+        list->OnColumnClick = [this](TObject* sender, int column) { ScanlistColumnClick(sender, column); };
+        list->OnCompare = [this](TObject* sender, const TListItem& a, const TListItem& b, int data,
+                                 int& compare) { ScanlistCompare(sender, a, b, data, compare); };
+    }
+    Scanlist->OnKeyUp = [this](TObject* sender, WORD& key, TShiftState shift) {
+        ScanlistKeyUp(sender, key, shift);
+    };
+    Scanlist->OnKeyDown = [this](TObject* sender, WORD& key, TShiftState shift) {
+        ScanlistKeyDown(sender, key, shift);
+    };
+    Scanlist->OnCustomDrawItem = [this](TObject* sender, int item, COLORREF& background) {
+        ScanlistCustomDrawItem(sender, item, background);
+    };
+}
+
+void TMain_Form::ClearSurveyDetails() {
+    for (TLabel* label :
+         {Scan_List_Channel, Scan_List_Mode, Scan_List_EAP, Scan_List_MAC, Scan_List_NetType, Scan_List_Time})
+        label->Caption = "";
+}
+
+void TMain_Form::L02_Scan_BtnClick(TObject* Sender) {
+    ClearSurveyDetails();
+    if (!g_surveyBusy)
+        ShowSurveySearching();
+}
+
+void TMain_Form::ScanlistClick(TObject* Sender) {
+    ShowSurveyDetails();
+}
+
+void TMain_Form::ScanlistDblClick(TObject* Sender) {}
+
+void TMain_Form::ScanlistKeyUp(TObject* Sender, WORD& Key, TShiftState Shift) {
+    ShowSurveyDetails();
+}
+
+void TMain_Form::ScanlistKeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
+    ShowSurveyDetails();
+}
+
+void TMain_Form::ShowSurveyDetails() {
+    const int row = Scanlist->Selected();
+    const SiteSurveyEntryClassic* entry = SurveyEntryOfRow(*Scanlist, row);
+    if (!entry)
+        return;
+    g_selectedIndex = row;
+    const std::vector<std::string> texts = SurveyRowSubItems(*entry, {Text("Label104"), Text("Label105")});
+    std::string* selection[] = {&g_selSsid,    &g_selChannel, &g_selSignal, &g_selCipher, &g_selSecurity,
+                                &g_selNetType, &g_selBssid,   &g_selRates,  &g_selMode};
+    for (size_t i = 0; i < std::size(selection); ++i)
+        *selection[i] = i < texts.size() ? texts[i] : std::string();
+    const std::string mode = SurveyModeDetail(g_selMode);
+    if (!mode.empty())
+        Scan_List_Mode->Caption = mode;
+    NormaliseSurveySecurity(g_selCipher, g_selSecurity);
+    Scan_List_Channel->Caption = g_selChannel;
+    Scan_List_EAP->Caption = SurveySecurityDetail(g_selCipher, g_selSecurity, Text("Label107"));
+    Scan_List_NetType->Caption = g_selNetType;
+    Scan_List_MAC->Caption = g_selBssid;
+    Scan_List_Time->Caption = g_selSurveyTime;
+}
+
+void TMain_Form::ResetWizardEntries() {
+    for (const char* name : kWizardEntries)
+        if (auto* control = FindComponentAs<TControl>(name))
+            control->Text = "";
+    if (auto* keyIndex = FindComponentAs<TComboBox>("Key_Index"))
+        keyIndex->ItemIndex = 0;
+    g_selKeyIndex = 1;
+    for (size_t i = 0; i < std::size(kKeyRows); ++i)
+        for (const char* name : kKeyRows[i])
+            if (auto* control = FindComponentAs<TControl>(name))
+                control->Visible = i == 0;
+}
+
+void TMain_Form::L02_Conn_BtnClick(TObject* Sender) {
+    g_selNetType = Scan_List_NetType->Caption;
+    const int row = Scanlist->Selected();
+    const SiteSurveyEntryClassic* entry = SurveyEntryOfRow(*Scanlist, row);
+    if (!entry) {
+        sv::win::ShowMessageBox(Handle(), Text("Message_1").c_str(), Text("Message_2").c_str(),
+                                MB_OK | MB_ICONERROR);
+        return;
+    }
+    g_fromSurveyConnect = 1;
+    g_linkedFromSurvey = 1;
+    g_selectedIndex = row;
+    g_selSsid = ClassicEntrySsid(*entry);
+    if (g_selSsid.empty()) {
+        WindowOrigin place = CentredOver(Left, Top, Width, Height, SSID_BOX->Width, SSID_BOX->Height);
+        SSID_BOX->SetBounds(place.left, place.top, SSID_BOX->Width, SSID_BOX->Height);
+        SSID_BOX->Edit_SSID->Text = "";
+        if (SSID_BOX->ShowModal() != mrOk)
+            return;
+        if (g_selSsid.empty()) {
+            sv::win::ShowMessageBox(Handle(), kEmptySsidText, kEmptySsidTitle, MB_OK | MB_ICONERROR);
+            return;
+        }
+    }
+    auto* record = reinterpret_cast<ProfileRecord*>(g_workProfile);
+    std::memset(g_workProfile, 0, kClassicProfileRecordSize);
+    std::memcpy(record->Ssid, g_selSsid.data(), std::min(g_selSsid.size(), kMaxSsidLength));
+    if (!g_wizardEditing)
+        ResetWizardEntries();
+    ConfigureSelectedNetwork(*this);
+}
+
+void TMain_Form::SortScanlistBySignal() {
+    Scanlist->CustomSort([](const TListItem& a, const TListItem& b) {
+        return -CompareSurveyRows(kSurveySignal + 1, a.SubItems, b.SubItems);
+    });
+}
+
+void TMain_Form::ScanlistColumnClick(TObject* Sender, int Column) {
+    auto* list = dynamic_cast<TListView*>(Sender);
+    if (!list)
+        return;
+    const bool joinedList = list == Scanlist;
+    const int linkedEntry = joinedList ? SurveyEntryIndexOfRow(*Scanlist, g_linkedSurveyRow) : -1;
+    g_surveySortActive = true;
+    s_sortDescending = g_surveySortToggle != 0;
+    g_surveySortToggle = s_sortDescending ? 0 : 1;
+    list->AlphaSort(Column);
+    g_surveySortActive = false;
+    if (joinedList)
+        g_linkedSurveyRow = SurveyRowOfEntry(*Scanlist, linkedEntry);
+}
+
+void TMain_Form::ScanlistCompare(TObject* Sender, const TListItem& Item1, const TListItem& Item2, int Data,
+                                 int& Compare) {
+    if (!g_surveySortActive) {
+        Compare = 0;
+        return;
+    }
+    Compare = CompareSurveyRows(Data, Item1.SubItems, Item2.SubItems);
+    if (s_sortDescending)
+        Compare = -Compare;
+}
+
+void TMain_Form::ScanlistCustomDrawItem(TObject* Sender, int Item, COLORREF& Background) {
+    Background = Item == g_linkedSurveyRow ? kLinkedRowColor : kRowColor;
+}
