@@ -1,7 +1,7 @@
 #include "classic/core/survey_rows.h"
 
 #include "common/rate_list.h"
-#include "current/engine/core/mac_text.h"
+#include "common/mac_text.h"
 
 #include <algorithm>
 #include <cctype>
