@@ -24,7 +24,7 @@ int Survey(SimContext& sim, World& w, void* table, int capacity, const std::stri
         if (!filter.empty() && (n.hidden || n.ssid.compare(0, filter.size(), filter) != 0))
             continue;
         SiteSurveyEntry entry;
-        World::FillSurveyEntry(n, w.Signal(i), entry);
+        w.SurveyEntry(i, entry);
         std::memcpy(out + static_cast<size_t>(count) * entrySize, &entry, entrySize);
         ++count;
     }

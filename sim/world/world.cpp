@@ -276,6 +276,11 @@ void World::FillSurveyEntry(const NetworkSpec& n, int signal, SiteSurveyEntry& e
     e.Wps = n.wps != WpsMode::None ? 1 : 0;
 }
 
+void World::SurveyEntry(size_t network, SiteSurveyEntry& e) const {
+    FillSurveyEntry(scenario_.networks[network], Signal(network), e);
+    e.Wps = NetworkWps(network) != WpsMode::None ? 1 : 0;
+}
+
 bool World::KnownChannelPlan(int plan) {
     return FindPlan(plan) != nullptr;
 }

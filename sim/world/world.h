@@ -129,6 +129,9 @@ public:
     // The networks a survey sees now, in scenario order.
     std::vector<size_t> Visible() const;
     static void FillSurveyEntry(const NetworkSpec& network, int signal, SiteSurveyEntry& entry);
+    // The row a survey shows of a network now: its signal and WPS state as the control channel
+    // left them, not the scenario's.
+    void SurveyEntry(size_t network, SiteSurveyEntry& entry) const;
     std::vector<uint8_t> ChannelList() const;
     // Plans 0..9 and the driver's default plan 15.
     static bool KnownChannelPlan(int plan);

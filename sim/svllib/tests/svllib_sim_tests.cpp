@@ -6,6 +6,7 @@
 
 #include <dbt.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <fstream>
@@ -412,6 +413,35 @@ TEST_F(SvlLib, WpsPushButtonThroughTheExports) {
     EXPECT_EQ(0, SIM_FN(Dll(), SV_Check_Session_Overlap)());
     EXPECT_EQ(1, SIM_FN(Dll(), SV_VERIFY_PIN)("49226874"));
     EXPECT_EQ(0, SIM_FN(Dll(), SV_VERIFY_PIN)("49226875"));
+}
+
+// The survey rows carry the WPS state the control channel set, not the scenario's.
+TEST_F(SvlLib, SurveyShowsTheWpsStateTheControlSet) {
+    struct Case {
+        const char* command;
+        const char* ssid;
+        uint8_t wps;
+    };
+    const Case kCases[] = {
+        {"wps HomeNet-AES none", "HomeNet-AES", 0},
+        {"wps CafeFree pbc", "CafeFree", 1},
+        {"wps CafeFree none", "CafeFree", 0},
+        {"wps OldHome pin", "OldHome", 1},
+    };
+    Open();
+    for (const Case& c : kCases) {
+        ASSERT_TRUE(Dll().Control(c.command)) << c.command;
+        std::vector<SiteSurveyEntry> table(kSvSurveyTableEntries);
+        unsigned char done = 0;
+        const int count =
+            SIM_FN(Dll(), SV_SiteSurveyEx)(reinterpret_cast<SvSurveyEntry*>(table.data()), &done, 0);
+        ASSERT_EQ(7, count) << c.command;
+        const auto row = std::find_if(table.begin(), table.begin() + count, [&](const SiteSurveyEntry& e) {
+            return std::strcmp(e.Ssid, c.ssid) == 0;
+        });
+        ASSERT_NE(table.begin() + count, row) << c.command;
+        EXPECT_EQ(c.wps, row->Wps) << c.command;
+    }
 }
 
 TEST_F(SvlLib, MissingScenarioMeansNoAdapter) {
