@@ -32,11 +32,13 @@ int RunSurvey(SurveyDriver& driver, SurveyTable& working, const SurveyTable& las
 }
 
 SurveyStart DecideSurveyStart(bool running, bool idle, long long now, long long deadline) {
-    if (running && now < deadline)
-        return SurveyStart::kUnderWay;
-    if (!idle)
-        return running ? SurveyStart::kPastDeadline : SurveyStart::kFinishing;
-    // Only a survey flag held past its deadline by no worker of ours is left: start anew.
+    if (!idle) {
+        if (!running)
+            return SurveyStart::kFinishing;
+        return now < deadline ? SurveyStart::kUnderWay : SurveyStart::kPastDeadline;
+    }
+    // A flag held by no worker of ours: a stale one, or the link worker's turn for the
+    // placeholder's network choice, which sends no rows. The new worker waits for that link.
     return SurveyStart::kStart;
 }
 

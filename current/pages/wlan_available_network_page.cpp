@@ -165,6 +165,12 @@ BOOL CWLanAvailableNetworkPage::OnSetActive() {
     return TRUE;
 }
 
+void CWLanAvailableNetworkPage::SurveyForSkinnedPage() {
+    OnSetActive();
+    if (g_linkInProgress && !g_refreshPaused && !g_adapterUnplugged)
+        OnRefresh();
+}
+
 void CWLanAvailableNetworkPage::FillModeCombo() {
     const WirelessModeList modes = BuildWirelessModeList(SV_GetSupportedWirelessMode(), SV_GetWirelessMode());
     m_modeCombo.ResetContent();

@@ -29,6 +29,9 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
+    // A skinned page's scan: the tab's activation, and while only a link holds that back (the
+    // skinned page waits for rows) the survey anyway, whose worker lets the link finish first.
+    void SurveyForSkinnedPage();
     // The page's refresh (the dispatcher's); force does not change what is done.
     void UpdatePage(BOOL force);
 

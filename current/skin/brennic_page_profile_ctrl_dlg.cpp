@@ -189,7 +189,7 @@ void CBrennicPageProfileCtrlDlg::RedrawScanList() {
 // The classic tab surveys on its worker; its rows come back with WM_SITESURVEY_DONE.
 void CBrennicPageProfileCtrlDlg::OnScan() {
     if (g_pStationSetView)
-        g_pStationSetView->m_availableNetworkPage.OnSetActive();
+        g_pStationSetView->m_availableNetworkPage.SurveyForSkinnedPage();
     m_scanRows.clear();
     m_scanValid = 0;
     RedrawScanList();

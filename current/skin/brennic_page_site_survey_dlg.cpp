@@ -120,7 +120,7 @@ void CBrennicPageSiteSurveyDlg::RedrawList() {
 // the list shows one waiting line.
 void CBrennicPageSiteSurveyDlg::OnRescan() {
     if (g_pStationSetView)
-        g_pStationSetView->m_availableNetworkPage.OnSetActive();
+        g_pStationSetView->m_availableNetworkPage.SurveyForSkinnedPage();
     m_rows.assign(1, SiteSurveyRow());
     m_resultValid = 0;
     RedrawList();

@@ -80,7 +80,7 @@ void CBrennicPageWpsListViewDlg::OnShowWindow(BOOL bShow, UINT nStatus) {
 // The classic tab surveys on its worker; its rows come back with WM_SITESURVEY_DONE.
 void CBrennicPageWpsListViewDlg::OnScan() {
     if (g_pStationSetView)
-        g_pStationSetView->m_availableNetworkPage.OnSetActive();
+        g_pStationSetView->m_availableNetworkPage.SurveyForSkinnedPage();
     m_rows.clear();
     m_rowsFilled = 0;
     RedrawSkinPageList(m_lcNetworks, static_cast<int>(m_rows.size()));

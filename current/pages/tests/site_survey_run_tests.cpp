@@ -132,6 +132,7 @@ TEST(DecideSurveyStart, StartsOnlyWhenNoWorkerRuns) {
         {true, false, 6000, 6000, SurveyStart::kPastDeadline}, // hung: reported, never stopped
         {false, false, 1000, 0, SurveyStart::kFinishing},      // the worker is on its way out
         {true, true, 9000, 6000, SurveyStart::kStart},         // a stale flag held by no worker
+        {true, true, 1000, 6000, SurveyStart::kStart},         // the link worker's turn: no rows from it
     };
     for (const Case& c : kCases)
         EXPECT_EQ(static_cast<int>(c.expected),

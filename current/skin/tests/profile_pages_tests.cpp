@@ -1,11 +1,13 @@
 // The skinned profile list page and profile editor under Wine over the simulated world: the
-// first-run placeholder and the network it joins, Add, Edit and the name checks, a sort before
-// Apply, Delete of the default profile, the editor's scan list and Select, and Exit's switch.
+// first-run placeholder and the network it joins (a site survey during its link still lists the
+// networks), Add, Edit and the name checks, a sort before Apply, Delete of the default profile,
+// the editor's scan list and Select, and Exit's switch.
 #include "current/engine/runtime/ini_file_reader.h"
 #include "current/engine/runtime/pumping_wait.h"
 #include "current/skin/brennic_page_link_info_dlg.h"
 #include "current/skin/brennic_page_profile_ctrl_dlg.h"
 #include "current/skin/brennic_page_profile_dlg.h"
+#include "current/skin/brennic_page_site_survey_dlg.h"
 #include "current/skin/placeholder_network_picker.h"
 #include "current/skin/quick_list_cell_info.h"
 #include "current/skin/quick_list_messages.h"
@@ -164,6 +166,29 @@ protected:
         });
     }
 
+    // The placeholder's choice, held on the link worker until Release (or the end of the
+    // scope): the test acts while the placeholder's link runs.
+    static inline std::atomic<bool> s_picking{false};
+    static inline HANDLE s_releasePick = nullptr;
+    struct HeldPicker {
+        HeldPicker() {
+            s_picking = false;
+            s_releasePick = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+            SetDefaultProfilePicker([](ProfileRecord& record) {
+                s_picking = true;
+                ::WaitForSingleObject(s_releasePick, kTestWaitMs);
+                return PickNetworkForDefaultProfile(&record) != 0;
+            });
+        }
+        ~HeldPicker() {
+            Release();
+            StopLinkProfileThread();
+            ::CloseHandle(s_releasePick);
+            s_releasePick = nullptr;
+        }
+        void Release() { ::SetEvent(s_releasePick); }
+    };
+
     CBrennicPageLinkInfoDlg* m_linkInfo = nullptr;
     CBrennicPageSecurityTypeDlg* m_securityType = nullptr;
     CBrennicPageWirelessSettingDlg* m_wirelessSetting = nullptr;
@@ -224,6 +249,32 @@ TEST_F(ProfilePagesTest, WithoutTheOpenInfrastructureNetworkTheAdHocOneIsNotTake
     ASSERT_TRUE(sv::win::PumpUntil([] { return s_picks.load() > 0; }, kTestWaitMs));
     EXPECT_EQ(0, g_placeholderNetworkPicked.load());
     EXPECT_EQ("", sv::sim::LinkedSsid()) << "LanParty is open but ad hoc";
+}
+
+// The site survey page shown while the placeholder's link runs, its network choice holding the
+// survey turn: the page's survey waits the link out and lists the networks.
+TEST_F(ProfilePagesTest, ASurveyRightAfterThePlaceholdersLinkListsTheNetworks) {
+    CBrennicPageSiteSurveyDlg* survey = AddPage<CBrennicPageSiteSurveyDlg>(IDD_SKIN_SITE_SURVEY);
+    ASSERT_NE(nullptr, survey);
+    m_main->m_pSiteSurveyPage = survey;
+    HeldPicker held;
+    StartListPage();
+    ASSERT_TRUE(sv::win::PumpUntil([] { return s_picking.load(); }, kTestWaitMs));
+    EXPECT_NE(0, g_linkInProgress);
+    EXPECT_NE(0, g_surveyRunning) << "the choice holds the survey turn";
+
+    m_host.ShowPage(survey);
+    held.Release();
+    WaitForSurvey();
+    ASSERT_EQ(1, survey->m_resultValid);
+    std::string seen;
+    for (const SiteSurveyRow& row : survey->m_rows)
+        seen += std::string(row.ssid.GetString()) + ",";
+    EXPECT_EQ(7u, survey->m_rows.size()) << seen;
+    for (const char* ssid : {"CafeFree", "HomeNet-AES"})
+        EXPECT_NE(std::string::npos, seen.find(std::string(ssid) + ",")) << ssid << " rows: " << seen;
+    EXPECT_TRUE(sv::win::PumpUntil([] { return sv::sim::LinkedSsid() == "CafeFree"; }, kTestWaitMs))
+        << "linked: " << sv::sim::LinkedSsid();
 }
 
 class ProfileListWithProfilesTest : public ProfilePagesTest {
