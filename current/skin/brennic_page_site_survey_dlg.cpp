@@ -16,6 +16,7 @@
 #include "current/skin/skin_page_styles.h"
 #include "current/skin/survey_page_windows.h"
 #include "current/skin/tab_serial_dialog.h"
+#include "current/skin/wizard_network_property.h"
 #include "platform/mfc/win_app.h"
 
 #include "brennicimg/brennic_ids.h"
@@ -272,10 +273,9 @@ void CBrennicPageSiteSurveyDlg::OnConnect() {
 
     CBrennicPageMainUIDlg* main = g_pMainUIDlg;
     if (JoinsWithoutWizard(*g_pSecurityNames, Text(row.authentication), Text(row.cipher))) {
-        editor.OnOK();
-        g_pStationSetView->m_profilePage.ConnectProfileByName(kOneOffProfileName);
-        if (main)
-            main->OnTabLinkInfo();
+        // A refused store (a full table) links nothing, not even an older profile of that name,
+        // and the survey stays.
+        StoreAndLinkWizardProfile(nullptr);
         return;
     }
     if (!main || !g_pTabSerialDialog)

@@ -1,7 +1,9 @@
 // The skinned site survey page under Wine over the simulated world: the waiting line, the rows the
 // survey worker hands over, the column sorts, the images and details, the tinted joined network,
-// and Connect: an open network stored as the one-off profile, linked, and the Link Info tab shown;
-// a secured one through the security type page with this page to come back to.
+// and Connect: an open network stored as the one-off profile, linked, and the Link Info tab shown
+// (a full table refuses it: nothing linked, the survey stays); a secured one through the security
+// type page with this page to come back to.
+#include "common/profile_lookup.h"
 #include "current/skin/brennic_page_link_info_dlg.h"
 #include "current/skin/brennic_page_site_survey_dlg.h"
 #include "current/skin/quick_list_cell_info.h"
@@ -9,9 +11,11 @@
 #include "current/skin/skin_list_rows.h"
 #include "current/skin/skin_picture.h"
 #include "current/skin/tests/skin_pages_fixture.h"
+#include "platform/win/message_box.h"
 #include "sim/svllib/sim_link_state.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -208,6 +212,32 @@ TEST_F(SiteSurveyPageTest, ConnectOnAnOpenNetworkStoresTheOneOffProfileLinksItAn
         << "linked: " << sv::sim::LinkedSsid();
     EXPECT_TRUE(::IsWindowVisible(m_linkInfo->m_hWnd));
     EXPECT_FALSE(::IsWindowVisible(m_page->m_hWnd));
+}
+
+// A full table refuses the one-off profile: nothing is linked, and the survey stays shown.
+TEST_F(SiteSurveyPageTest, ConnectOnAnOpenNetworkWithAFullTableLinksNothingAndTheSurveyStays) {
+    std::vector<ProfileRecord> full(kMaxProfiles);
+    for (int i = 0; i < kMaxProfiles; ++i) {
+        std::snprintf(full[i].ProfileName, sizeof full[i].ProfileName, "P%d", i);
+        std::strcpy(full[i].Ssid, "Office-TKIP");
+        full[i].Flags.SetInfrastructure(true);
+    }
+    WriteProfileTable(full.data(), kMaxProfiles);
+    m_view->m_profilePage.FillSkinProfileList(TRUE);
+    ASSERT_EQ(kMaxProfiles, m_view->m_profilePage.Count());
+
+    ShowAndSurvey();
+    Select(RowOf("CafeFree"));
+    sv::win::MessageBoxInterceptor boxes;
+    m_page->OnConnect();
+    EXPECT_EQ(1u, boxes.Count());
+    EXPECT_LT(FindProfileByName(m_view->m_profilePage.Records(), m_view->m_profilePage.Count(),
+                                "HideProfileName_20100224"),
+              0);
+    EXPECT_TRUE(::IsWindowVisible(m_page->m_hWnd));
+    EXPECT_FALSE(::IsWindowVisible(m_linkInfo->m_hWnd));
+    sv::win::PumpPendingMessages();
+    EXPECT_EQ("", sv::sim::LinkedSsid());
 }
 
 TEST_F(SiteSurveyPageTest, ConnectOnASecuredNetworkShowsTheSecurityTypePageOverTheWizardPicture) {
