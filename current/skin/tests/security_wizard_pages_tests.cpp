@@ -15,7 +15,6 @@
 #include "sim/svllib/sim_link_state.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -514,13 +513,7 @@ TEST_F(SecurityWizardTest, APassphraseFillsTheKeysAndTheTransmitKeyShowsItsOwn) 
 
 // A full table refuses a new name: the store reports it, and Activate Later stays.
 TEST_F(SecurityWizardTest, AFullTableRefusesTheNewProfileAndActivateLaterStays) {
-    std::vector<ProfileRecord> full(kMaxProfiles);
-    for (int i = 0; i < kMaxProfiles; ++i) {
-        std::snprintf(full[i].ProfileName, sizeof full[i].ProfileName, "P%d", i);
-        std::strcpy(full[i].Ssid, "CafeFree");
-        full[i].Flags.SetInfrastructure(true);
-    }
-    WriteProfileTable(full.data(), kMaxProfiles);
+    WriteFullProfileTable("CafeFree");
     m_view->m_profilePage.FillSkinProfileList(TRUE);
     ASSERT_EQ(kMaxProfiles, m_view->m_profilePage.Count());
 

@@ -15,7 +15,6 @@
 #include "sim/svllib/sim_link_state.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -216,13 +215,7 @@ TEST_F(SiteSurveyPageTest, ConnectOnAnOpenNetworkStoresTheOneOffProfileLinksItAn
 
 // A full table refuses the one-off profile: nothing is linked, and the survey stays shown.
 TEST_F(SiteSurveyPageTest, ConnectOnAnOpenNetworkWithAFullTableLinksNothingAndTheSurveyStays) {
-    std::vector<ProfileRecord> full(kMaxProfiles);
-    for (int i = 0; i < kMaxProfiles; ++i) {
-        std::snprintf(full[i].ProfileName, sizeof full[i].ProfileName, "P%d", i);
-        std::strcpy(full[i].Ssid, "Office-TKIP");
-        full[i].Flags.SetInfrastructure(true);
-    }
-    WriteProfileTable(full.data(), kMaxProfiles);
+    WriteFullProfileTable("Office-TKIP");
     m_view->m_profilePage.FillSkinProfileList(TRUE);
     ASSERT_EQ(kMaxProfiles, m_view->m_profilePage.Count());
 

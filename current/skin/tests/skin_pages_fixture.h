@@ -34,13 +34,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sv::skin_tests {
 
 constexpr RECT kFrame = {158, 116, 751, 434};
 constexpr DWORD kTestWaitMs = 20000;
+
+// Stores a full table: kMaxProfiles open infrastructure profiles "P0", "P1" ... of that SSID.
+inline void WriteFullProfileTable(const char* ssid) {
+    std::vector<ProfileRecord> full(kMaxProfiles);
+    for (int i = 0; i < kMaxProfiles; ++i) {
+        std::snprintf(full[i].ProfileName, sizeof full[i].ProfileName, "P%d", i);
+        std::snprintf(full[i].Ssid, sizeof full[i].Ssid, "%s", ssid);
+        full[i].Flags.SetInfrastructure(true);
+    }
+    WriteProfileTable(full.data(), kMaxProfiles);
+}
 
 inline HMODULE SkinLibrary() {
     static HMODULE library = LoadLibraryA("BrennicIMG.dll");
