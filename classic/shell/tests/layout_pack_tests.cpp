@@ -39,73 +39,81 @@ std::vector<std::array<int, 4>> Places(TForm& form) {
     return places;
 }
 
+struct SettingCase {
+    int langId;
+    const char* control;
+    LP property;
+    int value;
+};
+
+template <class Form>
+void ExpectSettings(Form& form, const LayoutRow<Form>* rows, size_t count,
+                    const std::vector<SettingCase>& cases) {
+    for (const SettingCase& c : cases)
+        EXPECT_EQ(Setting(form, rows, count, c.control, c.property, c.langId), c.value)
+            << c.langId << " " << c.control;
+}
+
+template <class Form> void ExpectControlsExist(Form& form, const LayoutRow<Form>* rows, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        EXPECT_NE(rows[i].control(form), nullptr) << form.Name.Get() << " row " << i;
+}
+
 class LayoutPackTest : public ClassicShellTest {};
 
 TEST_F(LayoutPackTest, EveryRowNamesAControlOfItsWindow) {
     CreateForms();
+    ExpectControlsExist(*Main_Form, kMainFormLayout, kMainFormLayoutCount);
+    ExpectControlsExist(*About_Pop_Page, kAboutLayout, kAboutLayoutCount);
+    ExpectControlsExist(*Data_Rate, kDataRateLayout, kDataRateLayoutCount);
     size_t settings = 0;
-    for (size_t i = 0; i < kMainFormLayoutCount; ++i) {
-        EXPECT_NE(kMainFormLayout[i].control(*Main_Form), nullptr) << "main row " << i;
+    for (size_t i = 0; i < kMainFormLayoutCount; ++i)
         for (int value : kMainFormLayout[i].values)
             settings += value != kUnchanged;
-    }
     EXPECT_EQ(settings, kMainFormSettings);
-    for (size_t i = 0; i < kAboutLayoutCount; ++i)
-        EXPECT_NE(kAboutLayout[i].control(*About_Pop_Page), nullptr) << "About row " << i;
-    for (size_t i = 0; i < kDataRateLayoutCount; ++i)
-        EXPECT_NE(kDataRateLayout[i].control(*Data_Rate), nullptr) << "data-rate row " << i;
 }
 
 TEST_F(LayoutPackTest, TablesHoldTheTranslatedPlaces) {
     CreateForms();
-    struct Case {
-        int langId;
-        const char* control;
-        LP property;
-        int value;
-    };
-    const Case mainCases[] = {
-        {1031, "L01_BTN_PIC_01", LP::kLeft, 454},
-        {1031, "L01_BTN_PIC_01", LP::kWidth, 107},
-        {1031, "L03_Connect_BTN", LP::kLeft, 22},
-        {1031, "mode_check", LP::kLeft, 184},
-        {1049, "Preamble_mode_check", LP::kLeft, 224},
-        {1049, "L02_Conn_Btn", LP::kTop, kUnchanged},
-        {1049, "L02_Conn_Btn", LP::kWidth, 95},
-        {1028, "L03_Add_BTN", LP::kLeft, 115},
-        {1034, "L5_Next_BTN", LP::kWidth, 71},
-        {1034, "L10_actlater_Btn", LP::kLeft, 291},
-        {1028, "L10_actlater_Btn", LP::kLeft, kUnchanged},
-        {1036, "L10_actnow_Btn", LP::kWidth, kUnchanged},
-        {1036, "profile_ntshow", LP::kLeft, 454},
-        {1040, "Scan_List_NetType", LP::kLeft, 445},
-        {1049, "profile_chshow", LP::kLeft, 400},
-        {1031, "Authentication", LP::kLeft, 184},
-        {1040, "L6_Next_Btn", LP::kWidth, 81},
-        {1033, "L03_Connect_BTN", LP::kLeft, kUnchanged},
-    };
-    for (const Case& c : mainCases)
-        EXPECT_EQ(Setting(*Main_Form, kMainFormLayout, kMainFormLayoutCount, c.control, c.property, c.langId),
-                  c.value)
-            << c.langId << " " << c.control;
-    const Case aboutCases[] = {
-        {1036, "About_Driver_ver", LP::kLeft, 142},      {1036, "About_Utility_ver", LP::kLeft, 162},
-        {1034, "About_Utility_ver", LP::kLeft, 180},     {1049, "Label1", LP::kLeft, 16},
-        {1031, "Version_show_1", LP::kLeft, kUnchanged}, {1028, "About_Close_Btn", LP::kLeft, 344},
-    };
-    for (const Case& c : aboutCases)
-        EXPECT_EQ(Setting(*About_Pop_Page, kAboutLayout, kAboutLayoutCount, c.control, c.property, c.langId),
-                  c.value)
-            << c.langId << " " << c.control;
-    const Case dataRateCases[] = {
-        {1031, "Label7", LP::kLeft, 216},  {1036, "Label8", LP::kLeft, 450},
-        {1034, "Tx_Rate", LP::kWidth, 87}, {1031, "Tx_Rate", LP::kWidth, kUnchanged},
-        {1040, "Label6", LP::kTop, 93},    {1036, "Label83", LP::kLeft, kUnchanged},
-    };
-    for (const Case& c : dataRateCases)
-        EXPECT_EQ(Setting(*Data_Rate, kDataRateLayout, kDataRateLayoutCount, c.control, c.property, c.langId),
-                  c.value)
-            << c.langId << " " << c.control;
+    ExpectSettings(*Main_Form, kMainFormLayout, kMainFormLayoutCount,
+                   {
+                       {1031, "L01_BTN_PIC_01", LP::kLeft, 454},
+                       {1031, "L01_BTN_PIC_01", LP::kWidth, 107},
+                       {1031, "L03_Connect_BTN", LP::kLeft, 22},
+                       {1031, "mode_check", LP::kLeft, 184},
+                       {1049, "Preamble_mode_check", LP::kLeft, 224},
+                       {1049, "L02_Conn_Btn", LP::kTop, kUnchanged},
+                       {1049, "L02_Conn_Btn", LP::kWidth, 95},
+                       {1028, "L03_Add_BTN", LP::kLeft, 115},
+                       {1034, "L5_Next_BTN", LP::kWidth, 71},
+                       {1034, "L10_actlater_Btn", LP::kLeft, 291},
+                       {1028, "L10_actlater_Btn", LP::kLeft, kUnchanged},
+                       {1036, "L10_actnow_Btn", LP::kWidth, kUnchanged},
+                       {1036, "profile_ntshow", LP::kLeft, 454},
+                       {1040, "Scan_List_NetType", LP::kLeft, 445},
+                       {1049, "profile_chshow", LP::kLeft, 400},
+                       {1031, "Authentication", LP::kLeft, 184},
+                       {1040, "L6_Next_Btn", LP::kWidth, 81},
+                       {1033, "L03_Connect_BTN", LP::kLeft, kUnchanged},
+                   });
+    ExpectSettings(*About_Pop_Page, kAboutLayout, kAboutLayoutCount,
+                   {
+                       {1036, "About_Driver_ver", LP::kLeft, 142},
+                       {1036, "About_Utility_ver", LP::kLeft, 162},
+                       {1034, "About_Utility_ver", LP::kLeft, 180},
+                       {1049, "Label1", LP::kLeft, 16},
+                       {1031, "Version_show_1", LP::kLeft, kUnchanged},
+                       {1028, "About_Close_Btn", LP::kLeft, 344},
+                   });
+    ExpectSettings(*Data_Rate, kDataRateLayout, kDataRateLayoutCount,
+                   {
+                       {1031, "Label7", LP::kLeft, 216},
+                       {1036, "Label8", LP::kLeft, 450},
+                       {1034, "Tx_Rate", LP::kWidth, 87},
+                       {1031, "Tx_Rate", LP::kWidth, kUnchanged},
+                       {1040, "Label6", LP::kTop, 93},
+                       {1036, "Label83", LP::kLeft, kUnchanged},
+                   });
     // The Chinese and Russian layouts leave the data-rate window as designed.
     for (int langId : {1028, 1049})
         for (size_t i = 0; i < kDataRateLayoutCount; ++i)
