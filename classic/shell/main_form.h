@@ -61,6 +61,23 @@ public:
     sv::vcl::TComboBox *Preamble_mode_check = nullptr, *Key_Length = nullptr;
     sv::vcl::TCheckBox* Adhoc_check = nullptr;
     sv::vcl::TLabel *L06_PAGETitle_1 = nullptr, *L06_PAGETitle_1_2 = nullptr;
+    // The skinned image buttons of the pages (the layout pack moves them by member).
+    sv::vcl::TImageEx* L01_BTN_PIC_01 = nullptr;
+    sv::vcl::TImageEx *L02_Scan_Btn = nullptr, *L02_Conn_Btn = nullptr;
+    sv::vcl::TImageEx *L03_Connect_BTN = nullptr, *L03_Add_BTN = nullptr, *L03_Delete_BTN = nullptr,
+                      *L03_Edit_BTN = nullptr;
+    sv::vcl::TImageEx* L04_Save_Btn = nullptr;
+    sv::vcl::TImageEx *L05_Scan_BTN = nullptr, *L5_Select_BTN = nullptr, *L5_Next_BTN = nullptr,
+                      *L5_Exit_BTN = nullptr;
+    sv::vcl::TImageEx *L6_Back_Btn = nullptr, *L6_Next_Btn = nullptr, *L6_Exit_Btn = nullptr;
+    sv::vcl::TImageEx *L10_actnow_Btn = nullptr, *L10_actlater_Btn = nullptr;
+    // The Profile page's details of the selected profile.
+    sv::vcl::TLabel *profile_ntshow = nullptr, *profile_chshow = nullptr, *profile_aushow = nullptr;
+    // The wizard's network step (L5) and security step (L6).
+    sv::vcl::TEdit *Profile_name = nullptr, *net_ssid = nullptr;
+    sv::vcl::TRadioButton* Infra_check = nullptr;
+    sv::vcl::TLabel *Label78 = nullptr, *Label80 = nullptr;
+    sv::vcl::TComboBox* Authentication = nullptr;
     // The Adapter page and the hidden Advanced sheet.
     sv::vcl::TLabel* Label64 = nullptr;
     sv::vcl::TComboBox *mode_check = nullptr, *PowerSave_check = nullptr, *Channel_Plan_check = nullptr;

@@ -16,6 +16,8 @@ constexpr int kPageWidth = 585;
 constexpr int kPageHeight = 307;
 constexpr unsigned kOneSecondMs = 1000;
 constexpr unsigned kCardPollMs = 2000;
+// A profile's name and SSID hold at most 32 characters.
+constexpr int kWizardEntryMaxLength = 32;
 
 const TFont kFormFont = {"MS Sans Serif", -11, false, RGB(0, 0, 0)};
 const TFont kTabFont = {"Arial", -12, true, RGB(0xFF, 0xFF, 0xFF)};
@@ -23,12 +25,22 @@ const TFont kTabFont = {"Arial", -12, true, RGB(0xFF, 0xFF, 0xFF)};
 const FormSpec kMainForm = {"Main_Form",   kMainCaption, TFormBorderStyle::bsSingle, 0, 0, kClientWidth,
                             kClientHeight, kFormFont,    biSystemMenu | biMinimize};
 
+// A drop-down list takes its style before its window is made.
+template <TComboBox* TMain_Form::*field> TComponent* CreateDropDownList(TForm& form) {
+    TComponent* list = CreateIntoField<TMain_Form, TComboBox, field>(form);
+    static_cast<TComboBox*>(list)->Style = TComboBoxStyle::csDropDownList;
+    return list;
+}
+
 #define PAGE(Field, left)                                                                                    \
     VCL_FIELD(TMain_Form, TPanel, Field), "", {left, kPageTop, kPageWidth, kPageHeight}, ""
 #define PICTURE(Field, panel)                                                                                \
     VCL_FIELD(TMain_Form, TImage, Field), panel, {0, 0, kPageWidth, kPageHeight}, "", 0, true
 #define SKIN_BUTTON(name, panel, left, top, width)                                                           \
     name, &CreateComponent<TImageEx>, panel, {left, top, width, 21}, "", 0, true, kParentFont
+// The buttons the layout pack moves, reached through their members.
+#define FIELD_BUTTON(Field, panel, left, top, width)                                                         \
+    VCL_FIELD(TMain_Form, TImageEx, Field), panel, {left, top, width, 21}, "", 0, true, kParentFont
 #define TIMER(Field) VCL_FIELD(TMain_Form, TTimer, Field), "", {0, 0, 0, 0}, "", 0, true, kParentFont
 #define VALUE(name, parent, left, top)                                                                       \
     name, &CreateComponent<TLabel>, parent, {left, top, 130, 13}, "", 0, true, kParentFont
@@ -75,7 +87,7 @@ const ControlSpec kControls[] = {
 
     {PAGE(Panel1, kPageLeft), 0, true, kParentFont},
     {PICTURE(L1_IMG_01, "Panel1"), kParentFont},
-    {SKIN_BUTTON("L01_BTN_PIC_01", "Panel1", 460, 270, 107)},
+    {FIELD_BUTTON(L01_BTN_PIC_01, "Panel1", 460, 270, 107)},
     // Wireless Network Status.
     {VALUE("General_Profile_Show", "Panel1", 150, 50)},
     {VALUE("General_ssid", "Panel1", 150, 70)},
@@ -138,16 +150,19 @@ const ControlSpec kControls[] = {
      true,
      kParentFont},
     {VCL_FIELD(TMain_Form, TLabel, Scan_List_Time), "Panel2", {380, 160, 180, 13}, "", 0, true, kParentFont},
-    {SKIN_BUTTON("L02_Scan_Btn", "Panel2", 400, 270, 66)},
-    {SKIN_BUTTON("L02_Conn_Btn", "Panel2", 480, 270, 80)},
+    {FIELD_BUTTON(L02_Scan_Btn, "Panel2", 400, 270, 66)},
+    {FIELD_BUTTON(L02_Conn_Btn, "Panel2", 480, 270, 80)},
 
     {PAGE(Panel3, kPageLeft), 2, false, kParentFont},
     {PICTURE(L3_IMG_01, "Panel3"), kParentFont},
     {VCL_FIELD(TMain_Form, TListView, Profilelist), "Panel3", {20, 40, 300, 220}, "", 0, true, kParentFont},
-    {SKIN_BUTTON("L03_Add_BTN", "Panel3", 250, 270, 66)},
-    {SKIN_BUTTON("L03_Delete_BTN", "Panel3", 325, 270, 66)},
-    {SKIN_BUTTON("L03_Edit_BTN", "Panel3", 400, 270, 66)},
-    {SKIN_BUTTON("L03_Connect_BTN", "Panel3", 480, 270, 80)},
+    {VCL_FIELD(TMain_Form, TLabel, profile_ntshow), "Panel3", {430, 60, 140, 13}, "", 0, true, kParentFont},
+    {VCL_FIELD(TMain_Form, TLabel, profile_chshow), "Panel3", {430, 80, 140, 13}, "", 0, true, kParentFont},
+    {VCL_FIELD(TMain_Form, TLabel, profile_aushow), "Panel3", {430, 100, 140, 13}, "", 0, true, kParentFont},
+    {FIELD_BUTTON(L03_Add_BTN, "Panel3", 250, 270, 66)},
+    {FIELD_BUTTON(L03_Delete_BTN, "Panel3", 325, 270, 66)},
+    {FIELD_BUTTON(L03_Edit_BTN, "Panel3", 400, 270, 66)},
+    {FIELD_BUTTON(L03_Connect_BTN, "Panel3", 480, 270, 80)},
 
     {PAGE(Panel4, kPageLeft), 3, false, kParentFont},
     {PICTURE(L4_IMG_01, "Panel4"), kParentFont},
@@ -165,7 +180,7 @@ const ControlSpec kControls[] = {
      0,
      true,
      kParentFont},
-    {SKIN_BUTTON("L04_Save_Btn", "Panel4", 480, 270, 80)},
+    {FIELD_BUTTON(L04_Save_Btn, "Panel4", 480, 270, 80)},
     {VCL_FIELD(TMain_Form, TLabel, Label64),
      "Panel4",
      {30, 114, 110, 13},
@@ -194,18 +209,31 @@ const ControlSpec kControls[] = {
 
     {PAGE(Panel5, kPageLeft), 4, false, kParentFont},
     {PICTURE(L5_IMG_01, "Panel5"), kParentFont},
+    // The entries on the left, the survey list on the right, clear of the places the
+    // translated layouts give the entries and buttons.
+    {VCL_FIELD(TMain_Form, TEdit, Profile_name), "Panel5", {136, 50, 153, 21}, "", 0, true, kParentFont},
+    {VCL_FIELD(TMain_Form, TEdit, net_ssid), "Panel5", {136, 80, 153, 21}, "", 0, true, kParentFont},
+    {VCL_FIELD(TMain_Form, TRadioButton, Infra_check),
+     "Panel5",
+     {30, 115, 200, 17},
+     "-- Connect to an Access Point",
+     0,
+     true,
+     kParentFont},
+    {VCL_FIELD(TMain_Form, TLabel, Label78), "Panel5", {48, 135, 200, 13}, "", 0, true, kParentFont},
     {VCL_FIELD(TMain_Form, TCheckBox, Adhoc_check),
      "Panel5",
-     {30, 120, 120, 17},
+     {30, 155, 120, 17},
      "Ad-hoc",
      0,
      true,
      kParentFont},
-    {VCL_FIELD(TMain_Form, TListView, Scanlist_02), "Panel5", {250, 40, 300, 195}, "", 0, true, kParentFont},
-    {SKIN_BUTTON("L05_Scan_BTN", "Panel5", 250, 242, 66)},
-    {SKIN_BUTTON("L5_Select_BTN", "Panel5", 330, 242, 66)},
-    {SKIN_BUTTON("L5_Next_BTN", "Panel5", 420, 270, 66)},
-    {SKIN_BUTTON("L5_Exit_BTN", "Panel5", 500, 270, 66)},
+    {VCL_FIELD(TMain_Form, TLabel, Label80), "Panel5", {48, 175, 200, 13}, "", 0, true, kParentFont},
+    {VCL_FIELD(TMain_Form, TListView, Scanlist_02), "Panel5", {320, 40, 250, 170}, "", 0, true, kParentFont},
+    {FIELD_BUTTON(L05_Scan_BTN, "Panel5", 250, 242, 66)},
+    {FIELD_BUTTON(L5_Select_BTN, "Panel5", 330, 242, 66)},
+    {FIELD_BUTTON(L5_Next_BTN, "Panel5", 420, 270, 66)},
+    {FIELD_BUTTON(L5_Exit_BTN, "Panel5", 500, 270, 66)},
 
     {PAGE(Panel6, kPageLeft), 5, false, kParentFont},
     {PICTURE(L6_IMG_01, "Panel6"), kParentFont},
@@ -223,9 +251,17 @@ const ControlSpec kControls[] = {
      0,
      false,
      kParentFont},
-    {SKIN_BUTTON("L6_Back_Btn", "Panel6", 340, 270, 66)},
-    {SKIN_BUTTON("L6_Next_Btn", "Panel6", 420, 270, 66)},
-    {SKIN_BUTTON("L6_Exit_Btn", "Panel6", 500, 270, 66)},
+    {"Authentication",
+     &CreateDropDownList<&TMain_Form::Authentication>,
+     "Panel6",
+     {136, 110, 153, 21},
+     "",
+     0,
+     true,
+     kParentFont},
+    {FIELD_BUTTON(L6_Back_Btn, "Panel6", 340, 270, 66)},
+    {FIELD_BUTTON(L6_Next_Btn, "Panel6", 420, 270, 66)},
+    {FIELD_BUTTON(L6_Exit_Btn, "Panel6", 500, 270, 66)},
 
     {PAGE(Panel7, kPageLeft), 6, false, kParentFont},
     {PICTURE(L7_IMG_01, "Panel7"), kParentFont},
@@ -248,8 +284,8 @@ const ControlSpec kControls[] = {
 
     {PAGE(Panel10, kPageLeft), 9, false, kParentFont},
     {VCL_FIELD(TMain_Form, TImage, L10_IMG_01), "Panel10", {0, 0, 595, 317}, "", 0, true, kParentFont},
-    {SKIN_BUTTON("L10_actnow_Btn", "Panel10", 120, 270, 107)},
-    {SKIN_BUTTON("L10_actlater_Btn", "Panel10", 300, 270, 107)},
+    {FIELD_BUTTON(L10_actnow_Btn, "Panel10", 120, 270, 107)},
+    {FIELD_BUTTON(L10_actlater_Btn, "Panel10", 300, 270, 107)},
 
     // Never shown: other pages write status texts into the controls of its sheets.
     {VCL_FIELD(TMain_Form, TPageControl, PageControl1), "", {0, 432, 17, 25}, "", 0, false, kParentFont},
@@ -787,6 +823,7 @@ const ControlSpec kControls[] = {
 #undef PAGE
 #undef PICTURE
 #undef SKIN_BUTTON
+#undef FIELD_BUTTON
 #undef TIMER
 #undef VALUE
 #undef HIDDEN_VALUE
@@ -848,6 +885,8 @@ TMain_Form::TMain_Form(TComponent* AOwner) : TForm(AOwner) {
     }
     Cardfindtimer->Enabled = false;
     Cardfindtimer->Interval = kCardPollMs;
+    Profile_name->MaxLength = kWizardEntryMaxLength;
+    net_ssid->MaxLength = kWizardEntryMaxLength;
     Item_Chang_1->Transparent = true;
     Item_Chang_2->Transparent = true;
     Item_Chang_3->Transparent = true;

@@ -1,0 +1,83 @@
+// The main window: per-language places of its controls, one row a setting, the columns
+// 1028, 1031, 1034, 1036, 1040, 1049 (kUnchanged: the language keeps the place).
+#include "svwlandll/layout_tables.h"
+
+#include "classic/shell/main_form.h"
+
+#define C(name) SV_LAYOUT_CONTROL(TMain_Form, name)
+#define U kUnchanged
+
+const LayoutRow<TMain_Form> kMainFormLayout[] = {
+    {C(L01_BTN_PIC_01), LayoutProperty::kLeft, {501, 454, 427, 481, 423, 469}},
+    {C(L01_BTN_PIC_01), LayoutProperty::kWidth, {60, 107, 134, 81, 137, 94}},
+    {C(L03_Connect_BTN), LayoutProperty::kLeft, {47, 22, 21, 22, 24, 19}},
+    {C(L03_Connect_BTN), LayoutProperty::kTop, {242, 242, 242, 242, 242, 246}},
+    {C(L03_Connect_BTN), LayoutProperty::kWidth, {60, 80, 72, 81, 64, 72}},
+    {C(L03_Add_BTN), LayoutProperty::kLeft, {115, 108, 100, 108, 94, 94}},
+    {C(L03_Add_BTN), LayoutProperty::kTop, {242, 242, 242, 242, 242, 246}},
+    {C(L03_Add_BTN), LayoutProperty::kWidth, {60, 66, 72, 66, 81, 74}},
+    {C(L03_Delete_BTN), LayoutProperty::kLeft, {183, 179, 246, 180, 251, 248}},
+    {C(L03_Delete_BTN), LayoutProperty::kTop, {242, 242, 242, 242, 242, 246}},
+    {C(L03_Delete_BTN), LayoutProperty::kWidth, {60, 66, 72, 66, 64, 72}},
+    {C(L03_Edit_BTN), LayoutProperty::kLeft, {250, 250, 179, 252, 181, 171}},
+    {C(L03_Edit_BTN), LayoutProperty::kTop, {242, 242, 242, 242, 242, 246}},
+    {C(L03_Edit_BTN), LayoutProperty::kWidth, {60, 58, 72, 66, 64, 74}},
+    {C(mode_check), LayoutProperty::kLeft, {144, 184, 184, 184, 184, 224}},
+    {C(mode_check), LayoutProperty::kWidth, {185, 185, 185, 185, 185, 185}},
+    {C(Preamble_mode_check), LayoutProperty::kLeft, {144, 184, 184, 184, 184, 224}},
+    {C(Preamble_mode_check), LayoutProperty::kWidth, {185, 185, 185, 185, 185, 185}},
+    {C(L02_Conn_Btn), LayoutProperty::kLeft, {252, 232, 240, 232, 248, 218}},
+    {C(L02_Conn_Btn), LayoutProperty::kTop, {242, 242, 242, 242, 242, U}},
+    {C(L02_Conn_Btn), LayoutProperty::kWidth, {60, 80, 72, 81, 64, 95}},
+    {C(L02_Scan_Btn), LayoutProperty::kLeft, {180, 158, 157, 157, 159, 145}},
+    {C(L02_Scan_Btn), LayoutProperty::kTop, {242, 242, 242, 242, 242, U}},
+    {C(L02_Scan_Btn), LayoutProperty::kWidth, {60, 66, 72, 67, 83, 62}},
+    {C(Scan_List_Channel), LayoutProperty::kLeft, {446, 462, 462, 454, 462, 446}},
+    {C(Scan_List_EAP), LayoutProperty::kLeft, {446, 462, 462, 454, 462, 446}},
+    {C(Scan_List_MAC), LayoutProperty::kLeft, {446, 462, 462, 454, 462, 446}},
+    {C(Scan_List_NetType), LayoutProperty::kLeft, {449, 465, 465, 457, 445, 449}},
+    {C(Scan_List_Time), LayoutProperty::kLeft, {446, 462, 462, 454, 462, 446}},
+    {C(L04_Save_Btn), LayoutProperty::kTop, {224, 224, 224, 224, 224, U}},
+    {C(L04_Save_Btn), LayoutProperty::kWidth, {60, 80, 72, 66, 64, 80}},
+    {C(L05_Scan_BTN), LayoutProperty::kLeft, {431, 418, 419, 418, 387, 408}},
+    {C(L05_Scan_BTN), LayoutProperty::kTop, {219, 219, 219, 219, 219, 219}},
+    {C(L05_Scan_BTN), LayoutProperty::kWidth, {60, 66, 72, 66, 81, 62}},
+    {C(L5_Select_BTN), LayoutProperty::kLeft, {500, 494, 500, 494, 479, 480}},
+    {C(L5_Select_BTN), LayoutProperty::kTop, {219, 219, 219, 219, 219, 219}},
+    {C(L5_Select_BTN), LayoutProperty::kWidth, {60, 66, 60, 66, 81, 80}},
+    {C(L5_Next_BTN), LayoutProperty::kLeft, {181, 169, 170, 169, 155, 181}},
+    {C(L5_Next_BTN), LayoutProperty::kTop, {246, 246, 246, 246, 246, 246}},
+    {C(L5_Next_BTN), LayoutProperty::kWidth, {60, 66, 71, 66, 81, 62}},
+    {C(L5_Exit_BTN), LayoutProperty::kLeft, {251, 245, 251, 245, 247, 251}},
+    {C(L5_Exit_BTN), LayoutProperty::kTop, {246, 246, 246, 246, 246, 246}},
+    {C(L5_Exit_BTN), LayoutProperty::kWidth, {60, 66, 60, 66, 81, 62}},
+    {C(Profile_name), LayoutProperty::kLeft, {136, 128, 152, 136, 136, 160}},
+    {C(Profile_name), LayoutProperty::kWidth, {153, 153, 153, 153, 153, 153}},
+    {C(net_ssid), LayoutProperty::kLeft, {136, 128, 152, 136, 136, 160}},
+    {C(net_ssid), LayoutProperty::kWidth, {153, 153, 153, 153, 153, 153}},
+    {C(Infra_check), LayoutProperty::kLeft, {24, 24, 24, 24, 24, 24}},
+    {C(Adhoc_check), LayoutProperty::kLeft, {24, 24, 24, 24, 24, 24}},
+    {C(Authentication), LayoutProperty::kLeft, {136, 184, 152, 168, 184, 136}},
+    {C(Label78), LayoutProperty::kLeft, {42, 42, 42, 42, 42, 42}},
+    {C(Label80), LayoutProperty::kLeft, {42, 42, 42, 42, 42, 42}},
+    {C(L6_Back_Btn), LayoutProperty::kLeft, {322, 304, 311, 311, 297, 320}},
+    {C(L6_Back_Btn), LayoutProperty::kTop, {231, 231, 231, 231, 231, 231}},
+    {C(L6_Back_Btn), LayoutProperty::kWidth, {60, 66, 60, 66, 64, 62}},
+    {C(L6_Next_Btn), LayoutProperty::kLeft, {394, 381, 382, 388, 373, 392}},
+    {C(L6_Next_Btn), LayoutProperty::kTop, {231, 231, 231, 231, 231, 231}},
+    {C(L6_Next_Btn), LayoutProperty::kWidth, {60, 66, 72, 66, 81, 62}},
+    {C(L6_Exit_Btn), LayoutProperty::kLeft, {464, 458, 464, 464, 464, 464}},
+    {C(L6_Exit_Btn), LayoutProperty::kTop, {231, 231, 231, 231, 231, 231}},
+    {C(L6_Exit_Btn), LayoutProperty::kWidth, {60, 66, 60, 66, 64, 62}},
+    {C(L10_actnow_Btn), LayoutProperty::kLeft, {197, 175, 176, U, 190, 162}},
+    {C(L10_actnow_Btn), LayoutProperty::kWidth, {85, 107, 93, U, 92, 120}},
+    {C(L10_actlater_Btn), LayoutProperty::kLeft, {U, U, 291, U, U, U}},
+    {C(L10_actlater_Btn), LayoutProperty::kWidth, {85, 107, 134, U, 92, 120}},
+    {C(profile_ntshow), LayoutProperty::kLeft, {430, 435, 435, 454, 435, 412}},
+    {C(profile_chshow), LayoutProperty::kLeft, {430, 435, 435, 454, 435, 400}},
+    {C(profile_aushow), LayoutProperty::kLeft, {430, 435, 435, 454, 435, 408}},
+};
+const size_t kMainFormLayoutCount = sizeof(kMainFormLayout) / sizeof(kMainFormLayout[0]);
+
+#undef C
+#undef U
