@@ -12,6 +12,7 @@
 #include "current/engine/shell/radio_workers.h"
 #include "current/engine/shell/res/shell_resource.h"
 #include "current/engine/shell/worker_slot.h"
+#include "platform/win/handle.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/window_text.h"
 #include "current/pages/property_view.h"
@@ -240,23 +241,31 @@ TEST_F(ModeSwitchWorkerTest, SharingSetUpGivesUpWhenTheServiceStaysUnready) {
 }
 
 // One wait of the given length holds until the worker is asked to stop (bounded); the others
-// are instant.
+// are instant. A test that needs the worker inside that wait waits for s_holdReached.
 std::atomic<DWORD> s_holdingWaitMs{0};
+std::atomic<HANDLE> s_holdReached{nullptr};
 constexpr DWORD kHoldBoundMs = 20000;
 
 bool HoldOneWaitUntilStopped(HANDLE stopEvent, DWORD ms) {
     SvSim_JournalAdd("WorkerWait", std::to_string(ms).c_str(), "0");
-    const DWORD hold = ms == s_holdingWaitMs ? kHoldBoundMs : 0;
-    return WaitForSingleObject(stopEvent, hold) == WAIT_TIMEOUT;
+    const bool holds = ms == s_holdingWaitMs;
+    if (holds && s_holdReached.load())
+        SetEvent(s_holdReached.load());
+    return WaitForSingleObject(stopEvent, holds ? kHoldBoundMs : 0) == WAIT_TIMEOUT;
 }
 
 TEST_F(ModeSwitchWorkerTest, StationCommandStopsARunningSharingSetUpAtItsWait) {
     OpenReady(true);
     g_opMode = kOpModeAccessPoint;
     s_holdingWaitMs = kServiceSettleWaitMs;
+    sv::win::UniqueHandle reached(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+    s_holdReached = reached.Get();
     SetWorkerWaitFunction(&HoldOneWaitUntilStopped);
     StartIcsSetup("Local Area Connection");
     EXPECT_TRUE(IcsSetupWorkerRunning());
+    // The station command must find the worker inside its settle wait, however slow its start.
+    ASSERT_EQ(sv::win::WaitWithMessages(reached.Get(), kHoldBoundMs), sv::win::WaitResult::Signaled);
+    s_holdReached = nullptr;
     s_holdingWaitMs = 0;
     Command(ID_MODE_STATION);
     EXPECT_FALSE(IcsSetupWorkerRunning());
