@@ -32,7 +32,6 @@ constexpr int kSlotInfrastructure = 98;
 constexpr int kSlotAdHoc = 99;
 
 constexpr SkinTextStyle kScanTitleStyle = {"Arial", -12, 800, RGB(152, 152, 152)};
-constexpr COLORREF kConnectedBackground = RGB(234, 245, 247);
 
 const SkinTextBinding kEditorTexts[] = {
     {IDC_PROFEDIT_TITLE, &kSkinTitleStyle, 84},  // IDS_LAB_ADDPROFILE_PAGE
@@ -219,18 +218,12 @@ LRESULT CBrennicPageProfileCtrlDlg::OnGetCellInfo(WPARAM, LPARAM lParam) {
         return 0;
     const SiteSurveyRow& row = m_scanRows[static_cast<size_t>(info->row)];
     if (info->column == 0) {
-        info->text = "";
-        info->tooltip = "";
-        info->imageIndex = ListImageOf(row.type == 1, row.secured != 0);
-        info->imageList = &m_imageList;
-        info->imageNoSelection = 0;
+        FillSurveyImageCell(*info, row, m_imageList);
     } else {
         info->text = row.ssid;
         info->tooltip = row.ssid;
     }
-    if (row.connected)
-        info->colors.background = kConnectedBackground;
-    info->colors.selectedBackgroundNoFocus = ::GetSysColor(COLOR_HIGHLIGHT);
+    ColourListCell(*info, row.connected != 0);
     return 0;
 }
 

@@ -27,7 +27,6 @@ constexpr int kSlotDetailsTitle = 82; // IDS_LAB_PROINFO_PAGE
 constexpr SkinTextStyle kDetailsTitleStyle = {"Arial", -12, 800, RGB(152, 152, 152)};
 constexpr SkinTextStyle kDetailValueStyle = {"Tahoma", -11, 300, RGB(0, 0, 0)};
 constexpr COLORREF kDetailBackground = RGB(250, 250, 250);
-constexpr COLORREF kDefaultRowBackground = RGB(234, 245, 247);
 
 constexpr int kDetailCount = 5;
 constexpr int kFirstLabel = 2;
@@ -158,9 +157,7 @@ LRESULT CBrennicPageProfileDlg::OnGetCellInfo(WPARAM, LPARAM lParam) {
     default:
         return 0;
     }
-    if (IsDefaultRowImage(row.image))
-        info->colors.background = kDefaultRowBackground;
-    info->colors.selectedBackgroundNoFocus = ::GetSysColor(COLOR_HIGHLIGHT);
+    ColourListCell(*info, IsDefaultRowImage(row.image));
     return 0;
 }
 

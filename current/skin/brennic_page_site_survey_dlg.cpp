@@ -160,11 +160,8 @@ LRESULT CBrennicPageSiteSurveyDlg::OnGetCellInfo(WPARAM, LPARAM lParam) {
     case 0:
         info->text = "";
         info->tooltip = "";
-        if (row.type == 0 || row.type == 1) {
-            info->imageIndex = ListImageOf(row.type == 1, row.secured != 0);
-            info->imageList = &m_imageList;
-            info->imageNoSelection = 0;
-        }
+        if (row.type == 0 || row.type == 1)
+            FillSurveyImageCell(*info, row, m_imageList);
         break;
     case 1:
         info->text = row.ssid;
@@ -177,9 +174,7 @@ LRESULT CBrennicPageSiteSurveyDlg::OnGetCellInfo(WPARAM, LPARAM lParam) {
         info->text = PercentText(row.signal).c_str();
         break;
     }
-    if (row.connected)
-        info->colors.background = kSurveyConnectedBackground;
-    info->colors.selectedBackgroundNoFocus = ::GetSysColor(COLOR_HIGHLIGHT);
+    ColourListCell(*info, row.connected != 0);
     return 0;
 }
 

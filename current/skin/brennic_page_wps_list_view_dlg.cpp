@@ -106,11 +106,7 @@ LRESULT CBrennicPageWpsListViewDlg::OnGetCellInfo(WPARAM, LPARAM lParam) {
     const SiteSurveyRow& row = m_rows[static_cast<size_t>(info->row)];
     switch (info->column) {
     case 0:
-        info->text = "";
-        info->tooltip = "";
-        info->imageIndex = ListImageOf(row.type == 1, row.secured != 0);
-        info->imageList = &m_imageList;
-        info->imageNoSelection = 0;
+        FillSurveyImageCell(*info, row, m_imageList);
         break;
     case 1:
         info->text = row.ssid;
@@ -123,9 +119,7 @@ LRESULT CBrennicPageWpsListViewDlg::OnGetCellInfo(WPARAM, LPARAM lParam) {
         break;
     }
     }
-    if (row.connected == 1)
-        info->colors.background = kSurveyConnectedBackground;
-    info->colors.selectedBackgroundNoFocus = ::GetSysColor(COLOR_HIGHLIGHT);
+    ColourListCell(*info, row.connected == 1);
     return 0;
 }
 

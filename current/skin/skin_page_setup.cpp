@@ -1,6 +1,7 @@
 #include "current/skin/skin_page_setup.h"
 
 #include "brennicimg/brennic_ids.h"
+#include "current/skin/skin_list_rows.h"
 
 namespace {
 
@@ -58,4 +59,18 @@ void RedrawSkinPageList(CImageQuickList& list, int rowCount) {
     const int top = static_cast<int>(list.SendMessage(LVM_GETTOPINDEX));
     const int perPage = static_cast<int>(list.SendMessage(LVM_GETCOUNTPERPAGE));
     list.SendMessage(LVM_REDRAWITEMS, static_cast<WPARAM>(top), top + perPage);
+}
+
+void FillSurveyImageCell(QuickListCellInfo& info, const SiteSurveyRow& row, CImageList& images) {
+    info.text = "";
+    info.tooltip = "";
+    info.imageIndex = ListImageOf(row.type == 1, row.secured != 0);
+    info.imageList = &images;
+    info.imageNoSelection = 0;
+}
+
+void ColourListCell(QuickListCellInfo& info, bool marked) {
+    if (marked)
+        info.colors.background = kMarkedRowBackground;
+    info.colors.selectedBackgroundNoFocus = ::GetSysColor(COLOR_HIGHLIGHT);
 }

@@ -2,6 +2,7 @@
 // lists (styles, list images, centred columns sized by share, header picture, redraw).
 #pragma once
 
+#include "current/pages/site_survey_table.h"
 #include "current/skin/float_button.h"
 #include "current/skin/image_quick_list.h"
 #include "platform/mfc/image_list.h"
@@ -28,8 +29,15 @@ bool SetUpSkinPageList(CWnd& page, int listId, CImageQuickList& list, CImageList
 // The lists of surveyed networks (site survey and WPS list pages): draggable headers, the
 // type-and-security images as state images, columns sized as shares of the client width.
 void SetUpSurveyList(CImageQuickList& list, CImageList& images, const SkinListColumn* columns, int count);
-// The background of the row of the network the adapter is joined to.
-constexpr COLORREF kSurveyConnectedBackground = RGB(234, 245, 247);
+// The background of a marked row: the network the adapter is joined to, the default profile.
+constexpr COLORREF kMarkedRowBackground = RGB(234, 245, 247);
+
+// A surveyed network's picture cell: no text, the type-and-security image of the page's list,
+// following the selection colours.
+void FillSurveyImageCell(QuickListCellInfo& info, const SiteSurveyRow& row, CImageList& images);
+// Every answered cell of the skinned lists: a marked row's background, and the system highlight
+// for a selection without focus.
+void ColourListCell(QuickListCellInfo& info, bool marked);
 
 // The list shows rowCount lines; the visible ones are drawn again.
 void RedrawSkinPageList(CImageQuickList& list, int rowCount);
