@@ -86,17 +86,17 @@ std::string CipherOfSecurityChoice(const std::string& choice, const ProfileCapti
     return {};
 }
 
-WizardPageNumber SecurityEntriesPage(const std::string& choice) {
+ClassicPage SecurityEntriesPage(const std::string& choice) {
     if (IsKeySecurity(choice))
-        return kPageKeys;
+        return kPageWizardKeys;
     if (choice == "WPA" || choice == "WPA2" || choice == "802.1x")
-        return kPageDot1x;
-    return kPageSecurity;
+        return kPageWizard8021x;
+    return kPageWizardSecurity;
 }
 
-WizardPageNumber NextPageAfterSecurity(const std::string& choice, const ProfileCaptions& captions) {
+ClassicPage NextPageAfterSecurity(const std::string& choice, const ProfileCaptions& captions) {
     if (choice == captions.disabled)
-        return kPageConfirm;
+        return kPageWizardConfirm;
     return SecurityEntriesPage(choice);
 }
 

@@ -3,6 +3,7 @@
 // the pages the wizard's Next and Back lead to.
 #pragma once
 
+#include "classic/core/page_table.h"
 #include "common/profile_record.h"
 
 #include <string>
@@ -46,23 +47,12 @@ std::string AdHocRefusal(const std::string& security);
 // The wizard's cipher word for a security choice of the Authentication list.
 std::string CipherOfSecurityChoice(const std::string& choice, const ProfileCaptions& captions);
 
-// Page numbers of the wizard's pages in the page switcher.
-enum WizardPageNumber {
-    kPageLinkInfo = 0,
-    kPageProfile = 2,
-    kPageAddProfile = 4, // L5
-    kPageSecurity = 5,   // L6
-    kPageKeys = 6,       // L7
-    kPageDot1x = 7,      // L8
-    kPageConfirm = 8,    // L9
-    kPageDone = 9,       // L10
-};
 // The page the security choice's entries are on: L6 for no security, L7 for keys, L8 for
 // 802.1X (anything else: L6). L9's Back and a failed build go there.
-WizardPageNumber SecurityEntriesPage(const std::string& choice);
+ClassicPage SecurityEntriesPage(const std::string& choice);
 // The page L6's Next leads to: L9 for no security, else the entries' page (L6 itself for an
 // unknown choice).
-WizardPageNumber NextPageAfterSecurity(const std::string& choice, const ProfileCaptions& captions);
+ClassicPage NextPageAfterSecurity(const std::string& choice, const ProfileCaptions& captions);
 
 // L5's Next looks for a clash when adding, or when editing under another name.
 bool NameClashCheckNeeded(bool adding, bool editing, const std::string& name, const std::string& loadedName);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <string>
 
 // The wizard was entered from the Site Survey page's Connect button: SaveProfile links at once.
@@ -29,6 +30,8 @@ extern int g_defaultLinkBusy;
 
 // The profile wizard's state.
 constexpr int kWizardKeyCount = 4;
+// A key text of the wizard holds at most 99 characters (100 bytes with its end).
+constexpr size_t kWizardKeyTextMax = 99;
 extern std::string g_selName;
 extern std::string g_selSsid;
 extern std::string g_selChannel;

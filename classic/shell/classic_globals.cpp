@@ -35,6 +35,8 @@ bool g_wizardAdding = false;
 bool g_wizardEditing = false;
 bool g_surveyTarget = false;
 std::atomic<bool> g_surveyBusy{false};
+bool g_connectBusy = false;
+std::string g_lastLinkedSsid;
 int g_linkedSurveyRow = -1;
 bool g_surveySortActive = false;
 int g_surveySortToggle = 0;

@@ -65,6 +65,10 @@ extern bool g_wizardEditing;
 extern bool g_surveyTarget;
 extern std::atomic<bool> g_surveyBusy;
 
+// The Profile page: its Connect button is at work; the joined SSID the profile timer saw last.
+extern bool g_connectBusy;
+extern std::string g_lastLinkedSsid;
+
 // The Site Survey page: the joined network's row of Scanlist (-1: none), the column sort's
 // state, the time of the last survey ("hh:nn:ss") and the chosen row with its texts beyond
 // those the wizard keeps (g_selSsid ... in classic_profile_globals.h).

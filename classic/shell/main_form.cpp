@@ -205,6 +205,12 @@ void TMain_Form::SetupControls() {
     Key_Length->Items.Add(Text("Label117"));
     Key_Length->Items.Add(Text("Label118"));
     Key_Length->ItemIndex = 0;
+    for (const char* item : {"1", "2", "3", "4"})
+        Key_Index->Items.Add(item);
+    Key_Index->ItemIndex = 0;
+    for (const char* item : {"TLS", "PEAP"})
+        Pro_8021x_EAPType->Items.Add(item);
+    Pro_8021x_EAPType->ItemIndex = 0;
 
     for (int page = 0; page < kClassicPageCount; ++page)
         FindComponentAs<TPanel>(PagePanelName(page))->Visible = page == kPageLinkInfo;

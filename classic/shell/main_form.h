@@ -7,6 +7,7 @@
 #include "classic/core/image_buttons.h"
 #include "classic/core/startup_rules.h"
 #include "classic/core/tray_retry.h"
+#include "classic/core/wizard_key_checks.h"
 #include "platform/vcl/vcl.h"
 
 #include <map>
@@ -59,7 +60,6 @@ public:
     sv::vcl::TLabel *Scan_List_MAC = nullptr, *Scan_List_NetType = nullptr, *Scan_List_Time = nullptr;
     sv::vcl::TLabel* Label66 = nullptr;
     sv::vcl::TComboBox *Preamble_mode_check = nullptr, *Key_Length = nullptr;
-    sv::vcl::TCheckBox* Adhoc_check = nullptr;
     sv::vcl::TLabel *L06_PAGETitle_1 = nullptr, *L06_PAGETitle_1_2 = nullptr;
     // The skinned image buttons of the pages (the layout pack moves them by member).
     sv::vcl::TImageEx* L01_BTN_PIC_01 = nullptr;
@@ -72,12 +72,41 @@ public:
     sv::vcl::TImageEx *L6_Back_Btn = nullptr, *L6_Next_Btn = nullptr, *L6_Exit_Btn = nullptr;
     sv::vcl::TImageEx *L10_actnow_Btn = nullptr, *L10_actlater_Btn = nullptr;
     // The Profile page's details of the selected profile.
-    sv::vcl::TLabel *profile_ntshow = nullptr, *profile_chshow = nullptr, *profile_aushow = nullptr;
-    // The wizard's network step (L5) and security step (L6).
+    sv::vcl::TLabel *profile_ntshow = nullptr, *profile_ssidshow = nullptr, *profile_chshow = nullptr,
+                    *profile_aushow = nullptr, *profile_tfshow = nullptr;
+    // The hidden "Profile Manager" sheet.
+    sv::vcl::TButton *Add_Profile_btn = nullptr, *Remove_Profile_btn = nullptr, *Pro_Config_btn = nullptr,
+                     *Profile_Connect = nullptr, *Edit_Profile_btn = nullptr;
+    // The wizard's network step (L5).
     sv::vcl::TEdit *Profile_name = nullptr, *net_ssid = nullptr;
-    sv::vcl::TRadioButton* Infra_check = nullptr;
+    sv::vcl::TRadioButton *Infra_check = nullptr, *Adhoc_check = nullptr;
     sv::vcl::TLabel *Label78 = nullptr, *Label80 = nullptr;
-    sv::vcl::TComboBox* Authentication = nullptr;
+    // The security step (L6): the security type, or the ad hoc channel at the same place.
+    sv::vcl::TLabel *Auth_Label = nullptr, *Adhoc_Label = nullptr;
+    sv::vcl::TComboBox *Authentication = nullptr, *adhoc_channel = nullptr;
+    // The key page (L7): one key row shows at a time.
+    sv::vcl::TComboBox *Encryption = nullptr, *Key_Index = nullptr;
+    sv::vcl::TEdit *Passphrase = nullptr, *Net_Key_1 = nullptr, *Net_Key_2 = nullptr, *Net_Key_3 = nullptr,
+                   *Net_Key_4 = nullptr;
+    sv::vcl::TLabel *L7_Item_1 = nullptr, *L7_Item_2 = nullptr, *L7_Item_3 = nullptr, *L7_Item_4 = nullptr;
+    sv::vcl::TLabel *L7_Item_5_1 = nullptr, *L7_Item_5_2 = nullptr, *L7_Item_5_3 = nullptr,
+                    *L7_Item_5_4 = nullptr;
+    sv::vcl::TImage *L07_Icon_3 = nullptr, *L07_Icon_4 = nullptr, *L07_Icon_5 = nullptr;
+    sv::vcl::TRadioButton *Ascii_Check = nullptr, *Hex_Check = nullptr, *passphrase_check = nullptr;
+    sv::vcl::TImageEx *L07_Back_Btn = nullptr, *L07_Next_Btn = nullptr, *L07_Exit_Btn = nullptr;
+    // The 802.1X page (L8).
+    sv::vcl::TComboBox *Encryption2 = nullptr, *Pro_8021x_EAPType = nullptr, *Pro_8021x_cer = nullptr,
+                       *Pro_8021x_Tunnel = nullptr;
+    sv::vcl::TEdit *Pro_8021x_username = nullptr, *Pro_8021x_Identity = nullptr,
+                   *Pro_8021x_password = nullptr;
+    sv::vcl::TCheckBox* Cert_Check = nullptr;
+    sv::vcl::TLabel *L8_Item_3 = nullptr, *L8_Item_4 = nullptr, *L8_Item_5 = nullptr;
+    sv::vcl::TImage *L08_Icon_03 = nullptr, *L08_Icon_04 = nullptr, *L08_Icon_05 = nullptr;
+    sv::vcl::TImageEx *L8_Back_Btn = nullptr, *L8_Next_Btn = nullptr, *L8_Exit_Btn = nullptr;
+    // The confirmation page (L9).
+    sv::vcl::TLabel *L9_SSID_Show = nullptr, *L9_Nt_Show = nullptr, *L9_CH_Show = nullptr,
+                    *L9_Security_Show = nullptr;
+    sv::vcl::TImageEx *L9_Back_Btn = nullptr, *L9_Save_Btn = nullptr, *L9_Exit_Btn = nullptr;
     // The Adapter page and the hidden Advanced sheet.
     sv::vcl::TLabel* Label64 = nullptr;
     sv::vcl::TComboBox *mode_check = nullptr, *PowerSave_check = nullptr, *Channel_Plan_check = nullptr;
@@ -171,6 +200,83 @@ public:
     // Sorts Scanlist strongest first; rows of equal signal keep their order.
     void SortScanlistBySignal();
 
+    // The Profile page.
+    void ProfileTimerTimer(sv::vcl::TObject* Sender);
+    void ProfilelistClick(sv::vcl::TObject* Sender);
+    void ProfilelistDblClick(sv::vcl::TObject* Sender);
+    void ProfilelistCustomDrawItem(sv::vcl::TObject* Sender, int Item, COLORREF& Background);
+    void L03_Connect_BTNClick(sv::vcl::TObject* Sender);
+    void L03_Delete_BTNClick(sv::vcl::TObject* Sender);
+    // Fills the information panel from the selected row's stored record.
+    void ShowProfileInfo();
+    // The network of the wizard state, chosen on the Site Survey page (or by the hidden
+    // Configure button): an open one is joined at once, a secured one opens the key or 802.1X
+    // page.
+    void ConfigureSelectedNetwork();
+    void QuickConnectOpenNetwork();
+    // The hidden "Profile Manager" sheet.
+    void Add_Profile_btnClick(sv::vcl::TObject* Sender);
+    void Remove_Profile_btnClick(sv::vcl::TObject* Sender);
+    void Pro_Config_btnClick(sv::vcl::TObject* Sender);
+    void Profile_ConnectClick(sv::vcl::TObject* Sender);
+    void Edit_Profile_btnClick(sv::vcl::TObject* Sender);
+
+    // The profile wizard: entries, network step, security step, confirmation and done.
+    void L03_Add_BTNClick(sv::vcl::TObject* Sender);
+    void L03_Edit_BTNClick(sv::vcl::TObject* Sender);
+    void L05_Scan_BTNClick(sv::vcl::TObject* Sender);
+    void L5_Select_BTNClick(sv::vcl::TObject* Sender);
+    void Infra_checkClick(sv::vcl::TObject* Sender);
+    void Adhoc_checkClick(sv::vcl::TObject* Sender);
+    void L5_Next_BTNClick(sv::vcl::TObject* Sender);
+    void L5_Exit_BTNClick(sv::vcl::TObject* Sender);
+    void AuthenticationSelect(sv::vcl::TObject* Sender);
+    void L6_Next_BtnClick(sv::vcl::TObject* Sender);
+    void L6_Back_BtnClick(sv::vcl::TObject* Sender);
+    void L6_Exit_BtnClick(sv::vcl::TObject* Sender);
+    void L9_Back_BtnClick(sv::vcl::TObject* Sender);
+    void L9_Exit_BtnClick(sv::vcl::TObject* Sender);
+    void L9_Save_BtnClick(sv::vcl::TObject* Sender);
+    void L10_actnow_BtnClick(sv::vcl::TObject* Sender);
+    void L10_actlater_BtnClick(sv::vcl::TObject* Sender);
+
+    // The wizard's key page (L7) and 802.1X page (L8).
+    void Key_LengthChange(sv::vcl::TObject* Sender);
+    void PassphraseChange(sv::vcl::TObject* Sender);
+    void Key_IndexSelect(sv::vcl::TObject* Sender);
+    void EncryptionSelect(sv::vcl::TObject* Sender);
+    void L07_Next_BtnClick(sv::vcl::TObject* Sender);
+    void L07_Back_BtnClick(sv::vcl::TObject* Sender);
+    void L07_Exit_BtnClick(sv::vcl::TObject* Sender);
+    void Pro_8021x_EAPTypeSelect(sv::vcl::TObject* Sender);
+    void Pro_8021x_TunnelSelect(sv::vcl::TObject* Sender);
+    void Pro_8021x_cerDropDown(sv::vcl::TObject* Sender);
+    void Pro_8021x_usernameChange(sv::vcl::TObject* Sender);
+    void L8_Next_BtnClick(sv::vcl::TObject* Sender);
+    void L8_Back_BtnClick(sv::vcl::TObject* Sender);
+    void L8_Exit_BtnClick(sv::vcl::TObject* Sender);
+
+    // The security pages' set-up for the chosen security type and encryption, and the key
+    // page's checks (a box and false on failure).
+    void SetupKeyPage();
+    void SetupKeyEntries();
+    void Setup8021xRows();
+    bool CheckKeyPage();
+    // Turns the typed WEP keys into the hexadecimal texts of g_selKeys (a box and false on
+    // failure); leaves the edits showing the zeros of empty keys and the transmit key.
+    bool PrepareWepKeys();
+
+    // The wizard's load and save: the security pages from the wizard state (false after the
+    // invalid-channel box), the certificate list, the transmit key's edit, and the record built
+    // only to check it (L9) or to store it.
+    bool PrepareSecurityPage();
+    void FillCertificateDropDown();
+    void ShowTransmitKeyEdit();
+    bool BuildWizardProfile();
+    bool SaveWizardProfile();
+    void StoreCertificateIndex();
+    void StoreChosenCertificateName();
+
     // 4.105: image buttons.
     void CaptureButtonPositions();
     void ImageButtonMouseMove(sv::vcl::TObject* Sender, sv::vcl::TShiftState Shift, int X, int Y);
@@ -180,6 +286,12 @@ public:
 
     // A hidden label's current caption (the texts of messages, lists and menus).
     std::string Text(const char* labelName) const;
+    // The caption of the message label Message_<number>.
+    std::string MessageText(int number) const;
+    // The wizard's entry errors: one modal box with the error icon.
+    void ShowWizardError(const std::string& text, const std::string& title);
+    // The key page's entries as the key checks read them.
+    KeyPageEntries ReadKeyPageEntries() const;
     // The Windows version read at start.
     const std::string& WindowsName() const { return m_windowsName; }
 

@@ -18,6 +18,8 @@ constexpr unsigned kOneSecondMs = 1000;
 constexpr unsigned kCardPollMs = 2000;
 // A profile's name and SSID hold at most 32 characters.
 constexpr int kWizardEntryMaxLength = 32;
+// The key edits take a 64-bit key until a key size is chosen.
+constexpr int kKeyEditMaxLength = 10;
 
 const TFont kFormFont = {"MS Sans Serif", -11, false, RGB(0, 0, 0)};
 const TFont kTabFont = {"Arial", -12, true, RGB(0xFF, 0xFF, 0xFF)};
@@ -41,6 +43,18 @@ template <TComboBox* TMain_Form::*field> TComponent* CreateDropDownList(TForm& f
 // The buttons the layout pack moves, reached through their members.
 #define FIELD_BUTTON(Field, panel, left, top, width)                                                         \
     VCL_FIELD(TMain_Form, TImageEx, Field), panel, {left, top, width, 21}, "", 0, true, kParentFont
+// A navigation button: its Tag is the page it leads to.
+#define NAV_BUTTON(Field, panel, left, top, width, page)                                                     \
+    VCL_FIELD(TMain_Form, TImageEx, Field), panel, {left, top, width, 21}, "", page, true, kParentFont
+#define CAPTION(name, panel, left, top, width, text)                                                         \
+    name, &CreateComponent<TLabel>, panel, {left, top, width, 13}, text, 0, true, kParentFont
+#define FIELD(Type, Field, panel, left, top, width, height, visible)                                         \
+    VCL_FIELD(TMain_Form, Type, Field), panel, {left, top, width, height}, "", 0, visible, kParentFont
+#define LABEL_FIELD(Field, panel, left, top, width, text, visible)                                           \
+    VCL_FIELD(TMain_Form, TLabel, Field), panel, {left, top, width, 13}, text, 0, visible, kParentFont
+#define DROP_DOWN(Field, panel, left, top, width, visible)                                                   \
+#Field, &CreateDropDownList < &TMain_Form::Field>, panel,                                                \
+        {left, top, width, 21 }, "", 0, visible, kParentFont
 #define TIMER(Field) VCL_FIELD(TMain_Form, TTimer, Field), "", {0, 0, 0, 0}, "", 0, true, kParentFont
 #define VALUE(name, parent, left, top)                                                                       \
     name, &CreateComponent<TLabel>, parent, {left, top, 130, 13}, "", 0, true, kParentFont
@@ -156,10 +170,26 @@ const ControlSpec kControls[] = {
     {PAGE(Panel3, kPageLeft), 2, false, kParentFont},
     {PICTURE(L3_IMG_01, "Panel3"), kParentFont},
     {VCL_FIELD(TMain_Form, TListView, Profilelist), "Panel3", {20, 40, 300, 220}, "", 0, true, kParentFont},
-    {VCL_FIELD(TMain_Form, TLabel, profile_ntshow), "Panel3", {430, 60, 140, 13}, "", 0, true, kParentFont},
-    {VCL_FIELD(TMain_Form, TLabel, profile_chshow), "Panel3", {430, 80, 140, 13}, "", 0, true, kParentFont},
-    {VCL_FIELD(TMain_Form, TLabel, profile_aushow), "Panel3", {430, 100, 140, 13}, "", 0, true, kParentFont},
-    {FIELD_BUTTON(L03_Add_BTN, "Panel3", 250, 270, 66)},
+    {CAPTION("L03_PAGETitle_1", "Panel3", 20, 20, 200, "Profile List")},
+    {CAPTION("L03_PAGETitle_2", "Panel3", 340, 20, 200, "Profile Info")},
+    {CAPTION("Label82", "Panel3", 340, 60, 88, "Network Type:")},
+    {CAPTION("Label72", "Panel3", 340, 80, 88, "SSID:")},
+    {CAPTION("Label172", "Panel3", 340, 100, 88, "Channel:")},
+    {CAPTION("Label85", "Panel3", 340, 120, 88, "Security:")},
+    {"Label73",
+     &CreateComponent<TLabel>,
+     "Panel3",
+     {340, 140, 88, 13},
+     "Transfer Rate:",
+     0,
+     false,
+     kParentFont},
+    {FIELD(TLabel, profile_ntshow, "Panel3", 430, 60, 140, 13, true)},
+    {FIELD(TLabel, profile_ssidshow, "Panel3", 430, 80, 140, 13, true)},
+    {FIELD(TLabel, profile_chshow, "Panel3", 430, 100, 140, 13, true)},
+    {FIELD(TLabel, profile_aushow, "Panel3", 430, 120, 140, 13, true)},
+    {FIELD(TLabel, profile_tfshow, "Panel3", 430, 140, 140, 13, false)},
+    {NAV_BUTTON(L03_Add_BTN, "Panel3", 250, 270, 66, kPageWizardAdd)},
     {FIELD_BUTTON(L03_Delete_BTN, "Panel3", 325, 270, 66)},
     {FIELD_BUTTON(L03_Edit_BTN, "Panel3", 400, 270, 66)},
     {FIELD_BUTTON(L03_Connect_BTN, "Panel3", 480, 270, 80)},
@@ -221,10 +251,10 @@ const ControlSpec kControls[] = {
      true,
      kParentFont},
     {VCL_FIELD(TMain_Form, TLabel, Label78), "Panel5", {48, 135, 200, 13}, "", 0, true, kParentFont},
-    {VCL_FIELD(TMain_Form, TCheckBox, Adhoc_check),
+    {VCL_FIELD(TMain_Form, TRadioButton, Adhoc_check),
      "Panel5",
-     {30, 155, 120, 17},
-     "Ad-hoc",
+     {30, 155, 200, 17},
+     "-- Connect directly to other computers",
      0,
      true,
      kParentFont},
@@ -232,8 +262,10 @@ const ControlSpec kControls[] = {
     {VCL_FIELD(TMain_Form, TListView, Scanlist_02), "Panel5", {320, 40, 250, 170}, "", 0, true, kParentFont},
     {FIELD_BUTTON(L05_Scan_BTN, "Panel5", 250, 242, 66)},
     {FIELD_BUTTON(L5_Select_BTN, "Panel5", 330, 242, 66)},
-    {FIELD_BUTTON(L5_Next_BTN, "Panel5", 420, 270, 66)},
-    {FIELD_BUTTON(L5_Exit_BTN, "Panel5", 500, 270, 66)},
+    {CAPTION("L5_Item_1", "Panel5", 30, 53, 100, "Profile Name :")},
+    {CAPTION("L5_Item_2", "Panel5", 30, 83, 100, "SSID :")},
+    {NAV_BUTTON(L5_Next_BTN, "Panel5", 420, 270, 66, kPageWizardSecurity)},
+    {NAV_BUTTON(L5_Exit_BTN, "Panel5", 500, 270, 66, kPageProfile)},
 
     {PAGE(Panel6, kPageLeft), 5, false, kParentFont},
     {PICTURE(L6_IMG_01, "Panel6"), kParentFont},
@@ -251,39 +283,94 @@ const ControlSpec kControls[] = {
      0,
      false,
      kParentFont},
-    {"Authentication",
-     &CreateDropDownList<&TMain_Form::Authentication>,
-     "Panel6",
-     {136, 110, 153, 21},
-     "",
-     0,
-     true,
-     kParentFont},
-    {FIELD_BUTTON(L6_Back_Btn, "Panel6", 340, 270, 66)},
-    {FIELD_BUTTON(L6_Next_Btn, "Panel6", 420, 270, 66)},
-    {FIELD_BUTTON(L6_Exit_Btn, "Panel6", 500, 270, 66)},
+    // The security type and the ad hoc channel share one place; one pair shows at a time.
+    {LABEL_FIELD(Auth_Label, "Panel6", 30, 113, 100, "Encryption Type:", true)},
+    {DROP_DOWN(Authentication, "Panel6", 136, 110, 153, true)},
+    {LABEL_FIELD(Adhoc_Label, "Panel6", 30, 113, 100, "Ad-Hoc Channel:", false)},
+    {DROP_DOWN(adhoc_channel, "Panel6", 136, 110, 153, false)},
+    {NAV_BUTTON(L6_Back_Btn, "Panel6", 340, 270, 66, kPageWizardAdd)},
+    {NAV_BUTTON(L6_Next_Btn, "Panel6", 420, 270, 66, kPageWizardKeys)},
+    {NAV_BUTTON(L6_Exit_Btn, "Panel6", 500, 270, 66, kPageProfile)},
 
     {PAGE(Panel7, kPageLeft), 6, false, kParentFont},
     {PICTURE(L7_IMG_01, "Panel7"), kParentFont},
-    {VCL_FIELD(TMain_Form, TComboBox, Key_Length), "Panel7", {160, 100, 120, 21}, "", 0, true, kParentFont},
-    {SKIN_BUTTON("L07_Back_Btn", "Panel7", 340, 270, 66)},
-    {SKIN_BUTTON("L07_Next_Btn", "Panel7", 420, 270, 66)},
-    {SKIN_BUTTON("L07_Exit_Btn", "Panel7", 500, 270, 66)},
+    // Rows from the top: key size, encryption, passphrase, transmit key, the four keys at one
+    // place. The set-up moves the rows for the security type.
+    {FIELD(TImage, L07_Icon_3, "Panel7", 10, 82, 16, 16, true)},
+    {FIELD(TImage, L07_Icon_4, "Panel7", 10, 132, 16, 16, true)},
+    {FIELD(TImage, L07_Icon_5, "Panel7", 10, 107, 16, 16, true)},
+    {LABEL_FIELD(L7_Item_1, "Panel7", 30, 82, 120, "WEP :", true)},
+    {DROP_DOWN(Key_Length, "Panel7", 160, 79, 153, true)},
+    {LABEL_FIELD(L7_Item_2, "Panel7", 30, 107, 120, "Encryption Type :", true)},
+    {DROP_DOWN(Encryption, "Panel7", 160, 104, 153, true)},
+    {LABEL_FIELD(L7_Item_3, "Panel7", 30, 132, 120, "Pass Phrase :", true)},
+    {FIELD(TEdit, Passphrase, "Panel7", 160, 129, 153, 21, true)},
+    {LABEL_FIELD(L7_Item_4, "Panel7", 30, 157, 120, "Transmit Key :", true)},
+    {DROP_DOWN(Key_Index, "Panel7", 160, 154, 153, true)},
+    {LABEL_FIELD(L7_Item_5_1, "Panel7", 30, 182, 120, "Key1 :", true)},
+    {LABEL_FIELD(L7_Item_5_2, "Panel7", 30, 182, 120, "Key2 :", false)},
+    {LABEL_FIELD(L7_Item_5_3, "Panel7", 30, 182, 120, "Key3 :", false)},
+    {LABEL_FIELD(L7_Item_5_4, "Panel7", 30, 182, 120, "Key4 :", false)},
+    {FIELD(TEdit, Net_Key_1, "Panel7", 160, 179, 220, 21, true)},
+    {FIELD(TEdit, Net_Key_2, "Panel7", 160, 179, 220, 21, false)},
+    {FIELD(TEdit, Net_Key_3, "Panel7", 160, 179, 220, 21, false)},
+    {FIELD(TEdit, Net_Key_4, "Panel7", 160, 179, 220, 21, false)},
+    {FIELD(TRadioButton, Ascii_Check, "Panel7", 400, 82, 60, 17, false)},
+    {FIELD(TRadioButton, Hex_Check, "Panel7", 400, 107, 60, 17, false)},
+    {FIELD(TRadioButton, passphrase_check, "Panel7", 400, 132, 60, 17, false)},
+    {NAV_BUTTON(L07_Back_Btn, "Panel7", 340, 270, 66, kPageWizardSecurity)},
+    {NAV_BUTTON(L07_Next_Btn, "Panel7", 420, 270, 66, kPageWizardConfirm)},
+    {NAV_BUTTON(L07_Exit_Btn, "Panel7", 500, 270, 66, kPageProfile)},
 
     {PAGE(Panel8, kPageLeft), 7, false, kParentFont},
     {PICTURE(L8_IMG_01, "Panel8"), kParentFont},
-    {SKIN_BUTTON("L8_Back_Btn", "Panel8", 340, 270, 66)},
-    {SKIN_BUTTON("L8_Next_Btn", "Panel8", 420, 270, 66)},
-    {SKIN_BUTTON("L8_Exit_Btn", "Panel8", 500, 270, 66)},
+    // Rows from the top: encryption, EAP type, login name (the identity under it), password,
+    // certificate; the PEAP inner method takes the certificate's place.
+    {CAPTION("L8_Item_1", "Panel8", 30, 65, 140, "Encryption Type :")},
+    {DROP_DOWN(Encryption2, "Panel8", 180, 62, 153, true)},
+    {CAPTION("L8_Item_2", "Panel8", 30, 90, 140, "Authentication Type :")},
+    {DROP_DOWN(Pro_8021x_EAPType, "Panel8", 180, 87, 153, true)},
+    {CAPTION("L8_Item_6", "Panel8", 30, 115, 140, "Login Name :")},
+    {FIELD(TEdit, Pro_8021x_Identity, "Panel8", 180, 112, 153, 21, false)},
+    {FIELD(TEdit, Pro_8021x_username, "Panel8", 180, 112, 153, 21, true)},
+    {FIELD(TImage, L08_Icon_03, "Panel8", 10, 141, 16, 16, true)},
+    {LABEL_FIELD(L8_Item_3, "Panel8", 30, 140, 140, "Password :", true)},
+    {FIELD(TEdit, Pro_8021x_password, "Panel8", 180, 137, 153, 21, true)},
+    {FIELD(TImage, L08_Icon_04, "Panel8", 10, 166, 16, 16, true)},
+    {LABEL_FIELD(L8_Item_4, "Panel8", 30, 163, 140, "Certification :", true)},
+    {DROP_DOWN(Pro_8021x_cer, "Panel8", 180, 162, 250, true)},
+    {FIELD(TImage, L08_Icon_05, "Panel8", 10, 165, 16, 16, false)},
+    {LABEL_FIELD(L8_Item_5, "Panel8", 30, 163, 140, "PEAP Inner EAP :", false)},
+    {DROP_DOWN(Pro_8021x_Tunnel, "Panel8", 180, 162, 153, false)},
+    {VCL_FIELD(TMain_Form, TCheckBox, Cert_Check),
+     "Panel8",
+     {30, 200, 350, 17},
+     "Validate Server Certificate(Click to Enable or Disable)",
+     0,
+     false,
+     kParentFont},
+    {NAV_BUTTON(L8_Back_Btn, "Panel8", 340, 270, 66, kPageWizardSecurity)},
+    {NAV_BUTTON(L8_Next_Btn, "Panel8", 420, 270, 66, kPageWizardConfirm)},
+    {NAV_BUTTON(L8_Exit_Btn, "Panel8", 500, 270, 66, kPageProfile)},
 
     {PAGE(Panel9, kPageLeft), 8, false, kParentFont},
     {PICTURE(L9_IMG_01, "Panel9"), kParentFont},
-    {SKIN_BUTTON("L9_Back_Btn", "Panel9", 340, 270, 66)},
-    {SKIN_BUTTON("L9_Save_Btn", "Panel9", 414, 270, 80)},
-    {SKIN_BUTTON("L9_Exit_Btn", "Panel9", 500, 270, 66)},
+    {CAPTION("L9_Title", "Panel9", 30, 20, 200, "Confirm Save")},
+    {CAPTION("L9_Item_1", "Panel9", 60, 80, 120, "SSID :")},
+    {FIELD(TLabel, L9_SSID_Show, "Panel9", 190, 80, 250, 13, true)},
+    {CAPTION("L9_Item_2", "Panel9", 60, 105, 120, "Network Type :")},
+    {FIELD(TLabel, L9_Nt_Show, "Panel9", 190, 105, 250, 13, true)},
+    {CAPTION("L9_Item_3", "Panel9", 60, 130, 120, "Channel :")},
+    {FIELD(TLabel, L9_CH_Show, "Panel9", 190, 130, 250, 13, true)},
+    {CAPTION("L9_Item_4", "Panel9", 60, 155, 120, "Security :")},
+    {FIELD(TLabel, L9_Security_Show, "Panel9", 190, 155, 250, 13, true)},
+    {NAV_BUTTON(L9_Back_Btn, "Panel9", 340, 270, 66, kPageWizard8021x)},
+    {NAV_BUTTON(L9_Save_Btn, "Panel9", 414, 270, 80, kPageWizardDone)},
+    {NAV_BUTTON(L9_Exit_Btn, "Panel9", 500, 270, 66, kPageProfile)},
 
     {PAGE(Panel10, kPageLeft), 9, false, kParentFont},
     {VCL_FIELD(TMain_Form, TImage, L10_IMG_01), "Panel10", {0, 0, 595, 317}, "", 0, true, kParentFont},
+    {CAPTION("L10_Item_1", "Panel10", 60, 120, 400, "Your network has been configured successfully!")},
     {FIELD_BUTTON(L10_actnow_Btn, "Panel10", 120, 270, 107)},
     {FIELD_BUTTON(L10_actlater_Btn, "Panel10", 300, 270, 107)},
 
@@ -291,7 +378,7 @@ const ControlSpec kControls[] = {
     {VCL_FIELD(TMain_Form, TPageControl, PageControl1), "", {0, 432, 17, 25}, "", 0, false, kParentFont},
     {"TabSheet1", &CreateComponent<TTabSheet>, "PageControl1", {0, 0, 17, 25}, "Main", 0, true, kParentFont},
     {VCL_FIELD(TMain_Form, TLabel, Label1), "TabSheet1", {0, 0, 17, 13}, "", 0, true, kParentFont},
-    {"TabSheet2",
+    {"Profile_Table",
      &CreateComponent<TTabSheet>,
      "PageControl1",
      {0, 0, 17, 25},
@@ -299,6 +386,11 @@ const ControlSpec kControls[] = {
      0,
      false,
      kParentFont},
+    {FIELD(TButton, Add_Profile_btn, "Profile_Table", 8, 8, 75, 25, true)},
+    {FIELD(TButton, Remove_Profile_btn, "Profile_Table", 8, 36, 75, 25, true)},
+    {FIELD(TButton, Pro_Config_btn, "Profile_Table", 8, 64, 75, 25, true)},
+    {FIELD(TButton, Profile_Connect, "Profile_Table", 8, 92, 75, 25, true)},
+    {FIELD(TButton, Edit_Profile_btn, "Profile_Table", 8, 120, 75, 25, true)},
     {"Advanced_Table",
      &CreateComponent<TTabSheet>,
      "PageControl1",
@@ -825,6 +917,11 @@ const ControlSpec kControls[] = {
 #undef SKIN_BUTTON
 #undef FIELD_BUTTON
 #undef TIMER
+#undef NAV_BUTTON
+#undef CAPTION
+#undef FIELD
+#undef LABEL_FIELD
+#undef DROP_DOWN
 #undef VALUE
 #undef HIDDEN_VALUE
 #undef BAR
@@ -863,6 +960,48 @@ const EventSpec<TMain_Form> kEvents[] = {
     {"Scanlist", EventKind::OnClick, &TMain_Form::ScanlistClick},
     {"Scanlist", EventKind::OnDblClick, &TMain_Form::ScanlistDblClick},
     {"TrayIcon", EventKind::OnClick, &TMain_Form::TrayIconClick},
+    {"ProfileTimer", EventKind::OnTimer, &TMain_Form::ProfileTimerTimer},
+    {"Profilelist", EventKind::OnClick, &TMain_Form::ProfilelistClick},
+    {"Profilelist", EventKind::OnDblClick, &TMain_Form::ProfilelistDblClick},
+    {"L03_Connect_BTN", EventKind::OnClick, &TMain_Form::L03_Connect_BTNClick},
+    {"L03_Add_BTN", EventKind::OnClick, &TMain_Form::L03_Add_BTNClick},
+    {"L03_Delete_BTN", EventKind::OnClick, &TMain_Form::L03_Delete_BTNClick},
+    {"L03_Edit_BTN", EventKind::OnClick, &TMain_Form::L03_Edit_BTNClick},
+    {"Add_Profile_btn", EventKind::OnClick, &TMain_Form::Add_Profile_btnClick},
+    {"Remove_Profile_btn", EventKind::OnClick, &TMain_Form::Remove_Profile_btnClick},
+    {"Pro_Config_btn", EventKind::OnClick, &TMain_Form::Pro_Config_btnClick},
+    {"Profile_Connect", EventKind::OnClick, &TMain_Form::Profile_ConnectClick},
+    {"Edit_Profile_btn", EventKind::OnClick, &TMain_Form::Edit_Profile_btnClick},
+    {"L05_Scan_BTN", EventKind::OnClick, &TMain_Form::L05_Scan_BTNClick},
+    {"L5_Select_BTN", EventKind::OnClick, &TMain_Form::L5_Select_BTNClick},
+    {"Infra_check", EventKind::OnClick, &TMain_Form::Infra_checkClick},
+    {"Adhoc_check", EventKind::OnClick, &TMain_Form::Adhoc_checkClick},
+    {"L5_Next_BTN", EventKind::OnClick, &TMain_Form::L5_Next_BTNClick},
+    {"L5_Exit_BTN", EventKind::OnClick, &TMain_Form::L5_Exit_BTNClick},
+    {"Authentication", EventKind::OnSelect, &TMain_Form::AuthenticationSelect},
+    {"L6_Next_Btn", EventKind::OnClick, &TMain_Form::L6_Next_BtnClick},
+    {"L6_Back_Btn", EventKind::OnClick, &TMain_Form::L6_Back_BtnClick},
+    {"L6_Exit_Btn", EventKind::OnClick, &TMain_Form::L6_Exit_BtnClick},
+    {"Key_Length", EventKind::OnChange, &TMain_Form::Key_LengthChange},
+    {"Passphrase", EventKind::OnChange, &TMain_Form::PassphraseChange},
+    {"Key_Index", EventKind::OnSelect, &TMain_Form::Key_IndexSelect},
+    {"Encryption", EventKind::OnSelect, &TMain_Form::EncryptionSelect},
+    {"Encryption2", EventKind::OnSelect, &TMain_Form::EncryptionSelect},
+    {"L07_Next_Btn", EventKind::OnClick, &TMain_Form::L07_Next_BtnClick},
+    {"L07_Back_Btn", EventKind::OnClick, &TMain_Form::L07_Back_BtnClick},
+    {"L07_Exit_Btn", EventKind::OnClick, &TMain_Form::L07_Exit_BtnClick},
+    {"Pro_8021x_EAPType", EventKind::OnSelect, &TMain_Form::Pro_8021x_EAPTypeSelect},
+    {"Pro_8021x_Tunnel", EventKind::OnSelect, &TMain_Form::Pro_8021x_TunnelSelect},
+    {"Pro_8021x_cer", EventKind::OnDropDown, &TMain_Form::Pro_8021x_cerDropDown},
+    {"Pro_8021x_username", EventKind::OnChange, &TMain_Form::Pro_8021x_usernameChange},
+    {"L8_Next_Btn", EventKind::OnClick, &TMain_Form::L8_Next_BtnClick},
+    {"L8_Back_Btn", EventKind::OnClick, &TMain_Form::L8_Back_BtnClick},
+    {"L8_Exit_Btn", EventKind::OnClick, &TMain_Form::L8_Exit_BtnClick},
+    {"L9_Back_Btn", EventKind::OnClick, &TMain_Form::L9_Back_BtnClick},
+    {"L9_Save_Btn", EventKind::OnClick, &TMain_Form::L9_Save_BtnClick},
+    {"L9_Exit_Btn", EventKind::OnClick, &TMain_Form::L9_Exit_BtnClick},
+    {"L10_actnow_Btn", EventKind::OnClick, &TMain_Form::L10_actnow_BtnClick},
+    {"L10_actlater_Btn", EventKind::OnClick, &TMain_Form::L10_actlater_BtnClick},
     {"Information_timer", EventKind::OnTimer, &TMain_Form::Information_timerTimer},
     {"TrayIcon_Timer", EventKind::OnTimer, &TMain_Form::TrayIcon_TimerTimer},
     {"Formactivetimer", EventKind::OnTimer, &TMain_Form::FormactivetimerTimer},
@@ -887,6 +1026,11 @@ TMain_Form::TMain_Form(TComponent* AOwner) : TForm(AOwner) {
     Cardfindtimer->Interval = kCardPollMs;
     Profile_name->MaxLength = kWizardEntryMaxLength;
     net_ssid->MaxLength = kWizardEntryMaxLength;
+    for (TEdit* edit : {Pro_8021x_username, Pro_8021x_Identity, Pro_8021x_password})
+        edit->MaxLength = kWizardEntryMaxLength;
+    for (TEdit* key : {Net_Key_1, Net_Key_2, Net_Key_3, Net_Key_4})
+        key->MaxLength = kKeyEditMaxLength;
+    Cert_Check->Enabled = false;
     Item_Chang_1->Transparent = true;
     Item_Chang_2->Transparent = true;
     Item_Chang_3->Transparent = true;

@@ -3,7 +3,6 @@
 #include "classic/core/startup_rules.h"
 #include "classic/core/survey_rows.h"
 #include "classic/shell/classic_globals.h"
-#include "classic/shell/configure_selected_network.h"
 #include "classic/shell/main_form.h"
 #include "classic/shell/site_survey.h"
 #include "classic/shell/ssid_box.h"
@@ -145,7 +144,7 @@ void TMain_Form::L02_Conn_BtnClick(TObject* Sender) {
     std::memcpy(record->Ssid, g_selSsid.data(), std::min(g_selSsid.size(), kMaxSsidLength));
     if (!g_wizardEditing)
         ResetWizardEntries();
-    ConfigureSelectedNetwork(*this);
+    ConfigureSelectedNetwork();
 }
 
 void TMain_Form::SortScanlistBySignal() {

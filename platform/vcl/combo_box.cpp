@@ -73,13 +73,26 @@ void TComboBox::SetItemIndex(const int& index) {
 void TComboBox::CommandNotification(WORD code) {
     if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE)
         GuardedCall(OnChange, this);
+    if (code == CBN_SELCHANGE)
+        GuardedCall(OnSelect, this);
+    if (code == CBN_DROPDOWN)
+        GuardedCall(OnDropDown, this);
 }
 
 bool TComboBox::SetEvent(EventKind kind, TNotifyEvent handler) {
-    if (kind != EventKind::OnChange)
+    switch (kind) {
+    case EventKind::OnChange:
+        OnChange = std::move(handler);
+        return true;
+    case EventKind::OnSelect:
+        OnSelect = std::move(handler);
+        return true;
+    case EventKind::OnDropDown:
+        OnDropDown = std::move(handler);
+        return true;
+    default:
         return TWinControl::SetEvent(kind, std::move(handler));
-    OnChange = std::move(handler);
-    return true;
+    }
 }
 
 } // namespace sv::vcl

@@ -1,5 +1,6 @@
 // TComboBox: a combo box (class "TComboBox"). Setting ItemIndex in code fires nothing; a
-// selection or typing by the user fires OnChange.
+// selection by the user fires OnChange, then OnSelect; typing fires OnChange; opening the list
+// fires OnDropDown.
 #pragma once
 
 #include "platform/vcl/win_control.h"
@@ -44,6 +45,8 @@ public:
     TComboBoxStyle Style = TComboBoxStyle::csDropDown;
 
     TNotifyEvent OnChange;
+    TNotifyEvent OnSelect;
+    TNotifyEvent OnDropDown;
     bool SetEvent(EventKind kind, TNotifyEvent handler) override;
     void CommandNotification(WORD code) override;
 

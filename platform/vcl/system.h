@@ -32,6 +32,8 @@ enum class EventKind {
     OnMouseEnter,
     OnMouseLeave,
     OnClose,
+    OnSelect,
+    OnDropDown,
 };
 
 class Exception : public std::exception {

@@ -89,17 +89,17 @@ TEST(ProfilePageRulesTest, WizardChoicesAndPages) {
     struct Case {
         const char* choice;
         const char* cipher;
-        WizardPageNumber entries, next;
+        ClassicPage entries, next;
         const char* refusal;
     } cases[] = {
-        {"DISABLE", "Open", kPageSecurity, kPageConfirm, ""},
-        {"WEP", "Open", kPageKeys, kPageKeys, ""},
-        {"WPA-PSK", "TKIP", kPageKeys, kPageKeys, "Sorry, Not support WPA-PSK for Ad-Hoc mode!"},
-        {"WPA2-PSK", "AES", kPageKeys, kPageKeys, "Sorry, Not support WPA2-PSK for Ad-Hoc mode!"},
-        {"WPA-None", "", kPageKeys, kPageKeys, ""},
-        {"WPA", "TKIP", kPageDot1x, kPageDot1x, "Sorry, Not support WPA for Ad-Hoc mode!"},
-        {"WPA2", "AES", kPageDot1x, kPageDot1x, "Sorry, Not support WPA2 for Ad-Hoc mode!"},
-        {"802.1x", "WEP", kPageDot1x, kPageDot1x, ""},
+        {"DISABLE", "Open", kPageWizardSecurity, kPageWizardConfirm, ""},
+        {"WEP", "Open", kPageWizardKeys, kPageWizardKeys, ""},
+        {"WPA-PSK", "TKIP", kPageWizardKeys, kPageWizardKeys, "Sorry, Not support WPA-PSK for Ad-Hoc mode!"},
+        {"WPA2-PSK", "AES", kPageWizardKeys, kPageWizardKeys, "Sorry, Not support WPA2-PSK for Ad-Hoc mode!"},
+        {"WPA-None", "", kPageWizardKeys, kPageWizardKeys, ""},
+        {"WPA", "TKIP", kPageWizard8021x, kPageWizard8021x, "Sorry, Not support WPA for Ad-Hoc mode!"},
+        {"WPA2", "AES", kPageWizard8021x, kPageWizard8021x, "Sorry, Not support WPA2 for Ad-Hoc mode!"},
+        {"802.1x", "WEP", kPageWizard8021x, kPageWizard8021x, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CipherOfSecurityChoice(c.choice, captions), c.cipher) << c.choice;

@@ -32,6 +32,8 @@ const EventSpec<TTestForm> kEvents[] = {
     {"Radio1", EventKind::OnClick, &TTestForm::Radio1Click},
     {"Radio2", EventKind::OnClick, &TTestForm::Radio2Click},
     {"Combo1", EventKind::OnChange, &TTestForm::Combo1Change},
+    {"Combo1", EventKind::OnSelect, &TTestForm::Combo1Select},
+    {"Combo1", EventKind::OnDropDown, &TTestForm::Combo1DropDown},
     {"Label1", EventKind::OnClick, &TTestForm::Label1Click},
 };
 
@@ -80,6 +82,12 @@ void TTestForm::Radio2Click(TObject* Sender) {
 }
 void TTestForm::Combo1Change(TObject* Sender) {
     Record(Sender, "OnChange");
+}
+void TTestForm::Combo1Select(TObject* Sender) {
+    Record(Sender, "OnSelect");
+}
+void TTestForm::Combo1DropDown(TObject* Sender) {
+    Record(Sender, "OnDropDown");
 }
 void TTestForm::Label1Click(TObject* Sender) {
     Record(Sender, "OnClick");

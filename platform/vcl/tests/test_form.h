@@ -34,6 +34,8 @@ public:
     void Radio1Click(TObject* Sender);
     void Radio2Click(TObject* Sender);
     void Combo1Change(TObject* Sender);
+    void Combo1Select(TObject* Sender);
+    void Combo1DropDown(TObject* Sender);
     void Label1Click(TObject* Sender);
 
     std::vector<std::string> events;
