@@ -4,6 +4,7 @@
 
 #include "classic/core/page_table.h"
 #include "classic/shell/classic_globals.h"
+#include "classic/shell/profile_list.h"
 #include "classic/shell/tray_pictures.h"
 
 using namespace sv::vcl;
@@ -1045,6 +1046,7 @@ TMain_Form::TMain_Form(TComponent* AOwner) : TForm(AOwner) {
     WireImageButtons();
     SetupAdapterPage();
     WireSiteSurvey();
+    WireProfileList(*this);
     // Pictures lie under everything else of their parent.
     for (TControl* picture : {static_cast<TControl*>(ImageEx1), static_cast<TControl*>(L1_IMG_01),
                               static_cast<TControl*>(L2_IMG_01), static_cast<TControl*>(L3_IMG_01),

@@ -8,8 +8,6 @@
 #include "classic/shell/link_info_refresh.h"
 #include "common/secure_wipe.h"
 
-#include <commctrl.h>
-
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -20,8 +18,6 @@ namespace {
 
 // A renew worker sleeps 500 ms between its looks at the flag.
 constexpr unsigned kRenewWorkersEndMs = 3000;
-// A row's sub-item holds the name up to the first CR LF.
-constexpr const char* kRowNameEnd = "\r\n";
 
 std::string FieldText(const char* field, size_t size) {
     return std::string(field, strnlen(field, size));
@@ -29,23 +25,62 @@ std::string FieldText(const char* field, size_t size) {
 
 } // namespace
 
-int ProfileRowImage(bool infrastructure, bool privacy) {
-    return (infrastructure ? 0 : 2) + (privacy ? 1 : 0);
+StoredProfileTable::StoredProfileTable() : records(kMaxProfiles) {
+    records.resize(size_t(LoadProfileTable(records.data(), kMaxProfiles)));
+}
+
+StoredProfileTable::~StoredProfileTable() {
+    WipeSecretBytes(records.data(), records.size() * sizeof(ProfileRecord));
 }
 
 void RefreshProfileList(TMain_Form& form) {
-    std::vector<ProfileRecord> table(kMaxProfiles);
-    const int count = LoadProfileTable(table.data(), kMaxProfiles);
+    const StoredProfileTable table;
     form.Profilelist->Clear();
-    for (int i = 0; i < count; ++i) {
-        const ProfileRecord& record = table[size_t(i)];
+    for (const ProfileRecord& record : table.records) {
         TListItem row;
-        row.ImageIndex = ProfileRowImage(record.Flags.Infrastructure(), record.Flags.Privacy());
+        row.ImageIndex = ProfileRowImage(record.Flags);
         row.SubItems = {FieldText(record.ProfileName, sizeof record.ProfileName),
                         FieldText(record.Ssid, sizeof record.Ssid)};
         form.Profilelist->AddItem(row);
     }
-    WipeSecretBytes(table.data(), table.size() * sizeof(ProfileRecord));
+}
+
+void WireProfileList(TMain_Form& form) {
+    form.Profilelist->OnCustomDrawItem = [&form](TObject* sender, int item, COLORREF& background) {
+        form.ProfilelistCustomDrawItem(sender, item, background);
+    };
+}
+
+void ShowFirstProfileRow(TMain_Form& form) {
+    if (form.Profilelist->ItemCount() == 0)
+        return;
+    form.Profilelist->Select(0);
+    form.ShowProfileInfo();
+}
+
+void RemoveSelectedProfileRow(TMain_Form& form) {
+    const int row = form.Profilelist->Selected();
+    if (row >= 0)
+        form.Profilelist->Delete(row);
+}
+
+bool ProfileRowName(const TListView& list, int row, std::string& name) {
+    if (row < 0 || row >= list.ItemCount())
+        return false;
+    const TListItem& item = list.Item(row);
+    if (item.SubItems.empty())
+        return false;
+    name = item.SubItems[0];
+    return true;
+}
+
+ProfileCaptions ReadProfileCaptions(const TMain_Form& form) {
+    ProfileCaptions captions;
+    captions.infrastructure = form.Text("Label104");
+    captions.adHoc = form.Text("Label105");
+    captions.automatic = form.Text("Label112");
+    captions.disabled = form.Text("Label107");
+    return captions;
 }
 
 ClassicProfileTexts ReadClassicProfileTexts(const TMain_Form& form) {
@@ -59,20 +94,11 @@ ClassicProfileTexts ReadClassicProfileTexts(const TMain_Form& form) {
 }
 
 bool MainFormProfileView::SelectedProfileName(std::string& name) {
-    const int row = m_form.Profilelist->Selected();
-    if (row < 0 || row >= m_form.Profilelist->ItemCount())
-        return false;
-    const TListItem& item = m_form.Profilelist->Item(row);
-    if (item.SubItems.empty())
-        return false;
-    name = item.SubItems[0].substr(0, item.SubItems[0].find(kRowNameEnd));
-    return true;
+    return ProfileRowName(*m_form.Profilelist, m_form.Profilelist->Selected(), name);
 }
 
 void MainFormProfileView::RemoveSelectedRow() {
-    const int row = m_form.Profilelist->Selected();
-    if (row >= 0)
-        m_form.Profilelist->Delete(row);
+    RemoveSelectedProfileRow(m_form);
 }
 
 void MainFormProfileView::RefreshProfileList() {
@@ -80,12 +106,18 @@ void MainFormProfileView::RefreshProfileList() {
 }
 
 void MainFormProfileView::SelectFirstRowAndShowInfo() {
-    if (m_form.Profilelist->ItemCount() == 0)
-        return;
-    LVITEMA state{};
-    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    state.state = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageA(m_form.Profilelist->Handle(), LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&state));
+    ShowFirstProfileRow(m_form);
+}
+
+void MainFormProfileView::ClearProfileInfo() {
+    for (TLabel* label : {m_form.profile_ntshow, m_form.profile_ssidshow, m_form.profile_chshow,
+                          m_form.profile_aushow, m_form.profile_tfshow})
+        label->Caption = "";
+}
+
+void MainFormProfileView::SetWizardNameAndSsid(const std::string& name, const std::string& ssid) {
+    m_form.Profile_name->Text = name;
+    m_form.net_ssid->Text = ssid;
 }
 
 bool MainFormProfileView::MediaConnected() {

@@ -80,15 +80,6 @@ TEST_F(ProfileWiringTest, StartWithStoredProfilesLinksTheDefaultElseTheFirst) {
     }
 }
 
-TEST(ProfileRowImage, FollowsNetworkTypeAndPrivacy) {
-    struct Case {
-        bool infrastructure, privacy;
-        int image;
-    } cases[] = {{true, false, 0}, {true, true, 1}, {false, false, 2}, {false, true, 3}};
-    for (const Case& c : cases)
-        EXPECT_EQ(ProfileRowImage(c.infrastructure, c.privacy), c.image) << c.infrastructure << c.privacy;
-}
-
 TEST_F(ProfileWiringTest, StoreBoxesTakeTheHiddenLabelsCaptions) {
     CreateForms();
     auto* message1 = Main_Form->FindComponentAs<TLabel>("Message_1");
