@@ -72,7 +72,8 @@ void ConnectSelectedRow(TMain_Form& form) {
     ProfileRecord record{};
     WipeOnExit wipe(record);
     SetProfileText(record.ProfileName, name.c_str());
-    std::memcpy(g_workProfile, &record, kClassicProfileRecordSize);
+    if (g_workProfile)
+        std::memcpy(g_workProfile, &record, kClassicProfileRecordSize);
     SV_Disassociate();
     ConnectStoredProfile(record);
     RemoveSelectedProfileRow(form);

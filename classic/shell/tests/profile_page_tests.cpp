@@ -120,6 +120,9 @@ protected:
 
 TEST_F(ProfilePageTest, EmptyStoreGivesAnEmptyListAndThePanelKeepsItsTexts) {
     Start({});
+    // The start-up's "ANY" fall-back named the wizard's fields after itself.
+    EXPECT_EQ(Main_Form->Profile_name->Text.Get(), "ANY");
+    EXPECT_EQ(Main_Form->net_ssid->Text.Get(), "ANY");
     Main_Form->profile_ssidshow->Caption = "kept";
     g_profileListDirty = 1;
     Tick();
@@ -323,6 +326,16 @@ TEST_F(ProfilePageTest, DeleteTheDefaultFirstOfThreeMakesTheSecondDefault) {
     Tick();
     EXPECT_EQ(ListColumn(0), (Names{"B", "C"}));
     EXPECT_EQ(HighlightedRow(), 0);
+}
+
+TEST_F(ProfilePageTest, DeletingTheOnlyProfileEmptiesThePanel) {
+    Start({ClassicRecord("A", "A")});
+    ASSERT_EQ(Panel(), (Names{"Infrastructure ", "A", "Auto", "DISABLE", "Auto"}));
+    m_boxes->QueueAnswer(IDYES);
+    Main_Form->L03_Delete_BTNClick(Main_Form->L03_Delete_BTN);
+    EXPECT_EQ(StoredNames(), Names{});
+    EXPECT_EQ(Main_Form->Profilelist->ItemCount(), 0);
+    EXPECT_EQ(Panel(), (Names{"", "", "", "", ""}));
 }
 
 TEST_F(ProfilePageTest, DeleteWithoutSelectionReportsItAndKeepsTheStore) {
