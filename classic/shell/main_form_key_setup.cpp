@@ -71,7 +71,6 @@ void TMain_Form::SetupKeyPage() {
     TEdit* keys[] = {Net_Key_1, Net_Key_2, Net_Key_3, Net_Key_4};
     TLabel* keyLabels[] = {L7_Item_5_1, L7_Item_5_2, L7_Item_5_3, L7_Item_5_4};
     WorkFlags().SetDot1x(false);
-    Encryption->Items.Clear();
     if (!g_wizardEditing) {
         for (TEdit* edit : {Net_Key_1, Net_Key_2, Net_Key_3, Net_Key_4, Passphrase, Pro_8021x_username,
                             Pro_8021x_Identity, Pro_8021x_password})

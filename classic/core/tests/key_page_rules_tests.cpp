@@ -22,129 +22,66 @@ EncryptionChoice Choice(const char* security, bool infrastructure, const char* c
     return choice;
 }
 
+// A list's items joined by "|".
+std::string Joined(const Items& items) {
+    std::string joined;
+    for (const std::string& item : items)
+        joined += (joined.empty() ? "" : "|") + item;
+    return joined;
+}
+
 TEST(KeyPageRulesTest, EncryptionListsTable) {
-    const Items none;
-    const Items tkipAes{"TKIP", "AES"};
+    using R = KeyPageRows;
     struct Case {
         const char* what;
         EncryptionChoice choice;
-        Items encryption;
+        const char* encryption;
         int encryptionIndex;
-        bool encryption2Filled;
-        Items encryption2;
+        const char* encryption2; // nullptr: left as it is
         int encryption2Index;
         bool dot1x;
         int kind;
         KeyPageRows rows;
     } cases[] = {
-        {"disabled",
-         Choice("DISABLE", true, "DISABLE"),
-         {"Open"},
-         0,
-         false,
-         none,
-         -1,
-         false,
-         -1,
-         KeyPageRows::Unchanged},
-        {"disabled adding shared: past the one item",
-         Choice("DISABLE", true, "Shared", true),
-         {"Open"},
-         -1,
-         false,
-         none,
-         -1,
-         false,
-         -1,
-         KeyPageRows::Unchanged},
-        {"WEP infrastructure",
-         Choice("WEP", true, "Shared"),
-         {"Open", "Shared"},
-         0,
-         false,
-         none,
-         -1,
-         false,
-         -1,
-         KeyPageRows::WepInfrastructure},
-        {"WEP infrastructure editing shared",
-         Choice("WEP", true, "Shared", false, true),
-         {"Open", "Shared"},
-         1,
-         false,
-         none,
-         -1,
-         false,
-         -1,
-         KeyPageRows::WepInfrastructure},
-        {"WEP ad hoc editing shared",
-         Choice("WEP", false, "Shared", false, true),
-         {"Open"},
-         0,
-         false,
-         none,
-         -1,
-         false,
-         -1,
-         KeyPageRows::WepAdHoc},
-        {"WPA-PSK infrastructure", Choice("WPA-PSK", true, "AES"), tkipAes, 0, false, none, -1, false, -1,
-         KeyPageRows::PreSharedKey},
-        {"WPA-PSK after a survey link", Choice("WPA-PSK", true, "AES", false, false, true), tkipAes, 1, false,
-         none, -1, false, -1, KeyPageRows::PreSharedKey},
-        {"WPA-PSK adding, other cipher", Choice("WPA-PSK", true, "WEP", true), tkipAes, 0, false, none, -1,
-         false, -1, KeyPageRows::PreSharedKey},
-        {"WPA-None ad hoc",
-         Choice("WPA-None", false, "AES", true),
-         {"TKIP"},
-         0,
-         false,
-         none,
-         -1,
-         false,
-         -1,
-         KeyPageRows::Unchanged},
-        {"WPA2-PSK infrastructure", Choice("WPA2-PSK", true, "TKIP"), tkipAes, 1, false, none, -1, false, 0,
-         KeyPageRows::PreSharedKey},
-        {"WPA2-PSK editing TKIP", Choice("WPA2-PSK", true, "TKIP", false, true), tkipAes, 0, false, none, -1,
-         false, 0, KeyPageRows::PreSharedKey},
-        {"WPA2-PSK ad hoc",
-         Choice("WPA2-PSK", false, "TKIP", true),
-         {"AES"},
-         0,
-         false,
-         none,
-         -1,
-         false,
-         0,
-         KeyPageRows::PreSharedKey},
-        {"WPA", Choice("WPA", true, "AES"), none, -1, true, tkipAes, 0, true, kDot1xWpa,
-         KeyPageRows::Unchanged},
-        {"WPA adding AES", Choice("WPA", true, "AES", true), none, -1, true, tkipAes, 1, true, kDot1xWpa,
-         KeyPageRows::Unchanged},
-        {"WPA2", Choice("WPA2", true, "TKIP"), none, -1, true, tkipAes, 1, true, kDot1xWpa2,
-         KeyPageRows::Unchanged},
-        {"WPA2 editing TKIP", Choice("WPA2", true, "TKIP", false, true), none, -1, true, tkipAes, 0, true,
-         kDot1xWpa2, KeyPageRows::Unchanged},
-        {"802.1x",
-         Choice("802.1x", true, "WEP"),
-         none,
-         -1,
-         true,
-         {"WEP"},
-         0,
-         true,
-         kDot1xWep,
-         KeyPageRows::Unchanged},
-        {"unknown", Choice("Unknown", true, ""), none, -1, false, none, -1, false, -1,
-         KeyPageRows::Unchanged},
+        {"disabled", Choice("DISABLE", true, "DISABLE"), "Open", 0, nullptr, -1, false, -1, R::Unchanged},
+        {"disabled adding shared: past the one item", Choice("DISABLE", true, "Shared", true), "Open", -1,
+         nullptr, -1, false, -1, R::Unchanged},
+        {"WEP infrastructure", Choice("WEP", true, "Shared"), "Open|Shared", 0, nullptr, -1, false, -1,
+         R::WepInfrastructure},
+        {"WEP infrastructure editing shared", Choice("WEP", true, "Shared", false, true), "Open|Shared", 1,
+         nullptr, -1, false, -1, R::WepInfrastructure},
+        {"WEP ad hoc editing shared", Choice("WEP", false, "Shared", false, true), "Open", 0, nullptr, -1,
+         false, -1, R::WepAdHoc},
+        {"WPA-PSK infrastructure", Choice("WPA-PSK", true, "AES"), "TKIP|AES", 0, nullptr, -1, false, -1,
+         R::PreSharedKey},
+        {"WPA-PSK after a survey link", Choice("WPA-PSK", true, "AES", false, false, true), "TKIP|AES", 1,
+         nullptr, -1, false, -1, R::PreSharedKey},
+        {"WPA-PSK adding, other cipher", Choice("WPA-PSK", true, "WEP", true), "TKIP|AES", 0, nullptr, -1,
+         false, -1, R::PreSharedKey},
+        {"WPA-None ad hoc", Choice("WPA-None", false, "AES", true), "TKIP", 0, nullptr, -1, false, -1,
+         R::Unchanged},
+        {"WPA2-PSK infrastructure", Choice("WPA2-PSK", true, "TKIP"), "TKIP|AES", 1, nullptr, -1, false, 0,
+         R::PreSharedKey},
+        {"WPA2-PSK editing TKIP", Choice("WPA2-PSK", true, "TKIP", false, true), "TKIP|AES", 0, nullptr, -1,
+         false, 0, R::PreSharedKey},
+        {"WPA2-PSK ad hoc", Choice("WPA2-PSK", false, "TKIP", true), "AES", 0, nullptr, -1, false, 0,
+         R::PreSharedKey},
+        {"WPA", Choice("WPA", true, "AES"), "", -1, "TKIP|AES", 0, true, kDot1xWpa, R::Unchanged},
+        {"WPA adding AES", Choice("WPA", true, "AES", true), "", -1, "TKIP|AES", 1, true, kDot1xWpa,
+         R::Unchanged},
+        {"WPA2", Choice("WPA2", true, "TKIP"), "", -1, "TKIP|AES", 1, true, kDot1xWpa2, R::Unchanged},
+        {"WPA2 editing TKIP", Choice("WPA2", true, "TKIP", false, true), "", -1, "TKIP|AES", 0, true,
+         kDot1xWpa2, R::Unchanged},
+        {"802.1x", Choice("802.1x", true, "WEP"), "", -1, "WEP", 0, true, kDot1xWep, R::Unchanged},
+        {"unknown", Choice("Unknown", true, ""), "", -1, nullptr, -1, false, -1, R::Unchanged},
     };
     for (const Case& c : cases) {
         const EncryptionLists plan = PlanEncryptionLists(c.choice);
         EXPECT_TRUE(plan.encryption.filled) << c.what;
-        EXPECT_EQ(plan.encryption.items, c.encryption) << c.what;
+        EXPECT_EQ(Joined(plan.encryption.items), c.encryption) << c.what;
         EXPECT_EQ(plan.encryption.index, c.encryptionIndex) << c.what;
-        EXPECT_EQ(plan.encryption2.filled, c.encryption2Filled) << c.what;
-        EXPECT_EQ(plan.encryption2.items, c.encryption2) << c.what;
+        EXPECT_EQ(plan.encryption2.filled, c.encryption2 != nullptr) << c.what;
+        EXPECT_EQ(Joined(plan.encryption2.items), c.encryption2 ? c.encryption2 : "") << c.what;
         EXPECT_EQ(plan.encryption2.index, c.encryption2Index) << c.what;
         EXPECT_EQ(plan.dot1x, c.dot1x) << c.what;
         EXPECT_EQ(plan.dot1xKind, c.kind) << c.what;

@@ -68,6 +68,12 @@ protected:
             items.push_back(list->Items[i]);
         return items;
     }
+    static std::string Joined(TComboBox* list) {
+        std::string joined;
+        for (const std::string& item : ItemsOf(list))
+            joined += (joined.empty() ? "" : "|") + item;
+        return joined;
+    }
     std::vector<std::string> KeyTexts() const {
         return {f->Net_Key_1->Text, f->Net_Key_2->Text, f->Net_Key_3->Text, f->Net_Key_4->Text};
     }
@@ -97,15 +103,15 @@ protected:
 };
 
 TEST_F(KeyPagesTest, SetupKeyPagePerSecurityType) {
-    using Items = std::vector<std::string>;
+    // Lists as their items joined by "|".
     struct Case {
         const char* security;
         bool infrastructure;
         const char* cipher;
         bool adding;
-        Items encryption;
+        const char* encryption;
         int encryptionIndex;
-        Items encryption2;
+        const char* encryption2; // nullptr: not filled
         int encryption2Index;
         bool encryptionRow; // L7_Item_2 and Encryption shown
         bool keyRows;       // Key_Length, Key_Index and Net_Key_1 shown
@@ -114,104 +120,20 @@ TEST_F(KeyPagesTest, SetupKeyPagePerSecurityType) {
         const char* item3;
         uint32_t dot1xBits; // bit 4 and the kind bits 5-7
     } cases[] = {
-        {"WEP",
-         true,
-         "Shared",
-         false,
-         {"Open", "Shared"},
-         0,
-         {},
-         -1,
-         true,
-         true,
-         129,
-         "Authentication Type:",
-         "Pass Phrase :",
-         0},
-        {"WEP",
-         false,
-         "Open",
-         false,
-         {"Open"},
-         0,
-         {},
-         -1,
-         false,
-         true,
-         104,
-         "Authentication Type:",
-         "Pass Phrase :",
-         0},
-        {"WPA-PSK",
-         true,
-         "AES",
-         true,
-         {"TKIP", "AES"},
-         1,
-         {},
-         -1,
-         true,
-         false,
-         104,
-         "Encryption Type:",
-         "Pre-Shared Key :",
-         0},
-        {"WPA2-PSK",
-         true,
-         "",
-         false,
-         {"TKIP", "AES"},
-         1,
-         {},
-         -1,
-         true,
-         false,
-         104,
-         "Encryption Type:",
-         "Pre-Shared Key :",
-         0},
-        {"WPA",
-         true,
-         "AES",
-         true,
-         {},
-         -1,
-         {"TKIP", "AES"},
-         1,
-         true,
-         true,
-         129,
-         "Encryption Type:",
-         "Pass Phrase :",
-         0x10},
-        {"WPA2",
-         true,
-         "",
-         false,
-         {},
-         -1,
-         {"TKIP", "AES"},
-         1,
-         true,
-         true,
-         129,
-         "Encryption Type:",
-         "Pass Phrase :",
-         0x30},
-        {"802.1x",
-         true,
-         "",
-         false,
-         {},
-         -1,
-         {"WEP"},
-         0,
-         true,
-         true,
-         129,
-         "Encryption Type:",
-         "Pass Phrase :",
-         0x50},
+        {"WEP", true, "Shared", false, "Open|Shared", 0, nullptr, -1, true, true, 129,
+         "Authentication Type:", "Pass Phrase :", 0},
+        {"WEP", false, "Open", false, "Open", 0, nullptr, -1, false, true, 104,
+         "Authentication Type:", "Pass Phrase :", 0},
+        {"WPA-PSK", true, "AES", true, "TKIP|AES", 1, nullptr, -1, true, false, 104,
+         "Encryption Type:", "Pre-Shared Key :", 0},
+        {"WPA2-PSK", true, "", false, "TKIP|AES", 1, nullptr, -1, true, false, 104,
+         "Encryption Type:", "Pre-Shared Key :", 0},
+        {"WPA", true, "AES", true, "", -1, "TKIP|AES", 1, true, true, 129,
+         "Encryption Type:", "Pass Phrase :", 0x10},
+        {"WPA2", true, "", false, "", -1, "TKIP|AES", 1, true, true, 129,
+         "Encryption Type:", "Pass Phrase :", 0x30},
+        {"802.1x", true, "", false, "", -1, "WEP", 0, true, true, 129,
+         "Encryption Type:", "Pass Phrase :", 0x50},
     };
     for (const Case& c : cases) {
         const std::string what = std::string(c.security) + (c.infrastructure ? " infrastructure" : " ad hoc");
@@ -227,10 +149,10 @@ TEST_F(KeyPagesTest, SetupKeyPagePerSecurityType) {
         g_wizardAdding = c.adding;
         f->Net_Key_1->Text = "stale";
         f->SetupKeyPage();
-        EXPECT_EQ(ItemsOf(f->Encryption), c.encryption) << what;
+        EXPECT_EQ(Joined(f->Encryption), c.encryption) << what;
         EXPECT_EQ(f->Encryption->ItemIndex.Get(), c.encryptionIndex) << what;
-        if (!c.encryption2.empty()) {
-            EXPECT_EQ(ItemsOf(f->Encryption2), c.encryption2) << what;
+        if (c.encryption2) {
+            EXPECT_EQ(Joined(f->Encryption2), c.encryption2) << what;
             EXPECT_EQ(f->Encryption2->ItemIndex.Get(), c.encryption2Index) << what;
         }
         EXPECT_EQ(f->L7_Item_2->Visible.Get(), c.encryptionRow) << what;
