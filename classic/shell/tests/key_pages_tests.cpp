@@ -226,6 +226,37 @@ TEST_F(KeyPagesTest, EditingKeepsTheEntries) {
     EXPECT_EQ(f->Encryption->Text.Get(), "AES");
 }
 
+TEST_F(KeyPagesTest, WepEntriesForOpenAndSharedWhenEditing) {
+    struct Case {
+        int encryptionItem; // "Open", "Shared"
+        bool editing;
+        int shownKey;
+    } cases[] = {{0, true, 3}, {1, true, 3}, {0, false, 1}};
+    for (const Case& c : cases) {
+        g_wizardEditing = c.editing;
+        Choose("WEP", true);
+        f->SetupKeyPage();
+        f->Key_Index->ItemIndex = 2;
+        f->Hex_Check->Checked = false;
+        for (TEdit* key : {f->Net_Key_1, f->Net_Key_2, f->Net_Key_3, f->Net_Key_4})
+            key->Enabled = false;
+        f->Pro_8021x_EAPType->Show();
+        f->Encryption->ItemIndex = c.encryptionItem;
+        f->EncryptionSelect(f->Encryption);
+        const std::string what = f->Encryption->Text.Get() + (c.editing ? " editing" : " adding");
+        for (TEdit* key : {f->Net_Key_1, f->Net_Key_2, f->Net_Key_3, f->Net_Key_4})
+            EXPECT_TRUE(key->Enabled) << what;
+        EXPECT_EQ(ShownKeyEdit(), c.shownKey) << what;
+        if (c.encryptionItem == 0) {
+            EXPECT_FALSE(f->Pro_8021x_EAPType->Visible) << what;
+            EXPECT_TRUE(f->Key_Length->Visible) << what;
+            EXPECT_TRUE(f->Passphrase->Visible) << what;
+        } else {
+            EXPECT_TRUE(f->Hex_Check->Checked) << what;
+        }
+    }
+}
+
 TEST_F(KeyPagesTest, PassphraseGeneratesWepKeysAndEmptyingReenablesTheEdits) {
     Choose("WEP", true);
     f->SetupKeyPage();
