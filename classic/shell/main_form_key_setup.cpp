@@ -18,7 +18,7 @@ namespace {
 struct KeyRowTops {
     int item2, item3, item4, keyLabels, encryption, passphrase, keyIndex, keyEdits;
 };
-constexpr KeyRowTops kWepAdHocTops{82, 107, 132, 157, 0, 104, 129, 154};
+constexpr KeyRowTops kWepAdHocTops{82, 107, 132, 157, 0 /* hidden: stays */, 104, 129, 154};
 constexpr KeyRowTops kWepInfrastructureTops{107, 132, 157, 182, 104, 129, 154, 179};
 constexpr int kPskItem2Top = 82;
 constexpr int kPskItem3Top = 107;
