@@ -1,0 +1,275 @@
+// The profile wizard from end to end, as a user walks it: the Profile page's Add through the
+// network, security, key and confirmation pages to Activate Now, and the Site Survey page's
+// Connect, which joins an open network at once and opens the key page for a secured one. The
+// simulated adapter's networks answer the links; boxes are recorded, pauses only counted.
+#include "classic/profiles/classic_profiles.h"
+#include "classic/shell/site_survey.h"
+#include "classic/shell/tests/classic_shell_fixture.h"
+#include "common/sha1.h"
+#include "sim/svllib/sim_journal_text.h"
+
+#define SVLLIB_CLASSIC
+#include "svllib/svllib.h"
+
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+using namespace sv::vcl;
+
+namespace {
+
+constexpr DWORD kSurveyWaitMs = 10000;
+
+const char kScenario[] = R"([world]
+link_up_delay_ms = 0
+zero_config_service = 0
+xp_config = 0
+
+[adapter.t914]
+description = T-914v3 Wireless PCI Adapter
+guid = {6B1F2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D}
+driver_name = t914v3
+mac = 02:7B:91:81:92:A4
+modes = b,g
+
+[network.home]
+ssid = HomeNet
+bssid = 02:5A:B0:30:00:01
+channel = 6
+mode = b,g
+signal = 80
+security = wpa-psk
+cipher = tkip
+passphrase = password
+
+[network.cafe]
+ssid = CafeOpen
+bssid = 02:5A:B0:30:00:02
+channel = 1
+mode = b,g
+signal = 70
+security = open
+cipher = none
+
+[network.mixed]
+ssid = Mixed
+bssid = 02:5A:B0:30:00:03
+channel = 11
+mode = b,g
+signal = 60
+security = wpa-psk+wpa2-psk
+cipher = tkip+aes
+passphrase = mixed-passphrase
+
+[network.peer]
+ssid = PeerWpa
+bssid = 02:5A:B0:30:00:04
+channel = 3
+mode = b
+signal = 50
+type = adhoc
+security = wpa
+cipher = tkip
+)";
+
+class ProfileWizardFlowTest : public ClassicShellTest {
+protected:
+    void SetUp() override {
+        ClassicShellTest::SetUp();
+        char folder[MAX_PATH] = {};
+        GetTempPathA(MAX_PATH, folder);
+        m_scenarioPath = std::string(folder) + "classic-wizard-" + std::to_string(GetCurrentProcessId()) + ".ini";
+        std::ofstream(m_scenarioPath) << kScenario;
+        SetEnvironmentVariableA("SV_SIM_SCENARIO", m_scenarioPath.c_str());
+        SvSim_Reset();
+        char error[256] = {};
+        SvSim_ScenarioError(error, sizeof error);
+        ASSERT_STREQ(error, "");
+    }
+    void TearDown() override {
+        ClassicShellTest::TearDown();
+        SetEnvironmentVariableA("SV_SIM_SCENARIO", nullptr);
+        DeleteFileA(m_scenarioPath.c_str());
+    }
+
+    void Start() {
+        CreateForms();
+        Activate();
+        ASSERT_TRUE(WaitForSiteSurvey(kSurveyWaitMs));
+    }
+
+    // The Site Survey page after a finished survey, with the row of `ssid` selected.
+    void ChooseSurveyRow(const char* ssid) {
+        Main_Form->Image4Click(Main_Form->Image4);
+        ASSERT_TRUE(WaitForSiteSurvey(kSurveyWaitMs));
+        TListView& list = *Main_Form->Scanlist;
+        for (int i = 0; i < list.ItemCount(); ++i)
+            if (list.Item(i).SubItems.at(0) == ssid) {
+                list.Select(i);
+                Main_Form->ScanlistClick(&list);
+                return;
+            }
+        FAIL() << "no survey row " << ssid;
+    }
+
+    static void Choose(TComboBox* list, const char* item, void (TMain_Form::*handler)(TObject*)) {
+        list->ItemIndex = list->Items.IndexOf(item);
+        ASSERT_GE(list->ItemIndex.Get(), 0) << item;
+        (Main_Form->*handler)(list);
+    }
+
+    static int ShownPage() {
+        TPanel* panels[] = {Main_Form->Panel1, Main_Form->Panel2, Main_Form->Panel3, Main_Form->Panel4,
+                            Main_Form->Panel5, Main_Form->Panel6, Main_Form->Panel7, Main_Form->Panel8,
+                            Main_Form->Panel9, Main_Form->Panel10};
+        int shown = -1;
+        for (int i = 0; i < 10; ++i)
+            if (panels[i]->Visible)
+                shown = shown == -1 ? i : -2;
+        return shown;
+    }
+
+    static std::vector<ProfileRecord> Stored() {
+        std::vector<ProfileRecord> table(kMaxProfiles);
+        table.resize(size_t(LoadProfileTable(table.data(), kMaxProfiles)));
+        return table;
+    }
+
+    static std::string LinkedSsid() {
+        int state = 0, type = 0;
+        char ssid[100] = {}, bssid[100] = {};
+        SV_GetStatusLinkInfo(&state, &type, ssid, bssid);
+        return ssid;
+    }
+
+    // The wizard from the Profile page's Add to its key page for an infrastructure WPA-PSK
+    // network.
+    void AddUpToKeyPage(const char* name, const char* ssid) {
+        Main_Form->Image7Click(Main_Form->Image7);
+        Main_Form->L03_Add_BTNClick(Main_Form->L03_Add_BTN);
+        ASSERT_EQ(ShownPage(), kPageWizardAdd);
+        Main_Form->Profile_name->Text = name;
+        Main_Form->net_ssid->Text = ssid;
+        Main_Form->Infra_check->Checked = true;
+        Main_Form->L5_Next_BTNClick(Main_Form->L5_Next_BTN);
+        ASSERT_EQ(ShownPage(), kPageWizardSecurity);
+        Choose(Main_Form->Authentication, "WPA-PSK", &TMain_Form::AuthenticationSelect);
+        Choose(Main_Form->Encryption, "TKIP", &TMain_Form::EncryptionSelect);
+        Main_Form->L6_Next_BtnClick(Main_Form->L6_Next_Btn);
+        ASSERT_EQ(ShownPage(), kPageWizardKeys);
+    }
+
+    std::string m_scenarioPath;
+};
+
+TEST_F(ProfileWizardFlowTest, AddedWpaPskProfileIsStoredAsTheDefaultAndLinked) {
+    Start();
+    AddUpToKeyPage("Home", "HomeNet");
+
+    // A seven-character key stops on the key page.
+    Main_Form->Passphrase->Text = "passwor";
+    EXPECT_EQ(Main_Form->Net_Key_1->Text.Get(), "passwor");
+    Main_Form->L07_Next_BtnClick(Main_Form->L07_Next_Btn);
+    ASSERT_EQ(m_boxes->Count(), 1u);
+    EXPECT_EQ(m_boxes->Boxes()[0].text, Main_Form->MessageText(20));
+    EXPECT_EQ(m_boxes->Boxes()[0].caption, "Wireless configuration");
+    EXPECT_EQ(ShownPage(), kPageWizardKeys);
+
+    Main_Form->Passphrase->Text = "password";
+    Main_Form->L07_Next_BtnClick(Main_Form->L07_Next_Btn);
+    ASSERT_EQ(ShownPage(), kPageWizardConfirm);
+    EXPECT_EQ(Main_Form->L9_Security_Show->Caption.Get(), " WPA-PSK");
+    EXPECT_EQ(Main_Form->L9_Nt_Show->Caption.Get(), "Infrastructure ");
+    EXPECT_EQ(Main_Form->L9_CH_Show->Caption.Get(), "Auto");
+    EXPECT_EQ(Main_Form->L9_SSID_Show->Caption.Get(), "HomeNet");
+
+    Main_Form->L9_Save_BtnClick(Main_Form->L9_Save_Btn);
+    ASSERT_EQ(ShownPage(), kPageWizardDone);
+    EXPECT_TRUE(Stored().empty() || std::strcmp(Stored().back().ProfileName, "Home") != 0)
+        << "Save on the confirmation page only checks the record";
+
+    ClearJournal();
+    Main_Form->L10_actnow_BtnClick(Main_Form->L10_actnow_Btn);
+    EXPECT_EQ(ShownPage(), kPageLinkInfo);
+    const std::vector<ProfileRecord> table = Stored();
+    int homes = 0;
+    for (const ProfileRecord& record : table) {
+        if (std::strcmp(record.ProfileName, "Home") != 0) {
+            EXPECT_FALSE(record.Flags.IsDefault()) << record.ProfileName;
+            continue;
+        }
+        ++homes;
+        EXPECT_EQ(record.Flags.Bits & ~ProfileFlags::kDefaultMask, 0x80Du);
+        EXPECT_TRUE(record.Flags.IsDefault());
+        EXPECT_STREQ(record.Ssid, "HomeNet");
+        EXPECT_EQ(record.WpaDataFlag, 2);
+        EXPECT_EQ(record.CipherCode[0], 4);
+        EXPECT_EQ(record.CipherCode[1], 4);
+        EXPECT_EQ(record.KeyMgmtCode, 4);
+        EXPECT_EQ(record.PassphraseLength, 8);
+        uint8_t pmk[32] = {};
+        DerivePskFromPassphrase("password", 8, reinterpret_cast<const uint8_t*>("HomeNet"), 7, pmk);
+        EXPECT_EQ(std::memcmp(record.Pmk, pmk, sizeof pmk), 0);
+    }
+    EXPECT_EQ(homes, 1);
+    EXPECT_GE(sv::sim::CountOf(Journal(), "SV_SetSSID(\"HomeNet\")"), 1) << Journal();
+    Pump();
+    EXPECT_EQ(LinkedSsid(), "HomeNet");
+}
+
+TEST_F(ProfileWizardFlowTest, OpenNetworkChosenOnTheSurveyIsJoinedAndLeavesNoProfile) {
+    Start();
+    const size_t storedBefore = Stored().size();
+    ChooseSurveyRow("CafeOpen");
+    ClearJournal();
+    Main_Form->L02_Conn_BtnClick(Main_Form->L02_Conn_Btn);
+    EXPECT_EQ(m_boxes->Count(), 0u);
+    EXPECT_EQ(ShownPage(), kPageLinkInfo);
+    EXPECT_FALSE(g_quickConnectRunning);
+    EXPECT_EQ(g_fromSurveyConnect, 0);
+    EXPECT_GE(sv::sim::CountOf(Journal(), "SV_SetSSID(\"CafeOpen\")"), 1) << Journal();
+    EXPECT_EQ(Stored().size(), storedBefore);
+    for (const ProfileRecord& record : Stored())
+        EXPECT_STRNE(record.Ssid, "CafeOpen");
+    Pump();
+    EXPECT_EQ(LinkedSsid(), "CafeOpen");
+}
+
+TEST_F(ProfileWizardFlowTest, MixedNetworkOpensTheKeyPageAndSaveLinksATemporaryProfile) {
+    Start();
+    const size_t storedBefore = Stored().size();
+    ChooseSurveyRow("Mixed");
+    Main_Form->L02_Conn_BtnClick(Main_Form->L02_Conn_Btn);
+    EXPECT_EQ(m_boxes->Count(), 0u);
+    ASSERT_EQ(ShownPage(), kPageWizardKeys);
+    EXPECT_EQ(Main_Form->Authentication->Text.Get(), "WPA-PSK");
+    EXPECT_EQ(Main_Form->Encryption->Text.Get(), "TKIP");
+
+    Main_Form->Passphrase->Text = "mixed-passphrase";
+    Main_Form->L07_Next_BtnClick(Main_Form->L07_Next_Btn);
+    ASSERT_EQ(ShownPage(), kPageWizardConfirm);
+    ClearJournal();
+    Main_Form->L9_Save_BtnClick(Main_Form->L9_Save_Btn);
+    EXPECT_EQ(ShownPage(), kPageLinkInfo);
+    EXPECT_GE(sv::sim::CountOf(Journal(), "SV_SetSSID(\"Mixed\")"), 1) << Journal();
+    EXPECT_EQ(Stored().size(), storedBefore);
+    EXPECT_EQ(g_fromSurveyConnect, 0);
+    Pump();
+    EXPECT_EQ(LinkedSsid(), "Mixed");
+}
+
+TEST_F(ProfileWizardFlowTest, WpaOnAnAdHocRowIsRefusedAndTheSurveyPageStays) {
+    Start();
+    ChooseSurveyRow("PeerWpa");
+    ASSERT_EQ(g_selSecurity, "WPA");
+    Main_Form->L02_Conn_BtnClick(Main_Form->L02_Conn_Btn);
+    ASSERT_EQ(m_boxes->Count(), 1u);
+    EXPECT_EQ(m_boxes->Boxes()[0].text, "Sorry, Not support WPA for Ad-Hoc mode!");
+    EXPECT_EQ(m_boxes->Boxes()[0].caption, "Information");
+    EXPECT_EQ(m_boxes->Boxes()[0].flags & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
+    EXPECT_EQ(ShownPage(), kPageSiteSurvey);
+    EXPECT_FALSE(g_quickConnectRunning);
+}
+
+} // namespace
