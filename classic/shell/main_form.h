@@ -20,6 +20,8 @@ constexpr UINT WM_WLAN_ATTEMPT_FAILED = WM_USER + 11; // 1035, from OrvMedia
 constexpr UINT WM_UTILITY_CLOSE = 2023;               // ends the program
 
 constexpr const char* kMainCaption = "Brennic T-914 v3 Utility";
+// The wizard's entry errors are titled with this message label ("Wireless configuration").
+constexpr int kWizardTitleMessage = 5;
 
 class TMain_Form : public sv::vcl::TForm {
 public:

@@ -7,12 +7,6 @@
 
 using namespace sv::vcl;
 
-namespace {
-
-constexpr int kTitleMessage = 5; // "Wireless configuration"
-
-} // namespace
-
 std::string TMain_Form::MessageText(int number) const {
     return Text(("Message_" + std::to_string(number)).c_str());
 }
@@ -44,7 +38,7 @@ bool TMain_Form::CheckKeyPage() {
     if (verdict.ok)
         return true;
     ShowWizardError(verdict.message ? MessageText(verdict.message) : verdict.text,
-                    MessageText(kTitleMessage));
+                    MessageText(kWizardTitleMessage));
     return false;
 }
 
@@ -60,7 +54,7 @@ bool TMain_Form::PrepareWepKeys() {
         for (int i = 0; i < kWizardKeyCount; ++i)
             if (entries.keys[i].empty())
                 edits[i]->Text = prepared.edits[i];
-        ShowWizardError(MessageText(prepared.verdict.message), MessageText(kTitleMessage));
+        ShowWizardError(MessageText(prepared.verdict.message), MessageText(kWizardTitleMessage));
         return false;
     }
     for (int i = 0; i < kWizardKeyCount; ++i) {

@@ -6,6 +6,7 @@
 #include "classic/shell/certificate_names.h"
 #include "classic/shell/classic_globals.h"
 #include "classic/shell/main_form.h"
+#include "classic/shell/profile_list.h"
 #include "common/hex_text.h"
 
 #define SVLLIB_CLASSIC
@@ -15,7 +16,6 @@ using namespace sv::vcl;
 
 namespace {
 
-constexpr int kTitleMessage = 5; // "Wireless configuration"
 // What the passphrase edit takes: a WEP passphrase, or a pre-shared key.
 constexpr int kWepPassphraseMax = 32;
 constexpr int kPreSharedKeyMax = 63;
@@ -27,15 +27,6 @@ constexpr int kGeneratedKeySlots = 4;
 constexpr int kGeneratedKeySlotSize = 16;
 constexpr size_t kKey64Bytes = 5;
 constexpr size_t kKey128Bytes = 13;
-
-ProfileCaptions CaptionsOf(const TMain_Form& form) {
-    ProfileCaptions captions;
-    captions.infrastructure = form.Text("Label104");
-    captions.adHoc = form.Text("Label105");
-    captions.automatic = form.Text("Label112");
-    captions.disabled = form.Text("Label107");
-    return captions;
-}
 
 // A navigation button leads to the page its Tag names: the Site Survey path changes where.
 void ShowPageBy(TMain_Form& form, TImageEx* button, ClassicPage page) {
@@ -132,7 +123,7 @@ void TMain_Form::EncryptionSelect(TObject* Sender) {
 void TMain_Form::L07_Next_BtnClick(TObject* Sender) {
     if (!CheckKeyPage())
         return;
-    const ProfileCaptions captions = CaptionsOf(*this);
+    const ProfileCaptions captions = ReadProfileCaptions(*this);
     const ConfirmTexts texts = MakeConfirmTexts(g_selNetType != captions.infrastructure, adhoc_channel->Text,
                                                 Authentication->Text, captions);
     L9_Nt_Show->Caption = texts.networkType;
@@ -178,10 +169,10 @@ void TMain_Form::L8_Next_BtnClick(TObject* Sender) {
     if (verdict.tickCertificate)
         Cert_Check->Checked = true;
     if (verdict.message != 0) {
-        ShowWizardError(MessageText(verdict.message), MessageText(kTitleMessage));
+        ShowWizardError(MessageText(verdict.message), MessageText(kWizardTitleMessage));
         return;
     }
-    const ProfileCaptions captions = CaptionsOf(*this);
+    const ProfileCaptions captions = ReadProfileCaptions(*this);
     const ConfirmTexts texts =
         MakeConfirmTexts(!Infra_check->Checked, adhoc_channel->Text, Authentication->Text, captions);
     L9_Nt_Show->Caption = texts.networkType;
