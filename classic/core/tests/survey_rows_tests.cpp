@@ -172,6 +172,22 @@ TEST(ClassicSurveyRows, NormalisationTable) {
     }
 }
 
+TEST(ClassicSurveyRows, WizardNormalisationAlsoOpensAnUnsecuredNetwork) {
+    struct Case {
+        const char *cipher, *security, *outCipher, *outSecurity;
+    } cases[] = {
+        {"DISABLE", "Unknown", "Open", "Unknown"},           {"WEP", "Unknown", "WEP", "Unknown"},
+        {"DISABLE", "WPA-PSK", "DISABLE", "WPA-PSK"},        {"TKIP/AES", "WPA2", "AES", "WPA2"},
+        {"TKIP/AES", "WPA-PSK/WPA2-PSK", "TKIP", "WPA-PSK"},
+    };
+    for (const Case& c : cases) {
+        std::string cipher = c.cipher, security = c.security;
+        NormaliseWizardSecurity(cipher, security);
+        EXPECT_EQ(cipher, c.outCipher) << c.cipher << " " << c.security;
+        EXPECT_EQ(security, c.outSecurity) << c.cipher << " " << c.security;
+    }
+}
+
 TEST(ClassicSurveyRows, DetailTexts) {
     EXPECT_EQ(SurveyModeDetail("G"), "802.11g");
     EXPECT_EQ(SurveyModeDetail("B"), "802.11b");
