@@ -5,7 +5,7 @@
 #include "classic/shell/classic_globals.h"
 #include "classic/shell/main_form.h"
 #include "classic/shell/site_survey.h"
-#include "classic/shell/ssid_box.h"
+#include "classic/shell/hidden_ssid_prompt.h"
 #include "common/profile_record.h"
 #include "platform/win/message_box.h"
 
@@ -18,8 +18,6 @@ namespace {
 
 constexpr COLORREF kLinkedRowColor = RGB(230, 242, 255);
 constexpr COLORREF kRowColor = RGB(255, 255, 255);
-constexpr const char* kEmptySsidText = "SSID can't be empty!!!";
-constexpr const char* kEmptySsidTitle = "Error";
 constexpr size_t kMaxSsidLength = 32;
 
 // The wizard's entries a Connect empties when no stored profile is being edited.
@@ -128,17 +126,8 @@ void TMain_Form::L02_Conn_BtnClick(TObject* Sender) {
     g_linkedFromSurvey = 1;
     g_selectedIndex = row;
     g_selSsid = ClassicEntrySsid(*entry);
-    if (g_selSsid.empty()) {
-        WindowOrigin place = CentredOver(Left, Top, Width, Height, SSID_BOX->Width, SSID_BOX->Height);
-        SSID_BOX->SetBounds(place.left, place.top, SSID_BOX->Width, SSID_BOX->Height);
-        SSID_BOX->Edit_SSID->Text = "";
-        if (SSID_BOX->ShowModal() != mrOk)
-            return;
-        if (g_selSsid.empty()) {
-            sv::win::ShowMessageBox(Handle(), kEmptySsidText, kEmptySsidTitle, MB_OK | MB_ICONERROR);
-            return;
-        }
-    }
+    if (g_selSsid.empty() && !AskHiddenSsid(*this, g_selSsid))
+        return;
     auto* record = reinterpret_cast<ProfileRecord*>(g_workProfile);
     std::memset(g_workProfile, 0, kClassicProfileRecordSize);
     std::memcpy(record->Ssid, g_selSsid.data(), std::min(g_selSsid.size(), kMaxSsidLength));
