@@ -1,6 +1,7 @@
-// The profile wizard in-process over the simulated adapter: Add and Edit, the network step's
-// checks, the security step's ways, the confirmation's Back, and saving for now or later. The
-// key and 802.1X pages are set up directly where a flow passes them.
+// The profile wizard in-process over the simulated adapter of the default scenario (an a/b/g
+// adapter: channels 1-11, then 36-165): Add and Edit, the network step's checks, the security
+// step's ways, the confirmation's Back, and saving for now or later. The key and 802.1X pages
+// are set up directly where a flow passes them.
 #include "classic/core/page_table.h"
 #include "classic/profiles/classic_profiles.h"
 #include "classic/shell/profile_list.h"
@@ -10,12 +11,8 @@
 #include "common/sha1.h"
 #include "sim/svllib/sim_journal_text.h"
 
-#define SVLLIB_CLASSIC
-#include "svllib/svllib.h"
-
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 using namespace sv::vcl;
@@ -23,71 +20,6 @@ using namespace sv::vcl;
 namespace {
 
 constexpr DWORD kSurveyWaitMs = 10000;
-
-// An a/b/g adapter (channels 1-11, then 36-165) among an open, a WPA-PSK, an ad hoc and a
-// hidden network; links come up at once.
-const char kScenario[] = R"([world]
-link_up_delay_ms = 0
-zero_config_service = 0
-xp_config = 0
-
-[adapter.t914]
-description = T-914v3 Wireless PCI Adapter
-guid = {6B1F2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D}
-driver_name = t914v3
-mac = 02:7B:91:81:92:A4
-modes = b,g,a
-
-[network.open]
-ssid = CafeFree
-bssid = 02:5A:B0:30:00:01
-channel = 1
-mode = b,g
-signal = 82
-security = open
-cipher = none
-
-[network.wpa]
-ssid = Office-TKIP
-bssid = 02:5A:B0:30:00:03
-channel = 11
-mode = b,g
-signal = 55
-security = wpa-psk
-cipher = tkip
-passphrase = tkip-secret-2009
-
-[network.home]
-ssid = HomeNet
-bssid = 02:5A:B0:30:00:04
-channel = 6
-mode = b,g
-signal = 70
-security = wpa-psk
-cipher = tkip
-passphrase = password
-
-[network.adhoc]
-ssid = LanParty
-bssid = 02:11:22:33:44:55
-channel = 3
-mode = b,g
-signal = 47
-type = adhoc
-security = open
-cipher = none
-
-[network.hidden]
-ssid = Backroom
-bssid = 02:5A:B0:30:00:06
-channel = 44
-mode = a
-signal = 38
-security = wpa2-psk
-cipher = aes
-passphrase = hidden-but-here
-hidden = 1
-)";
 constexpr uint32_t kDefaultBit = 0x200;
 
 ProfileRecord Record(const char* name, const char* ssid, int channel, bool isDefault) {
@@ -106,35 +38,23 @@ std::vector<ProfileRecord> Stored() {
     return table;
 }
 
-std::vector<std::string> Names(const std::vector<ProfileRecord>& table) {
+// The stored records' names, or those of the default ones only.
+std::vector<std::string> Names(const std::vector<ProfileRecord>& table, bool defaultsOnly = false) {
     std::vector<std::string> names;
     for (const ProfileRecord& record : table)
-        names.emplace_back(record.ProfileName, ProfileTextLength(record.ProfileName));
+        if (!defaultsOnly || record.Flags.IsDefault())
+            names.emplace_back(record.ProfileName, ProfileTextLength(record.ProfileName));
     return names;
 }
 
 std::vector<std::string> Defaults(const std::vector<ProfileRecord>& table) {
-    std::vector<std::string> names;
-    for (const ProfileRecord& record : table)
-        if (record.Flags.IsDefault())
-            names.emplace_back(record.ProfileName, ProfileTextLength(record.ProfileName));
-    return names;
+    return Names(table, true);
 }
 
 class ProfileWizardTest : public ClassicShellTest {
 protected:
     void SetUp() override {
         ClassicShellTest::SetUp();
-        char folder[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, folder);
-        m_scenarioPath =
-            std::string(folder) + "classic-wizard-" + std::to_string(GetCurrentProcessId()) + ".ini";
-        std::ofstream(m_scenarioPath) << kScenario;
-        SetEnvironmentVariableA("SV_SIM_SCENARIO", m_scenarioPath.c_str());
-        SvSim_Reset();
-        char error[256] = {};
-        SvSim_ScenarioError(error, sizeof error);
-        ASSERT_STREQ(error, "");
         g_wizardAdding = false;
         g_wizardEditing = false;
         g_fromSurveyConnect = 0;
@@ -148,8 +68,6 @@ protected:
     void TearDown() override {
         WaitForSiteSurvey(kSurveyWaitMs);
         ClassicShellTest::TearDown();
-        SetEnvironmentVariableA("SV_SIM_SCENARIO", nullptr);
-        DeleteFileA(m_scenarioPath.c_str());
     }
 
     // The page the window shows: the number of its visible panel.
@@ -203,7 +121,6 @@ protected:
     sv::win::MessageBoxRequest LastBox() const { return m_boxes->Boxes().back(); }
 
     TMain_Form* m_form = nullptr;
-    std::string m_scenarioPath;
 };
 
 TEST_F(ProfileWizardTest, AddStartsAFreshProfileOnTheNetworkStep) {
@@ -389,7 +306,7 @@ TEST_F(ProfileWizardTest, WpaPskProfileSavedForNowIsTheOnlyDefaultAndIsLinked) {
     ASSERT_EQ(DerivePskFromPassphrase("password", 8, reinterpret_cast<const uint8_t*>("HomeNet"), 7, pmk), 1);
     EXPECT_EQ(std::memcmp(home.Pmk, pmk, sizeof pmk), 0);
     EXPECT_EQ(Defaults(table), (std::vector<std::string>{"Home"}));
-    EXPECT_GE(sv::sim::CountOf(Journal(), "HomeNet"), 1) << Journal();
+    EXPECT_EQ(sv::sim::CountOf(Journal(), "SV_SetSSID(\"HomeNet\")"), 1) << Journal();
 }
 
 TEST_F(ProfileWizardTest, FullTableRefusesTheSaveAndKeepsEveryStoredValue) {
