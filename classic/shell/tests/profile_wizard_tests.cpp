@@ -47,6 +47,15 @@ std::vector<std::string> Names(const std::vector<ProfileRecord>& table, bool def
     return names;
 }
 
+// The stored record of that name (a zeroed one when none).
+ProfileRecord StoredNamed(const char* name) {
+    for (const ProfileRecord& record : Stored())
+        if (std::strncmp(record.ProfileName, name, sizeof record.ProfileName) == 0)
+            return record;
+    ADD_FAILURE() << "no stored profile " << name;
+    return ProfileRecord{};
+}
+
 std::vector<std::string> Defaults(const std::vector<ProfileRecord>& table) {
     return Names(table, true);
 }
@@ -447,6 +456,130 @@ TEST_F(ProfileWizardTest, SelectTakesTheRowIntoTheWizardAndACancelledHiddenOneNo
         EXPECT_EQ(g_selSecurity, ok ? "WPA2-PSK" : "WEP");
     }
     EXPECT_EQ(Boxes(), 0u);
+}
+
+TEST_F(ProfileWizardTest, WepKeysAreStoredWithTheirTypedLengthsAndShownAsTypedWhenEdited) {
+    AddUpToSecurity("Wep", "OldHome");
+    ChooseSecurity("WEP");
+    m_form->L6_Next_BtnClick(m_form->L6_Next_Btn);
+    ASSERT_EQ(ShownPage(), kPageWizardKeys);
+    m_form->Encryption->Items.Clear();
+    m_form->Encryption->Items.Add("Open");
+    m_form->Encryption->ItemIndex = 0;
+    m_form->Key_Length->ItemIndex = 0; // 64 bits
+    m_form->Key_Index->ItemIndex = 1;  // key 2 transmits
+    m_form->Net_Key_1->Text = "1A2B3C4D5E";
+    m_form->Net_Key_2->Text = "abcde";
+    m_form->L9_Save_BtnClick(m_form->L9_Save_Btn);
+    ASSERT_EQ(Boxes(), 0u) << LastBox().text;
+    ASSERT_EQ(ShownPage(), kPageWizardDone);
+    EXPECT_EQ(m_form->Net_Key_1->Text.Get(), "1A2B3C4D5E") << "the check gives the typed keys back";
+    EXPECT_EQ(m_form->Net_Key_2->Text.Get(), "abcde");
+    m_form->L10_actlater_BtnClick(m_form->L10_actlater_Btn);
+
+    const ProfileRecord wep = StoredNamed("Wep");
+    EXPECT_TRUE(wep.Flags.Privacy());
+    EXPECT_EQ(wep.Flags.Cipher(), uint32_t(kCipherWep));
+    EXPECT_EQ(wep.DefaultKeyIndex, 1);
+    EXPECT_EQ(std::vector<int>(wep.WepKeyLength, wep.WepKeyLength + 4), (std::vector<int>{10, 5, 0, 0}));
+    const uint8_t key1[] = {0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
+    EXPECT_EQ(std::memcmp(wep.WepKey[0], key1, sizeof key1), 0);
+    EXPECT_EQ(std::memcmp(wep.WepKey[1], "abcde", 5), 0);
+
+    // Edited, the keys come back as they were typed, with their size and transmit key.
+    m_form->Image7Click(m_form->Image7);
+    SelectProfileRow("Wep");
+    m_form->L03_Edit_BTNClick(m_form->L03_Edit_BTN);
+    ASSERT_EQ(ShownPage(), kPageWizardAdd);
+    EXPECT_EQ(m_form->Authentication->Text.Get(), "WEP");
+    EXPECT_EQ(m_form->Net_Key_1->Text.Get(), "1A2B3C4D5E");
+    EXPECT_EQ(m_form->Net_Key_2->Text.Get(), "abcde");
+    EXPECT_EQ(m_form->Net_Key_3->Text.Get(), "");
+    EXPECT_EQ(m_form->Key_Length->ItemIndex, 0);
+    EXPECT_EQ(m_form->Net_Key_1->MaxLength, 10);
+    EXPECT_EQ(m_form->Key_Index->Text.Get(), "2");
+}
+
+TEST_F(ProfileWizardTest, PreSharedKeyOfAnEditedProfileFillsKeyAndPassPhrase) {
+    AddUpToSecurity("Psk", "Office-TKIP");
+    ChooseSecurity("WPA2-PSK");
+    m_form->Encryption->Items.Clear();
+    m_form->Encryption->Items.Add("AES");
+    m_form->Encryption->ItemIndex = 0;
+    m_form->Net_Key_1->Text = std::string(63, 'k');
+    m_form->L9_Save_BtnClick(m_form->L9_Save_Btn);
+    ASSERT_EQ(Boxes(), 0u) << LastBox().text;
+    m_form->L10_actlater_BtnClick(m_form->L10_actlater_Btn);
+    ASSERT_EQ(StoredNamed("Psk").PassphraseLength, 63);
+
+    m_form->Image7Click(m_form->Image7);
+    SelectProfileRow("Psk");
+    m_form->L03_Edit_BTNClick(m_form->L03_Edit_BTN);
+    ASSERT_EQ(ShownPage(), kPageWizardAdd);
+    EXPECT_EQ(m_form->Authentication->Text.Get(), "WPA2-PSK");
+    EXPECT_EQ(m_form->Net_Key_1->Text.Get(), std::string(63, 'k'));
+    EXPECT_EQ(m_form->Passphrase->Text.Get(), std::string(63, 'k'));
+}
+
+TEST_F(ProfileWizardTest, SiteSurveyPathLinksTheNetworkWithoutKeepingItsProfile) {
+    Store({Record("Work", "WorkNet", 1, true)});
+    const std::vector<ProfileRecord> before = Stored();
+    AddUpToSecurity("Office-TKIP", "Office-TKIP");
+    ChooseSecurity("WPA-PSK");
+    m_form->Encryption->Items.Clear();
+    m_form->Encryption->Items.Add("TKIP");
+    m_form->Encryption->ItemIndex = 0;
+    m_form->Net_Key_1->Text = "tkip-secret-2009";
+    g_fromSurveyConnect = 1;
+    g_linkedFromSurvey = 1;
+    ClearJournal();
+    m_form->L9_Save_BtnClick(m_form->L9_Save_Btn);
+    EXPECT_EQ(Boxes(), 0u);
+    EXPECT_EQ(ShownPage(), kPageLinkInfo);
+    EXPECT_EQ(m_form->L9_Save_Btn->Tag, kPageLinkInfo);
+    EXPECT_EQ(sv::sim::CountOf(Journal(), "SV_SetSSID(\"Office-TKIP\")"), 1) << Journal();
+    const std::vector<ProfileRecord> after = Stored();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(std::memcmp(after.data(), before.data(), before.size() * sizeof(ProfileRecord)), 0);
+    EXPECT_EQ(g_fromSurveyConnect, 0);
+    EXPECT_FALSE(g_wizardAdding);
+    EXPECT_FALSE(g_wizardEditing);
+}
+
+int TwoCertificates(char* slots) {
+    std::strcpy(slots, "\"Alice\" \"Corp CA\"");
+    std::memset(slots + 128, 'N', 60);
+    return 2;
+}
+
+TEST_F(ProfileWizardTest, TlsProfileStoresTheChosenCertificatesIndexAndName) {
+    const OrvInitCertListFn previous = g_pfnOrvInitCertList;
+    g_pfnOrvInitCertList = TwoCertificates;
+    AddUpToSecurity("Corp", "Corp-1X");
+    ChooseSecurity("WPA2");
+    m_form->L6_Next_BtnClick(m_form->L6_Next_Btn);
+    EXPECT_EQ(ShownPage(), kPageWizard8021x);
+    m_form->Encryption2->Items.Clear();
+    m_form->Encryption2->Items.Add("AES");
+    m_form->Encryption2->ItemIndex = 0;
+    m_form->Pro_8021x_EAPType->ItemIndex = 0; // TLS
+    m_form->Pro_8021x_username->Text = "alice";
+    m_form->Pro_8021x_cer->Items.Clear();
+    m_form->Pro_8021x_cer->Items.Add("\"Alice\" \"Corp CA\"");
+    m_form->Pro_8021x_cer->Items.Add(std::string(60, 'N'));
+    m_form->Pro_8021x_cer->ItemIndex = 1;
+    m_form->L9_Save_BtnClick(m_form->L9_Save_Btn);
+    ASSERT_EQ(Boxes(), 0u) << LastBox().text;
+    m_form->L10_actlater_BtnClick(m_form->L10_actlater_Btn);
+    g_pfnOrvInitCertList = previous;
+
+    const ProfileRecord corp = StoredNamed("Corp");
+    EXPECT_TRUE(corp.Flags.Dot1x());
+    EXPECT_EQ(corp.Flags.Dot1xKind(), uint32_t(kDot1xWpa2));
+    EXPECT_EQ(corp.Flags.EapType(), uint32_t(kEapTls));
+    EXPECT_EQ(corp.EapCertificateIndex, 1);
+    EXPECT_EQ(std::string(corp.EapCertificateName), std::string(49, 'N'));
+    EXPECT_STREQ(corp.EapUserName, "alice");
 }
 
 } // namespace
