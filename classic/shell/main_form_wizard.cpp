@@ -106,7 +106,12 @@ void TMain_Form::L03_Edit_BTNClick(TObject* Sender) {
     auto* record = reinterpret_cast<ProfileRecord*>(g_workProfile);
     SetProfileText(record->ProfileName, name.c_str());
     g_wizardEditing = true;
-    LoadProfileForEdit(name.c_str());
+    if (!LoadProfileForEdit(name.c_str())) {
+        // The row outlived its profile: editing it would save over the one edited before.
+        g_wizardEditing = false;
+        g_profileListDirty = 1;
+        return;
+    }
     Profile_name->Text = g_selName;
     net_ssid->Text = g_selSsid;
     ChooseNetworkType(*this, g_selNetType == Text("Label105"));

@@ -374,6 +374,19 @@ TEST_F(ProfileWizardTest, EditKeepsSlotAndDefaultAndRefusesAnotherStoredName) {
     EXPECT_EQ(g_makeDefaultOnSave, 1);
 }
 
+TEST_F(ProfileWizardTest, EditOfARowWhoseProfileIsGoneStaysOnTheProfilePage) {
+    Store({Record("A", "NetA", 1, true), Record("B", "NetB", 6, false)});
+    m_form->Image7Click(m_form->Image7);
+    SelectProfileRow("B");
+    Store({Record("A", "NetA", 1, true)});
+    g_editProfileName = "A";
+    g_profileListDirty = 0;
+    m_form->L03_Edit_BTNClick(m_form->L03_Edit_BTN);
+    EXPECT_EQ(ShownPage(), kPageProfile);
+    EXPECT_FALSE(g_wizardEditing);
+    EXPECT_EQ(g_profileListDirty, 1);
+}
+
 TEST_F(ProfileWizardTest, ChannelOfAnEditedProfileIsSelectedByValueAndKept) {
     Store({Record("Five", "FiveNet", 36, true), Record("Far", "FarNet", 13, false)});
     SelectProfileRow("Five");
