@@ -11,6 +11,9 @@
 #include "common/sha1.h"
 #include "sim/svllib/sim_journal_text.h"
 
+#define SVLLIB_CLASSIC
+#include "svllib/svllib.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -385,6 +388,26 @@ TEST_F(ProfileWizardTest, EditOfARowWhoseProfileIsGoneStaysOnTheProfilePage) {
     EXPECT_EQ(ShownPage(), kPageProfile);
     EXPECT_FALSE(g_wizardEditing);
     EXPECT_EQ(g_profileListDirty, 1);
+}
+
+TEST_F(ProfileWizardTest, AccessPointModeOffersNoWpa2AndSelectsTheEditedSecurityByText) {
+    ProfileRecord psk = Record("Psk", "PskNet", 6, true);
+    psk.Flags.SetPrivacy(true);
+    psk.Flags.SetAuthentication(kAuthWpaPsk);
+    psk.Flags.SetCipher(kCipherTkip);
+    SetProfileText(psk.Passphrase, "passphrase");
+    Store({psk});
+    ASSERT_EQ(SV_AP_SwitchToAPMode(), 1);
+    m_form->Image7Click(m_form->Image7);
+    SelectProfileRow("Psk");
+    m_form->L03_Edit_BTNClick(m_form->L03_Edit_BTN);
+    SV_AP_SwitchToStationMode();
+    ASSERT_EQ(ShownPage(), kPageWizardAdd);
+    const TComboBox& list = *m_form->Authentication;
+    EXPECT_EQ(list.Items.Count(), 5);
+    EXPECT_EQ(list.Items.IndexOf("WPA2"), -1);
+    EXPECT_EQ(list.Items.IndexOf("WPA2-PSK"), -1);
+    EXPECT_EQ(list.Text.Get(), "WPA-PSK");
 }
 
 TEST_F(ProfileWizardTest, ChannelOfAnEditedProfileIsSelectedByValueAndKept) {
