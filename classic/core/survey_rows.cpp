@@ -198,6 +198,12 @@ void NormaliseSurveySecurity(std::string& cipher, std::string& security) {
     }
 }
 
+void NormaliseWizardSecurity(std::string& cipher, std::string& security) {
+    NormaliseSurveySecurity(cipher, security);
+    if (security == "Unknown" && cipher == "DISABLE")
+        cipher = "Open";
+}
+
 std::string SurveyModeDetail(const std::string& mode) {
     if (mode == "G")
         return "802.11g";

@@ -76,6 +76,9 @@ int CompareSurveyRows(int column, const std::vector<std::string>& a, const std::
 // The cipher and security of a chosen row as the wizard takes them: the mixed kinds become
 // one kind, each rule seeing the result of the previous one.
 void NormaliseSurveySecurity(std::string& cipher, std::string& security);
+// The wizard's own normalisation of a picked row: the survey's, then an open network's "Unknown"
+// security with cipher "DISABLE" takes the cipher "Open".
+void NormaliseWizardSecurity(std::string& cipher, std::string& security);
 
 // The detail panel's network-mode text: "802.11g" for "G", "802.11b" for "B"; empty (the label
 // keeps its text) for other modes.

@@ -212,7 +212,8 @@ void FillWizardState(const ProfileRecord& r, const ClassicProfileTexts& texts) {
             g_selKeyLengths[i] = r.WepKeyLength[i];
         }
     } else if (g_selCipher == "TKIP" || g_selCipher == "AES") {
-        g_selKeys[0] = Text(r.Passphrase, sizeof r.Passphrase);
+        // A wizard key text holds at most kWizardKeyTextMax characters; the field holds more.
+        g_selKeys[0] = Text(r.Passphrase, sizeof r.Passphrase).substr(0, kWizardKeyTextMax);
         g_selKeyLengths[0] = int(g_selKeys[0].size());
         for (int i = 1; i < kWizardKeyCount; ++i) {
             g_selKeys[i].clear();

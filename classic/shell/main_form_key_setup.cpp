@@ -6,6 +6,7 @@
 #include "classic/shell/certificate_names.h"
 #include "classic/shell/classic_globals.h"
 #include "classic/shell/main_form.h"
+#include "classic/shell/wizard_flow.h"
 
 #include <algorithm>
 
@@ -71,13 +72,8 @@ void TMain_Form::SetupKeyPage() {
     TEdit* keys[] = {Net_Key_1, Net_Key_2, Net_Key_3, Net_Key_4};
     TLabel* keyLabels[] = {L7_Item_5_1, L7_Item_5_2, L7_Item_5_3, L7_Item_5_4};
     WorkFlags().SetDot1x(false);
-    if (!g_wizardEditing) {
-        for (TEdit* edit : {Net_Key_1, Net_Key_2, Net_Key_3, Net_Key_4, Passphrase, Pro_8021x_username,
-                            Pro_8021x_Identity, Pro_8021x_password})
-            edit->Text = "";
-        Pro_8021x_Tunnel->ItemIndex = -1;
-        Pro_8021x_cer->ItemIndex = -1;
-    }
+    if (!g_wizardEditing)
+        EmptySecurityEntries(*this);
 
     EncryptionChoice choice;
     choice.security = Authentication->Text;

@@ -5,7 +5,8 @@
 #include "classic/shell/classic_globals.h"
 #include "classic/shell/main_form.h"
 #include "classic/shell/site_survey.h"
-#include "classic/shell/ssid_box.h"
+#include "classic/shell/wizard_flow.h"
+#include "classic/shell/hidden_ssid_prompt.h"
 #include "common/profile_record.h"
 #include "platform/win/message_box.h"
 
@@ -18,19 +19,7 @@ namespace {
 
 constexpr COLORREF kLinkedRowColor = RGB(230, 242, 255);
 constexpr COLORREF kRowColor = RGB(255, 255, 255);
-constexpr const char* kEmptySsidText = "SSID can't be empty!!!";
-constexpr const char* kEmptySsidTitle = "Error";
 constexpr size_t kMaxSsidLength = 32;
-
-// The wizard's entries a Connect empties when no stored profile is being edited.
-const char* const kWizardEntries[] = {
-    "Net_Key_1",        "Net_Key_2",          "Net_Key_3",          "Net_Key_4",          "Passphrase",
-    "Pro_8021x_Tunnel", "Pro_8021x_username", "Pro_8021x_Identity", "Pro_8021x_password", "Pro_8021x_cer"};
-// The key rows of the wizard's key page: only the first is shown after a reset.
-const char* const kKeyRows[][2] = {{"L7_Item_5_1", "Net_Key_1"},
-                                   {"L7_Item_5_2", "Net_Key_2"},
-                                   {"L7_Item_5_3", "Net_Key_3"},
-                                   {"L7_Item_5_4", "Net_Key_4"}};
 
 // The column sort now running: the clicked column and whether it is descending.
 bool s_sortDescending = false;
@@ -103,16 +92,10 @@ void TMain_Form::ShowSurveyDetails() {
 }
 
 void TMain_Form::ResetWizardEntries() {
-    for (const char* name : kWizardEntries)
-        if (auto* control = FindComponentAs<TControl>(name))
-            control->Text = "";
-    if (auto* keyIndex = FindComponentAs<TComboBox>("Key_Index"))
-        keyIndex->ItemIndex = 0;
+    EmptySecurityEntries(*this);
+    Key_Index->ItemIndex = 0;
     g_selKeyIndex = 1;
-    for (size_t i = 0; i < std::size(kKeyRows); ++i)
-        for (const char* name : kKeyRows[i])
-            if (auto* control = FindComponentAs<TControl>(name))
-                control->Visible = i == 0;
+    ShowTransmitKeyEdit();
 }
 
 void TMain_Form::L02_Conn_BtnClick(TObject* Sender) {
@@ -128,17 +111,8 @@ void TMain_Form::L02_Conn_BtnClick(TObject* Sender) {
     g_linkedFromSurvey = 1;
     g_selectedIndex = row;
     g_selSsid = ClassicEntrySsid(*entry);
-    if (g_selSsid.empty()) {
-        WindowOrigin place = CentredOver(Left, Top, Width, Height, SSID_BOX->Width, SSID_BOX->Height);
-        SSID_BOX->SetBounds(place.left, place.top, SSID_BOX->Width, SSID_BOX->Height);
-        SSID_BOX->Edit_SSID->Text = "";
-        if (SSID_BOX->ShowModal() != mrOk)
-            return;
-        if (g_selSsid.empty()) {
-            sv::win::ShowMessageBox(Handle(), kEmptySsidText, kEmptySsidTitle, MB_OK | MB_ICONERROR);
-            return;
-        }
-    }
+    if (g_selSsid.empty() && !AskHiddenSsid(*this, g_selSsid))
+        return;
     auto* record = reinterpret_cast<ProfileRecord*>(g_workProfile);
     std::memset(g_workProfile, 0, kClassicProfileRecordSize);
     std::memcpy(record->Ssid, g_selSsid.data(), std::min(g_selSsid.size(), kMaxSsidLength));

@@ -152,22 +152,30 @@ TEST(ClassicSurveyRows, CompareRulesByColumn) {
 }
 
 TEST(ClassicSurveyRows, NormalisationTable) {
+    // The survey's normalisation; the wizard's gives the same except an open network's cipher.
     struct Case {
-        const char *cipher, *security, *outCipher, *outSecurity;
+        const char *cipher, *security, *outCipher, *outSecurity, *wizardCipher;
     } cases[] = {
-        {"TKIP/AES", "WPA", "TKIP", "WPA"},
-        {"TKIP/AES", "WPA2", "AES", "WPA2"},
-        {"TKIP/AES", "WPA/WPA2", "TKIP", "WPA"},
-        {"TKIP/AES", "WPA-PSK/WPA2-PSK", "TKIP", "WPA-PSK"},
-        {"AES", "WPA-PSK/WPA2-PSK", "TKIP", "WPA-PSK"},
-        {"TKIP/AES", "Unknown", "TKIP", "WPA-PSK"},
-        {"AES", "WPA2-PSK", "AES", "WPA2-PSK"},
-        {"DISABLE", "Unknown", "DISABLE", "Unknown"},
+        {"TKIP/AES", "WPA", "TKIP", "WPA", "TKIP"},
+        {"TKIP/AES", "WPA2", "AES", "WPA2", "AES"},
+        {"TKIP/AES", "WPA/WPA2", "TKIP", "WPA", "TKIP"},
+        {"TKIP/AES", "WPA-PSK/WPA2-PSK", "TKIP", "WPA-PSK", "TKIP"},
+        {"AES", "WPA-PSK/WPA2-PSK", "TKIP", "WPA-PSK", "TKIP"},
+        {"TKIP/AES", "Unknown", "TKIP", "WPA-PSK", "TKIP"},
+        {"AES", "WPA2-PSK", "AES", "WPA2-PSK", "AES"},
+        {"DISABLE", "Unknown", "DISABLE", "Unknown", "Open"},
+        {"WEP", "Unknown", "WEP", "Unknown", "WEP"},
+        {"DISABLE", "WPA-PSK", "DISABLE", "WPA-PSK", "DISABLE"},
     };
     for (const Case& c : cases) {
         std::string cipher = c.cipher, security = c.security;
         NormaliseSurveySecurity(cipher, security);
         EXPECT_EQ(cipher, c.outCipher) << c.cipher << " " << c.security;
+        EXPECT_EQ(security, c.outSecurity) << c.cipher << " " << c.security;
+        cipher = c.cipher;
+        security = c.security;
+        NormaliseWizardSecurity(cipher, security);
+        EXPECT_EQ(cipher, c.wizardCipher) << c.cipher << " " << c.security;
         EXPECT_EQ(security, c.outSecurity) << c.cipher << " " << c.security;
     }
 }

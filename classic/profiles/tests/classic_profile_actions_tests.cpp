@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,16 @@ TEST_F(ClassicProfileActionsTest, LoadProfileForEditOverEachSecurityKind) {
     g_editProfileName = "kept";
     EXPECT_FALSE(LoadProfileForEditWith(world, "Unknown"));
     EXPECT_EQ("kept", g_editProfileName);
+}
+
+TEST_F(ClassicProfileActionsTest, LoadProfileForEditBoundsAStoredPassphraseToAWizardKeyText) {
+    // A record from outside may fill its whole pass phrase field, unterminated.
+    ProfileRecord record = PskRecord("Long", kAuthWpaPsk, kCipherTkip, "x");
+    std::memset(record.Passphrase, 'p', sizeof record.Passphrase);
+    ASSERT_TRUE(store.WriteProfileTable(&record, 1));
+    ASSERT_TRUE(LoadProfileForEditWith(world, "Long"));
+    EXPECT_EQ(std::string(kWizardKeyTextMax, 'p'), g_selKeys[0]);
+    EXPECT_EQ(int(kWizardKeyTextMax), g_selKeyLengths[0]);
 }
 
 TEST_F(ClassicProfileActionsTest, DefaultLinkTakesTheMarkedProfileElseTheFirst) {

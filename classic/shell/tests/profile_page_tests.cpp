@@ -376,6 +376,7 @@ TEST_F(ProfilePageTest, AdHocSurveyNetworksRefuseWpaKindsAndStayOnTheSurveyPage)
     Start({ClassicRecord("A", "A")});
     for (const Case& c : cases) {
         Main_Form->ShowPage(Main_Form->Panel2);
+        Main_Form->Infra_check->Checked = true;
         const size_t boxes = m_boxes->Count();
         g_fromSurveyConnect = 1;
         g_selSsid = "Cell";
@@ -393,7 +394,8 @@ TEST_F(ProfilePageTest, AdHocSurveyNetworksRefuseWpaKindsAndStayOnTheSurveyPage)
         EXPECT_EQ(ShownPage(), kPageSiteSurvey) << c.security;
         EXPECT_FALSE(g_quickConnectRunning) << c.security;
         EXPECT_TRUE(Main_Form->Adhoc_check->Checked) << c.security;
-        EXPECT_EQ(Main_Form->Profile_name->Text.Get(), "Cell");
+        // The ad hoc radio's click empties the name: an ad hoc profile is named after its SSID.
+        EXPECT_EQ(Main_Form->Profile_name->Text.Get(), "");
         EXPECT_EQ(Main_Form->net_ssid->Text.Get(), "Cell");
         EXPECT_EQ(g_selKeys[0], "");
     }

@@ -2,7 +2,9 @@
 // network, security, key and confirmation pages to Activate Now, and the Site Survey page's
 // Connect, which joins an open network at once and opens the key page for a secured one. The
 // simulated adapter's networks answer the links; boxes are recorded, pauses only counted.
+#include "classic/core/page_table.h"
 #include "classic/profiles/classic_profiles.h"
+#include "classic/shell/driver_link_info.h"
 #include "classic/shell/site_survey.h"
 #include "classic/shell/tests/classic_shell_fixture.h"
 #include "common/sha1.h"
@@ -79,7 +81,8 @@ protected:
         ClassicShellTest::SetUp();
         char folder[MAX_PATH] = {};
         GetTempPathA(MAX_PATH, folder);
-        m_scenarioPath = std::string(folder) + "classic-wizard-" + std::to_string(GetCurrentProcessId()) + ".ini";
+        m_scenarioPath =
+            std::string(folder) + "classic-wizard-" + std::to_string(GetCurrentProcessId()) + ".ini";
         std::ofstream(m_scenarioPath) << kScenario;
         SetEnvironmentVariableA("SV_SIM_SCENARIO", m_scenarioPath.c_str());
         SvSim_Reset();
@@ -136,12 +139,7 @@ protected:
         return table;
     }
 
-    static std::string LinkedSsid() {
-        int state = 0, type = 0;
-        char ssid[100] = {}, bssid[100] = {};
-        SV_GetStatusLinkInfo(&state, &type, ssid, bssid);
-        return ssid;
-    }
+    static std::string LinkedSsid() { return ReadDriverLinkInfo().ssid; }
 
     // The wizard from the Profile page's Add to its key page for an infrastructure WPA-PSK
     // network.

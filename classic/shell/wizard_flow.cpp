@@ -1,0 +1,14 @@
+#include "classic/shell/wizard_flow.h"
+
+#include "classic/shell/main_form.h"
+
+using namespace sv::vcl;
+
+void EmptySecurityEntries(TMain_Form& form) {
+    for (TEdit* entry : {form.Net_Key_1, form.Net_Key_2, form.Net_Key_3, form.Net_Key_4, form.Passphrase,
+                         form.Pro_8021x_username, form.Pro_8021x_Identity, form.Pro_8021x_password})
+        entry->Text = "";
+    // A drop-down list shows no text without a selection.
+    form.Pro_8021x_Tunnel->ItemIndex = -1;
+    form.Pro_8021x_cer->ItemIndex = -1;
+}
