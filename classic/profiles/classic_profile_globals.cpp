@@ -2,7 +2,7 @@
 
 int g_fromSurveyConnect = 0;
 int g_linkedFromSurvey = 0;
-int g_profileListDirty = 0;
+int g_profileListDirty = 1;
 int g_makeDefaultOnSave = 1;
 std::string g_editProfileName;
 

@@ -10,7 +10,7 @@
 extern int g_fromSurveyConnect;
 // The current link was made from a Site Survey entry: no in-use question when deleting.
 extern int g_linkedFromSurvey;
-// The Profile page's list is rebuilt on the next profile-timer tick.
+// The Profile page's list is rebuilt on the next profile-timer tick (the first one too).
 extern int g_profileListDirty;
 // While 1, MarkDefaultProfile makes the saved profile the default (initially 1).
 extern int g_makeDefaultOnSave;

@@ -1,5 +1,7 @@
 #include "classic/shell/tests/classic_shell_fixture.h"
 
+#include "classic/core/page_table.h"
+#include "classic/profiles/classic_profiles.h"
 #include "classic/profiles/registry_store_backend.h"
 #include "classic/shell/classic_program.h"
 #include "classic/shell/classic_wait.h"
@@ -14,6 +16,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 using namespace sv::vcl;
 
@@ -60,6 +63,14 @@ void ClassicShellTest::SetUp() {
     std::memset(g_extStatsPrevious, 0, sizeof g_extStatsPrevious);
     g_txKbps = 0;
     g_rxKbps = 0;
+    g_profileListDirty = 1;
+    g_fromSurveyConnect = 0;
+    g_wizardAdding = false;
+    g_wizardEditing = false;
+    g_surveyTarget = false;
+    g_connectBusy = false;
+    g_lastLinkedSsid.clear();
+    g_editProfileName.clear();
 }
 
 void ClassicShellTest::TearDown() {
@@ -77,6 +88,41 @@ void ClassicShellTest::TearDown() {
     SetClassicStoreRoot(HKEY_LOCAL_MACHINE);
     s_profileRoot.Remove();
     sv::sim::RemoveOwnSimState(m_simFolder);
+    if (!m_scenarioPath.empty()) {
+        SetEnvironmentVariableA("SV_SIM_SCENARIO", nullptr);
+        DeleteFileA(m_scenarioPath.c_str());
+        m_scenarioPath.clear();
+    }
+}
+
+void ClassicShellTest::UseScenario(const char* text) {
+    char folder[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    m_scenarioPath = std::string(folder) + "classic-" + test->test_suite_name() + "-" +
+                     std::to_string(GetCurrentProcessId()) + ".ini";
+    std::ofstream(m_scenarioPath) << text;
+    SetEnvironmentVariableA("SV_SIM_SCENARIO", m_scenarioPath.c_str());
+    SvSim_Reset();
+    char error[256] = {};
+    SvSim_ScenarioError(error, sizeof error);
+    ASSERT_STREQ(error, "");
+}
+
+int ClassicShellTest::ShownPage() {
+    int shown = -1;
+    for (int page = 0; page < kClassicPageCount; ++page)
+        if (Main_Form->FindComponentAs<TPanel>(PagePanelName(page))->Visible) {
+            EXPECT_EQ(shown, -1) << "two pages shown";
+            shown = page;
+        }
+    return shown;
+}
+
+std::vector<ProfileRecord> ClassicShellTest::StoredProfiles() {
+    std::vector<ProfileRecord> table(kMaxProfiles);
+    table.resize(size_t(LoadProfileTable(table.data(), kMaxProfiles)));
+    return table;
 }
 
 void ClassicShellTest::CreateForms() {

@@ -23,6 +23,12 @@ struct TrayCall {
 };
 
 class ClassicShellTest : public ::testing::Test {
+public:
+    // The page the main window shows: its one visible page panel (-1: none; two fail the test).
+    static int ShownPage();
+    // The profile store's records in stored order.
+    static std::vector<ProfileRecord> StoredProfiles();
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -32,6 +38,9 @@ protected:
     // Shows the main window and runs the one-second activation.
     void Activate();
     void Pump();
+
+    // A simulated world of its own for this test: the scenario's text, kept until TearDown.
+    void UseScenario(const char* text);
 
     std::string Journal();
     void ClearJournal();
@@ -54,6 +63,7 @@ protected:
     std::vector<unsigned> m_waits;
     std::string m_simFolder;
     std::vector<std::string> m_programFiles;
+    std::string m_scenarioPath;
     // The profile store keeps its keys here instead of the machine's.
     static OwnRegistryRoot s_profileRoot;
 };

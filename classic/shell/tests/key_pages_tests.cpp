@@ -89,7 +89,6 @@ protected:
         }
         return shown < 0 ? 0 : shown;
     }
-    int ShownPage() const { return std::atoi(f->Label1->Caption.Get().c_str()); }
     void ExpectOneBox(const std::string& message, const char* what) {
         const auto boxes = m_boxes->Boxes();
         ASSERT_EQ(boxes.size(), 1u) << what;
@@ -448,7 +447,7 @@ TEST_F(Dot1xPageTest, NextChecksTheEntriesInOrder) {
     for (const Case& c : cases) {
         m_boxes.reset(); // the old interceptor goes first, so the new one stays the hook
         m_boxes = std::make_unique<sv::win::MessageBoxInterceptor>();
-        f->Label1->Caption = "7";
+        f->ShowPage(f->Panel8);
         Open8021x("802.1x", c.eapItem);
         f->net_ssid->Text = "Office";
         if (c.innerItem >= 0) {

@@ -100,13 +100,6 @@ protected:
         }
         return highlighted;
     }
-    static int ShownPage() {
-        int shown = -1;
-        for (int page = 0; page < kClassicPageCount; ++page)
-            if (Main_Form->FindComponentAs<TPanel>(PagePanelName(page))->Visible)
-                shown = page;
-        return shown;
-    }
     static ProfileRecord Default(ProfileRecord record) {
         record.Flags.SetDefault(true);
         return record;

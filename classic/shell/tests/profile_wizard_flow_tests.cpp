@@ -14,7 +14,6 @@
 #include "svllib/svllib.h"
 
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 using namespace sv::vcl;
@@ -79,21 +78,7 @@ class ProfileWizardFlowTest : public ClassicShellTest {
 protected:
     void SetUp() override {
         ClassicShellTest::SetUp();
-        char folder[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, folder);
-        m_scenarioPath =
-            std::string(folder) + "classic-wizard-" + std::to_string(GetCurrentProcessId()) + ".ini";
-        std::ofstream(m_scenarioPath) << kScenario;
-        SetEnvironmentVariableA("SV_SIM_SCENARIO", m_scenarioPath.c_str());
-        SvSim_Reset();
-        char error[256] = {};
-        SvSim_ScenarioError(error, sizeof error);
-        ASSERT_STREQ(error, "");
-    }
-    void TearDown() override {
-        ClassicShellTest::TearDown();
-        SetEnvironmentVariableA("SV_SIM_SCENARIO", nullptr);
-        DeleteFileA(m_scenarioPath.c_str());
+        UseScenario(kScenario);
     }
 
     void Start() {
@@ -122,23 +107,6 @@ protected:
         (Main_Form->*handler)(list);
     }
 
-    static int ShownPage() {
-        TPanel* panels[] = {Main_Form->Panel1, Main_Form->Panel2, Main_Form->Panel3, Main_Form->Panel4,
-                            Main_Form->Panel5, Main_Form->Panel6, Main_Form->Panel7, Main_Form->Panel8,
-                            Main_Form->Panel9, Main_Form->Panel10};
-        int shown = -1;
-        for (int i = 0; i < 10; ++i)
-            if (panels[i]->Visible)
-                shown = shown == -1 ? i : -2;
-        return shown;
-    }
-
-    static std::vector<ProfileRecord> Stored() {
-        std::vector<ProfileRecord> table(kMaxProfiles);
-        table.resize(size_t(LoadProfileTable(table.data(), kMaxProfiles)));
-        return table;
-    }
-
     static std::string LinkedSsid() { return ReadDriverLinkInfo().ssid; }
 
     // The wizard from the Profile page's Add to its key page for an infrastructure WPA-PSK
@@ -157,8 +125,6 @@ protected:
         Main_Form->L6_Next_BtnClick(Main_Form->L6_Next_Btn);
         ASSERT_EQ(ShownPage(), kPageWizardKeys);
     }
-
-    std::string m_scenarioPath;
 };
 
 TEST_F(ProfileWizardFlowTest, AddedWpaPskProfileIsStoredAsTheDefaultAndLinked) {
@@ -184,13 +150,13 @@ TEST_F(ProfileWizardFlowTest, AddedWpaPskProfileIsStoredAsTheDefaultAndLinked) {
 
     Main_Form->L9_Save_BtnClick(Main_Form->L9_Save_Btn);
     ASSERT_EQ(ShownPage(), kPageWizardDone);
-    EXPECT_TRUE(Stored().empty() || std::strcmp(Stored().back().ProfileName, "Home") != 0)
+    EXPECT_TRUE(StoredProfiles().empty() || std::strcmp(StoredProfiles().back().ProfileName, "Home") != 0)
         << "Save on the confirmation page only checks the record";
 
     ClearJournal();
     Main_Form->L10_actnow_BtnClick(Main_Form->L10_actnow_Btn);
     EXPECT_EQ(ShownPage(), kPageLinkInfo);
-    const std::vector<ProfileRecord> table = Stored();
+    const std::vector<ProfileRecord> table = StoredProfiles();
     int homes = 0;
     for (const ProfileRecord& record : table) {
         if (std::strcmp(record.ProfileName, "Home") != 0) {
@@ -218,7 +184,7 @@ TEST_F(ProfileWizardFlowTest, AddedWpaPskProfileIsStoredAsTheDefaultAndLinked) {
 
 TEST_F(ProfileWizardFlowTest, OpenNetworkChosenOnTheSurveyIsJoinedAndLeavesNoProfile) {
     Start();
-    const size_t storedBefore = Stored().size();
+    const size_t storedBefore = StoredProfiles().size();
     ChooseSurveyRow("CafeOpen");
     ClearJournal();
     Main_Form->L02_Conn_BtnClick(Main_Form->L02_Conn_Btn);
@@ -227,8 +193,8 @@ TEST_F(ProfileWizardFlowTest, OpenNetworkChosenOnTheSurveyIsJoinedAndLeavesNoPro
     EXPECT_FALSE(g_quickConnectRunning);
     EXPECT_EQ(g_fromSurveyConnect, 0);
     EXPECT_GE(sv::sim::CountOf(Journal(), "SV_SetSSID(\"CafeOpen\")"), 1) << Journal();
-    EXPECT_EQ(Stored().size(), storedBefore);
-    for (const ProfileRecord& record : Stored())
+    EXPECT_EQ(StoredProfiles().size(), storedBefore);
+    for (const ProfileRecord& record : StoredProfiles())
         EXPECT_STRNE(record.Ssid, "CafeOpen");
     Pump();
     EXPECT_EQ(LinkedSsid(), "CafeOpen");
@@ -236,7 +202,7 @@ TEST_F(ProfileWizardFlowTest, OpenNetworkChosenOnTheSurveyIsJoinedAndLeavesNoPro
 
 TEST_F(ProfileWizardFlowTest, MixedNetworkOpensTheKeyPageAndSaveLinksATemporaryProfile) {
     Start();
-    const size_t storedBefore = Stored().size();
+    const size_t storedBefore = StoredProfiles().size();
     ChooseSurveyRow("Mixed");
     Main_Form->L02_Conn_BtnClick(Main_Form->L02_Conn_Btn);
     EXPECT_EQ(m_boxes->Count(), 0u);
@@ -251,7 +217,7 @@ TEST_F(ProfileWizardFlowTest, MixedNetworkOpensTheKeyPageAndSaveLinksATemporaryP
     Main_Form->L9_Save_BtnClick(Main_Form->L9_Save_Btn);
     EXPECT_EQ(ShownPage(), kPageLinkInfo);
     EXPECT_GE(sv::sim::CountOf(Journal(), "SV_SetSSID(\"Mixed\")"), 1) << Journal();
-    EXPECT_EQ(Stored().size(), storedBefore);
+    EXPECT_EQ(StoredProfiles().size(), storedBefore);
     EXPECT_EQ(g_fromSurveyConnect, 0);
     Pump();
     EXPECT_EQ(LinkedSsid(), "Mixed");

@@ -35,12 +35,6 @@ ProfileRecord Record(const char* name, const char* ssid, int channel, bool isDef
     return record;
 }
 
-std::vector<ProfileRecord> Stored() {
-    std::vector<ProfileRecord> table(kMaxProfiles);
-    table.resize(static_cast<size_t>(LoadProfileTable(table.data(), kMaxProfiles)));
-    return table;
-}
-
 // The stored records' names, or those of the default ones only.
 std::vector<std::string> Names(const std::vector<ProfileRecord>& table, bool defaultsOnly = false) {
     std::vector<std::string> names;
@@ -52,7 +46,7 @@ std::vector<std::string> Names(const std::vector<ProfileRecord>& table, bool def
 
 // The stored record of that name (a zeroed one when none).
 ProfileRecord StoredNamed(const char* name) {
-    for (const ProfileRecord& record : Stored())
+    for (const ProfileRecord& record : ClassicShellTest::StoredProfiles())
         if (std::strncmp(record.ProfileName, name, sizeof record.ProfileName) == 0)
             return record;
     ADD_FAILURE() << "no stored profile " << name;
@@ -80,17 +74,6 @@ protected:
     void TearDown() override {
         WaitForSiteSurvey(kSurveyWaitMs);
         ClassicShellTest::TearDown();
-    }
-
-    // The page the window shows: the number of its visible panel.
-    int ShownPage() {
-        int shown = -1;
-        for (int page = 0; page < 10; ++page)
-            if (m_form->FindComponentAs<TPanel>(("Panel" + std::to_string(page + 1)).c_str())->Visible) {
-                EXPECT_EQ(shown, -1) << "two pages shown";
-                shown = page;
-            }
-        return shown;
     }
 
     void Store(const std::vector<ProfileRecord>& table) {
@@ -244,7 +227,7 @@ TEST_F(ProfileWizardTest, AdHocTakesItsSsidAsNameAndStepsThroughChannelAndSecuri
     EXPECT_EQ(m_form->L9_SSID_Show->Caption.Get(), "PeerNet");
     m_form->L9_Save_BtnClick(m_form->L9_Save_Btn);
     m_form->L10_actlater_BtnClick(m_form->L10_actlater_Btn);
-    const std::vector<ProfileRecord> table = Stored();
+    const std::vector<ProfileRecord> table = ClassicShellTest::StoredProfiles();
     ASSERT_EQ(Names(table), (std::vector<std::string>{"Peer", "PeerNet"}));
     EXPECT_EQ(table[1].Channel, 149);
     EXPECT_FALSE(table[1].Flags.Infrastructure());
@@ -297,14 +280,15 @@ TEST_F(ProfileWizardTest, WpaPskProfileSavedForNowIsTheOnlyDefaultAndIsLinked) {
     ASSERT_EQ(Boxes(), 0u) << LastBox().text;
     ASSERT_EQ(ShownPage(), kPageWizardDone);
     EXPECT_FALSE(g_wizardAdding);
-    EXPECT_EQ(Names(Stored()), (std::vector<std::string>{"Work"})) << "L9 only checks";
+    EXPECT_EQ(Names(ClassicShellTest::StoredProfiles()), (std::vector<std::string>{"Work"}))
+        << "L9 only checks";
     EXPECT_EQ(m_form->Net_Key_1->Text.Get(), "password");
 
     ClearJournal();
     m_form->L10_actnow_BtnClick(m_form->L10_actnow_Btn);
     EXPECT_EQ(Boxes(), 0u);
     EXPECT_EQ(ShownPage(), kPageLinkInfo);
-    const std::vector<ProfileRecord> table = Stored();
+    const std::vector<ProfileRecord> table = ClassicShellTest::StoredProfiles();
     ASSERT_EQ(Names(table), (std::vector<std::string>{"Work", "Home"}));
     const ProfileRecord& home = table[1];
     EXPECT_EQ(home.Flags.Bits, 0x80Du | kDefaultBit);
@@ -326,14 +310,14 @@ TEST_F(ProfileWizardTest, FullTableRefusesTheSaveAndKeepsEveryStoredValue) {
     for (int i = 0; i < kMaxProfiles; ++i)
         full.push_back(Record(("P" + std::to_string(i)).c_str(), "Net", 6, i == 3));
     Store(full);
-    const std::vector<ProfileRecord> before = Stored();
+    const std::vector<ProfileRecord> before = ClassicShellTest::StoredProfiles();
     ASSERT_EQ(before.size(), size_t(kMaxProfiles));
     AddUpToSecurity("New", "NewNet");
     OpenNetworkToDonePage();
     m_form->L10_actnow_BtnClick(m_form->L10_actnow_Btn);
     ASSERT_GE(Boxes(), 1u);
     EXPECT_EQ(LastBox().text, "Profile full !!");
-    const std::vector<ProfileRecord> after = Stored();
+    const std::vector<ProfileRecord> after = ClassicShellTest::StoredProfiles();
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(std::memcmp(after.data(), before.data(), before.size() * sizeof(ProfileRecord)), 0);
 }
@@ -359,7 +343,7 @@ TEST_F(ProfileWizardTest, EditKeepsSlotAndDefaultAndRefusesAnotherStoredName) {
     ASSERT_EQ(ShownPage(), kPageWizardSecurity);
     OpenNetworkToDonePage();
     m_form->L10_actlater_BtnClick(m_form->L10_actlater_Btn);
-    std::vector<ProfileRecord> table = Stored();
+    std::vector<ProfileRecord> table = ClassicShellTest::StoredProfiles();
     ASSERT_EQ(Names(table), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_STREQ(table[0].Ssid, "NetA2");
     EXPECT_EQ(Defaults(table), (std::vector<std::string>{"A"}));
@@ -370,7 +354,7 @@ TEST_F(ProfileWizardTest, EditKeepsSlotAndDefaultAndRefusesAnotherStoredName) {
     OpenNetworkToDonePage();
     m_form->L10_actlater_BtnClick(m_form->L10_actlater_Btn);
     EXPECT_EQ(ShownPage(), kPageLinkInfo);
-    table = Stored();
+    table = ClassicShellTest::StoredProfiles();
     EXPECT_EQ(Names(table), (std::vector<std::string>{"A", "B", "C", "D"}));
     EXPECT_EQ(Defaults(table), (std::vector<std::string>{"A"}));
     EXPECT_EQ(sv::sim::CountOf(Journal(), "SV_SetSSID"), 0) << Journal();
@@ -423,7 +407,7 @@ TEST_F(ProfileWizardTest, ChannelOfAnEditedProfileIsSelectedByValueAndKept) {
     m_form->L5_Next_BTNClick(m_form->L5_Next_BTN);
     OpenNetworkToDonePage();
     m_form->L10_actlater_BtnClick(m_form->L10_actlater_Btn);
-    EXPECT_EQ(Stored()[0].Channel, 36);
+    EXPECT_EQ(ClassicShellTest::StoredProfiles()[0].Channel, 36);
 
     // A channel the adapter does not list stops the edit with its number.
     m_form->Image7Click(m_form->Image7);
@@ -559,7 +543,7 @@ TEST_F(ProfileWizardTest, PreSharedKeyOfAnEditedProfileFillsKeyAndPassPhrase) {
 
 TEST_F(ProfileWizardTest, SiteSurveyPathLinksTheNetworkWithoutKeepingItsProfile) {
     Store({Record("Work", "WorkNet", 1, true)});
-    const std::vector<ProfileRecord> before = Stored();
+    const std::vector<ProfileRecord> before = ClassicShellTest::StoredProfiles();
     AddUpToSecurity("Office-TKIP", "Office-TKIP");
     ChooseSecurity("WPA-PSK");
     m_form->Encryption->Items.Clear();
@@ -574,7 +558,7 @@ TEST_F(ProfileWizardTest, SiteSurveyPathLinksTheNetworkWithoutKeepingItsProfile)
     EXPECT_EQ(ShownPage(), kPageLinkInfo);
     EXPECT_EQ(m_form->L9_Save_Btn->Tag, kPageLinkInfo);
     EXPECT_EQ(sv::sim::CountOf(Journal(), "SV_SetSSID(\"Office-TKIP\")"), 1) << Journal();
-    const std::vector<ProfileRecord> after = Stored();
+    const std::vector<ProfileRecord> after = ClassicShellTest::StoredProfiles();
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(std::memcmp(after.data(), before.data(), before.size() * sizeof(ProfileRecord)), 0);
     EXPECT_EQ(g_fromSurveyConnect, 0);

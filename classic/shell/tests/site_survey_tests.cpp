@@ -10,8 +10,6 @@
 #define SVLLIB_CLASSIC
 #include "svllib/svllib.h"
 
-#include <fstream>
-
 using namespace sv::vcl;
 
 namespace {
@@ -74,21 +72,7 @@ class SiteSurveyTest : public ClassicShellTest {
 protected:
     void SetUp() override {
         ClassicShellTest::SetUp();
-        char folder[MAX_PATH] = {};
-        GetTempPathA(MAX_PATH, folder);
-        m_scenarioPath =
-            std::string(folder) + "classic-survey-" + std::to_string(GetCurrentProcessId()) + ".ini";
-        std::ofstream(m_scenarioPath) << kScenario;
-        SetEnvironmentVariableA("SV_SIM_SCENARIO", m_scenarioPath.c_str());
-        SvSim_Reset();
-        char error[256] = {};
-        SvSim_ScenarioError(error, sizeof error);
-        ASSERT_STREQ(error, "");
-    }
-    void TearDown() override {
-        ClassicShellTest::TearDown();
-        SetEnvironmentVariableA("SV_SIM_SCENARIO", nullptr);
-        DeleteFileA(m_scenarioPath.c_str());
+        UseScenario(kScenario);
     }
 
     // Starts the program, joins Beta and runs one survey from the Scan button to its end.
@@ -110,8 +94,6 @@ protected:
     }
 
     static COLORREF Background(int row) { return Main_Form->Scanlist->ItemBackground(row); }
-
-    std::string m_scenarioPath;
 };
 
 constexpr COLORREF kLinked = RGB(230, 242, 255);
