@@ -6,7 +6,7 @@
 #include "classic/shell/certificate_names.h"
 #include "classic/shell/classic_globals.h"
 #include "classic/shell/main_form.h"
-#include "classic/shell/profile_list.h"
+#include "classic/shell/wizard_flow.h"
 #include "common/hex_text.h"
 
 #define SVLLIB_CLASSIC
@@ -28,15 +28,9 @@ constexpr int kGeneratedKeySlotSize = 16;
 constexpr size_t kKey64Bytes = 5;
 constexpr size_t kKey128Bytes = 13;
 
-// A navigation button leads to the page its Tag names: the Site Survey path changes where.
-void ShowPageBy(TMain_Form& form, TImageEx* button, ClassicPage page) {
-    button->Tag = page;
-    form.ShowPage(button);
-}
-
 void LeaveSecurityPage(TMain_Form& form, TImageEx* exitButton) {
     const bool fromSurvey = g_fromSurveyConnect != 0;
-    ShowPageBy(form, exitButton, SecurityPageExit(fromSurvey));
+    ShowPageThrough(form, exitButton, SecurityPageExit(fromSurvey));
     if (fromSurvey)
         g_linkedFromSurvey = 0;
     g_fromSurveyConnect = 0;
@@ -52,7 +46,7 @@ void BackFromSecurityPage(TMain_Form& form, TImageEx* backButton) {
         g_wizardEditing = false;
         g_fromSurveyConnect = 0;
     }
-    ShowPageBy(form, backButton, SecurityPageBack(fromSurvey));
+    ShowPageThrough(form, backButton, SecurityPageBack(fromSurvey));
 }
 
 } // namespace

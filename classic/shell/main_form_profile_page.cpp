@@ -9,6 +9,7 @@
 #include "classic/shell/main_form.h"
 #include "classic/shell/profile_list.h"
 #include "classic/shell/site_survey.h"
+#include "classic/shell/wizard_flow.h"
 #include "common/profile_lookup.h"
 #include "common/wipe_on_exit.h"
 #include "platform/win/message_box.h"
@@ -79,16 +80,6 @@ void ConnectSelectedRow(TMain_Form& form) {
     RemoveSelectedProfileRow(form);
     form.ShowPage(form.Panel1);
     g_profileListDirty = 1;
-}
-
-// Drops the record the quick connect's save appended (the table's last): the link stays up, the
-// profile is not kept.
-void DropAppendedProfile(TMain_Form& form) {
-    StoredProfileTable table;
-    if (table.records.empty())
-        return;
-    WriteProfileTable(table.records.data(), static_cast<int>(table.records.size()) - 1);
-    RefreshProfileList(form);
 }
 
 } // namespace

@@ -21,16 +21,9 @@ using namespace sv::vcl;
 namespace {
 
 constexpr int kMessageNameEmpty = 4;     // "Profile name can not be empty !"
-constexpr int kMessageWizardTitle = 5;   // "Wireless configuration"
 constexpr int kMessageSsidEmpty = 6;     // "SSID can not be empty !"
 constexpr int kMessageAlreadyExists = 7; // "already exists. Please enter another name."
 constexpr int kMessageUtilityTitle = 8;  // the utility's caption
-
-// Shows the page `page` as the switcher does for a click on `button`.
-void ShowPageOf(TMain_Form& form, TComponent* button, int page) {
-    button->Tag = page;
-    form.ShowPage(button);
-}
 
 // Checks the radio of the network type and runs its click handler once, also when it was
 // checked already (checking fires the handler only on a change).
@@ -95,7 +88,7 @@ void TMain_Form::L03_Add_BTNClick(TObject* Sender) {
     g_selSecurity = "DISABLE";
     g_selCipher = "Open";
     ChooseNetworkType(*this, false);
-    ShowPageOf(*this, L03_Add_BTN, kPageWizardAdd);
+    ShowPageThrough(*this, L03_Add_BTN, kPageWizardAdd);
 }
 
 void TMain_Form::L03_Edit_BTNClick(TObject* Sender) {
@@ -117,7 +110,7 @@ void TMain_Form::L03_Edit_BTNClick(TObject* Sender) {
     ChooseNetworkType(*this, g_selNetType == Text("Label105"));
     if (!PrepareSecurityPage())
         return;
-    ShowPageOf(*this, L03_Edit_BTN, kPageWizardAdd);
+    ShowPageThrough(*this, L03_Edit_BTN, kPageWizardAdd);
     g_surveyTarget = true;
     if (!g_surveyBusy) {
         ShowWizardSurveySearching(*this);
@@ -181,13 +174,13 @@ void TMain_Form::L5_Next_BTNClick(TObject* Sender) {
         g_selNetType = Text("Label105");
     } else {
         if (Profile_name->Text.Get().empty()) {
-            ShowWizardError(MessageText(kMessageNameEmpty), MessageText(kMessageWizardTitle));
+            ShowWizardError(MessageText(kMessageNameEmpty), MessageText(kWizardTitleMessage));
             return;
         }
         g_selNetType = Text("Label104");
     }
     if (net_ssid->Text.Get().empty()) {
-        ShowWizardError(MessageText(kMessageSsidEmpty), MessageText(kMessageWizardTitle));
+        ShowWizardError(MessageText(kMessageSsidEmpty), MessageText(kWizardTitleMessage));
         return;
     }
     const std::string name = Profile_name->Text;
@@ -202,7 +195,7 @@ void TMain_Form::L5_Next_BTNClick(TObject* Sender) {
     if (g_selCipher == "WEP" && g_selSecurity != "802.1x")
         g_selSecurity = "WEP";
     if (PrepareSecurityPage())
-        ShowPageOf(*this, L5_Next_BTN, kPageWizardSecurity);
+        ShowPageThrough(*this, L5_Next_BTN, kPageWizardSecurity);
 }
 
 void TMain_Form::L5_Exit_BTNClick(TObject* Sender) {
@@ -212,7 +205,7 @@ void TMain_Form::L5_Exit_BTNClick(TObject* Sender) {
     g_wizardEditing = false;
     g_fromSurveyConnect = 0;
     g_surveyTarget = false;
-    ShowPageOf(*this, L5_Exit_BTN, kPageProfile);
+    ShowPageThrough(*this, L5_Exit_BTN, kPageProfile);
 }
 
 void TMain_Form::AuthenticationSelect(TObject* Sender) {
@@ -251,7 +244,7 @@ void TMain_Form::L6_Next_BtnClick(TObject* Sender) {
             Pro_8021x_cer->ItemIndex = 0;
         }
     }
-    ShowPageOf(*this, L6_Next_Btn, next);
+    ShowPageThrough(*this, L6_Next_Btn, next);
 }
 
 void TMain_Form::L6_Back_BtnClick(TObject* Sender) {
@@ -263,19 +256,19 @@ void TMain_Form::L6_Back_BtnClick(TObject* Sender) {
         L06_PAGETitle_1->Visible = false;
         return;
     }
-    ShowPageOf(*this, L6_Back_Btn, kPageWizardAdd);
+    ShowPageThrough(*this, L6_Back_Btn, kPageWizardAdd);
 }
 
 void TMain_Form::L6_Exit_BtnClick(TObject* Sender) {
-    ShowPageOf(*this, L6_Exit_Btn, kPageProfile);
+    ShowPageThrough(*this, L6_Exit_Btn, kPageProfile);
 }
 
 void TMain_Form::L9_Back_BtnClick(TObject* Sender) {
-    ShowPageOf(*this, L9_Back_Btn, SecurityEntriesPage(Authentication->Text));
+    ShowPageThrough(*this, L9_Back_Btn, SecurityEntriesPage(Authentication->Text));
 }
 
 void TMain_Form::L9_Exit_BtnClick(TObject* Sender) {
-    ShowPageOf(*this, L9_Exit_Btn, kPageProfile);
+    ShowPageThrough(*this, L9_Exit_Btn, kPageProfile);
     g_wizardAdding = false;
     g_wizardEditing = false;
 }
@@ -284,31 +277,26 @@ void TMain_Form::L9_Save_BtnClick(TObject* Sender) {
     if (g_fromSurveyConnect) {
         // The network is linked through a profile that is not kept: the record the save
         // appended (the last one) is dropped again.
-        if (SaveWizardProfile()) {
-            std::vector<ProfileRecord> table(kMaxProfiles);
-            const int count = LoadProfileTable(table.data(), kMaxProfiles);
-            if (count > 0)
-                WriteProfileTable(table.data(), count - 1);
-            RefreshProfileList(*this);
-        }
+        if (SaveWizardProfile())
+            DropAppendedProfile(*this);
         g_wizardAdding = false;
         g_wizardEditing = false;
         g_fromSurveyConnect = 0;
-        ShowPageOf(*this, L9_Save_Btn, kPageLinkInfo);
+        ShowPageThrough(*this, L9_Save_Btn, kPageLinkInfo);
         return;
     }
     if (BuildWizardProfile()) {
-        ShowPageOf(*this, L9_Save_Btn, kPageWizardDone);
+        ShowPageThrough(*this, L9_Save_Btn, kPageWizardDone);
         g_wizardAdding = false;
     } else {
-        ShowPageOf(*this, L9_Save_Btn, SecurityEntriesPage(Authentication->Text));
+        ShowPageThrough(*this, L9_Save_Btn, SecurityEntriesPage(Authentication->Text));
     }
 }
 
 void TMain_Form::L10_actnow_BtnClick(TObject* Sender) {
     g_makeDefaultOnSave = 1;
     SaveWizardProfile();
-    ShowPageOf(*this, L10_actnow_Btn, kPageLinkInfo);
+    ShowPageThrough(*this, L10_actnow_Btn, kPageLinkInfo);
     g_wizardEditing = false;
     g_linkedFromSurvey = 0;
     UILinkDefaultProfile();
@@ -319,5 +307,5 @@ void TMain_Form::L10_actlater_BtnClick(TObject* Sender) {
     SaveWizardProfile();
     g_makeDefaultOnSave = 1;
     g_wizardEditing = false;
-    ShowPageOf(*this, L10_actlater_Btn, kPageLinkInfo);
+    ShowPageThrough(*this, L10_actlater_Btn, kPageLinkInfo);
 }

@@ -1,5 +1,6 @@
 #include "classic/shell/wizard_flow.h"
 
+#include "classic/profiles/classic_profiles.h"
 #include "classic/shell/main_form.h"
 
 using namespace sv::vcl;
@@ -11,4 +12,17 @@ void EmptySecurityEntries(TMain_Form& form) {
     // A drop-down list shows no text without a selection.
     form.Pro_8021x_Tunnel->ItemIndex = -1;
     form.Pro_8021x_cer->ItemIndex = -1;
+}
+
+void ShowPageThrough(TMain_Form& form, TComponent* button, int page) {
+    button->Tag = page;
+    form.ShowPage(button);
+}
+
+void DropAppendedProfile(TMain_Form& form) {
+    StoredProfileTable table;
+    if (table.records.empty())
+        return;
+    WriteProfileTable(table.records.data(), static_cast<int>(table.records.size()) - 1);
+    RefreshProfileList(form);
 }

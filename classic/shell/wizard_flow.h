@@ -1,11 +1,22 @@
 // What the profile wizard's pages share on the main window: the captions its rules compare
-// with (ReadProfileCaptions), and the emptying of the key and 802.1X entries before a new
-// security choice.
+// with (ReadProfileCaptions), the page change through a navigation button, the drop of a
+// temporary profile, and the emptying of the key and 802.1X entries.
 #pragma once
 
 #include "classic/shell/profile_list.h"
 
 class TMain_Form;
+namespace sv::vcl {
+class TComponent;
+}
+
+// Shows `page` as the page switcher does for a click on `button`: the button's Tag becomes the
+// page first, and keeps it.
+void ShowPageThrough(TMain_Form& form, sv::vcl::TComponent* button, int page);
+
+// Drops the record a save from the Site Survey page appended (the table's last) and rebuilds
+// the list: the link stays up, the profile is not kept.
+void DropAppendedProfile(TMain_Form& form);
 
 // Empties the four key edits, the pass phrase and the 802.1X entries.
 void EmptySecurityEntries(TMain_Form& form);
