@@ -71,6 +71,17 @@ void ClassicShellTest::SetUp() {
     g_connectBusy = false;
     g_lastLinkedSsid.clear();
     g_editProfileName.clear();
+    for (std::string* text :
+         {&g_selName, &g_selSsid, &g_selChannel, &g_selNetType, &g_selCipher, &g_selSecurity, &g_selEapType,
+          &g_selUserName, &g_selIdentity, &g_selPassword, &g_selCertificate})
+        text->clear();
+    for (int i = 0; i < kWizardKeyCount; ++i) {
+        g_selKeys[i].clear();
+        g_selKeyLengths[i] = 0;
+    }
+    g_selKeyIndex = 0;
+    g_selTunnel = 0;
+    g_selCertIndex = 0;
 }
 
 void ClassicShellTest::TearDown() {

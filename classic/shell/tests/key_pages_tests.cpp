@@ -29,14 +29,6 @@ class KeyPagesTest : public ClassicShellTest {
 protected:
     void SetUp() override {
         ClassicShellTest::SetUp();
-        g_wizardAdding = false;
-        g_wizardEditing = false;
-        g_fromSurveyConnect = 0;
-        g_selCipher.clear();
-        g_selNetType.clear();
-        g_selTunnel = 0;
-        for (std::string& key : g_selKeys)
-            key.clear();
         CreateForms();
         f = Main_Form;
         std::memset(g_workProfile, 0, kClassicProfileRecordSize);

@@ -61,11 +61,6 @@ class ProfileWizardTest : public ClassicShellTest {
 protected:
     void SetUp() override {
         ClassicShellTest::SetUp();
-        g_wizardAdding = false;
-        g_wizardEditing = false;
-        g_fromSurveyConnect = 0;
-        g_surveyTarget = false;
-        g_editProfileName.clear();
         CreateForms();
         Activate();
         ASSERT_TRUE(WaitForSiteSurvey(kSurveyWaitMs));
