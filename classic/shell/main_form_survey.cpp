@@ -107,12 +107,15 @@ void TMain_Form::L02_Conn_BtnClick(TObject* Sender) {
                                 MB_OK | MB_ICONERROR);
         return;
     }
+    // A hidden network whose question is cancelled or left empty changes nothing: the flags
+    // would otherwise say the current link came from the survey.
+    std::string ssid = ClassicEntrySsid(*entry);
+    if (ssid.empty() && !AskHiddenSsid(*this, ssid))
+        return;
     g_fromSurveyConnect = 1;
     g_linkedFromSurvey = 1;
     g_selectedIndex = row;
-    g_selSsid = ClassicEntrySsid(*entry);
-    if (g_selSsid.empty() && !AskHiddenSsid(*this, g_selSsid))
-        return;
+    g_selSsid = ssid;
     auto* record = reinterpret_cast<ProfileRecord*>(g_workProfile);
     std::memset(g_workProfile, 0, kClassicProfileRecordSize);
     std::memcpy(record->Ssid, g_selSsid.data(), std::min(g_selSsid.size(), kMaxSsidLength));

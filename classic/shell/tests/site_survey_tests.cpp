@@ -247,12 +247,16 @@ TEST_F(SiteSurveyTest, HiddenNetworkAsksItsSsidAndRefusesAnEmptyAnswer) {
             EXPECT_EQ(m_boxes->Boxes().back().text, "SSID can't be empty!!!");
             EXPECT_EQ(m_boxes->Boxes().back().caption, "Error");
         }
-        // Nothing starts unless an SSID came back: the work profile stays untouched.
+        // Nothing starts unless an SSID came back: the work profile and the flags stay untouched.
         const auto* record = reinterpret_cast<ProfileRecord*>(g_workProfile);
-        if (*c.ssid)
+        if (*c.ssid) {
             EXPECT_STREQ(record->Ssid, c.ssid);
-        else
+        } else {
             EXPECT_EQ(static_cast<unsigned char>(record->Ssid[0]), 0x5Au);
+            EXPECT_EQ(g_selSsid, "before");
+            EXPECT_EQ(g_fromSurveyConnect, 0);
+            EXPECT_EQ(g_linkedFromSurvey, 0);
+        }
     }
 }
 
