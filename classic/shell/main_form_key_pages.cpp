@@ -120,10 +120,7 @@ void TMain_Form::L07_Next_BtnClick(TObject* Sender) {
     const ProfileCaptions captions = ReadProfileCaptions(*this);
     const ConfirmTexts texts = MakeConfirmTexts(g_selNetType != captions.infrastructure, adhoc_channel->Text,
                                                 Authentication->Text, captions);
-    L9_Nt_Show->Caption = texts.networkType;
-    L9_CH_Show->Caption = texts.channel;
-    L9_Security_Show->Caption = texts.security;
-    L9_SSID_Show->Caption = net_ssid->Text.Get();
+    ShowConfirmTexts(*this, texts);
     ShowPage(L07_Next_Btn);
 }
 
@@ -167,12 +164,10 @@ void TMain_Form::L8_Next_BtnClick(TObject* Sender) {
         return;
     }
     const ProfileCaptions captions = ReadProfileCaptions(*this);
-    const ConfirmTexts texts =
+    ConfirmTexts texts =
         MakeConfirmTexts(!Infra_check->Checked, adhoc_channel->Text, Authentication->Text, captions);
-    L9_Nt_Show->Caption = texts.networkType;
-    L9_CH_Show->Caption = texts.channel;
-    L9_Security_Show->Caption = Dot1xConfirmSecurity(Authentication->Text, Encryption2->Text);
-    L9_SSID_Show->Caption = net_ssid->Text.Get();
+    texts.security = Dot1xConfirmSecurity(Authentication->Text, Encryption2->Text);
+    ShowConfirmTexts(*this, texts);
     ShowPage(L8_Next_Btn);
 }
 

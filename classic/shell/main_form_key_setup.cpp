@@ -227,9 +227,7 @@ void TMain_Form::Pro_8021x_TunnelSelect(TObject* Sender) {
 void TMain_Form::FillCertificateDropDown() {
     // The list mirrors the store: filled anew, so a second filling adds no copies and list
     // positions stay the certificate indexes.
-    Pro_8021x_cer->Items.Clear();
-    for (const std::string& name : ReadCertificateNames())
-        Pro_8021x_cer->Items.Add(name);
+    Pro_8021x_cerDropDown(Pro_8021x_cer);
     Pro_8021x_cer->ItemIndex = 0;
 }
 

@@ -230,10 +230,7 @@ void TMain_Form::L6_Next_BtnClick(TObject* Sender) {
     if (next == kPageWizardConfirm) {
         const ConfirmTexts texts =
             MakeConfirmTexts(Adhoc_check->Checked, adhoc_channel->Text, choice, captions);
-        L9_Nt_Show->Caption = texts.networkType;
-        L9_CH_Show->Caption = texts.channel;
-        L9_Security_Show->Caption = texts.security;
-        L9_SSID_Show->Caption = net_ssid->Text.Get();
+        ShowConfirmTexts(*this, texts);
     } else if (next == kPageWizard8021x) {
         const bool listedCertificate = g_selEapType == "TLS" || (g_selEapType == "PEAP" && g_selTunnel == 2);
         if (g_wizardEditing && listedCertificate) {

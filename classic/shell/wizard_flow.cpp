@@ -26,3 +26,10 @@ void DropAppendedProfile(TMain_Form& form) {
     WriteProfileTable(table.records.data(), static_cast<int>(table.records.size()) - 1);
     RefreshProfileList(form);
 }
+
+void ShowConfirmTexts(TMain_Form& form, const ConfirmTexts& texts) {
+    form.L9_Nt_Show->Caption = texts.networkType;
+    form.L9_CH_Show->Caption = texts.channel;
+    form.L9_Security_Show->Caption = texts.security;
+    form.L9_SSID_Show->Caption = form.net_ssid->Text.Get();
+}

@@ -18,5 +18,8 @@ void ShowPageThrough(TMain_Form& form, sv::vcl::TComponent* button, int page);
 // the list: the link stays up, the profile is not kept.
 void DropAppendedProfile(TMain_Form& form);
 
+// Fills the confirmation page: network type, channel and security as given, the SSID typed.
+void ShowConfirmTexts(TMain_Form& form, const ConfirmTexts& texts);
+
 // Empties the four key edits, the pass phrase and the 802.1X entries.
 void EmptySecurityEntries(TMain_Form& form);
