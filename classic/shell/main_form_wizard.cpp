@@ -50,26 +50,9 @@ void ShowSecurityChoice(TMain_Form& form, bool channelStep) {
     form.Authentication->Visible = !channelStep;
 }
 
-void ResetWizardState() {
-    for (std::string* text : {&g_selName, &g_selSsid, &g_selChannel, &g_selNetType, &g_selCipher,
-                              &g_selSecurity, &g_selEapType, &g_selUserName, &g_selIdentity, &g_selPassword,
-                              &g_selCertificate, &g_selSignal, &g_selBssid, &g_selRates, &g_selMode})
-        text->clear();
-    for (int i = 0; i < kWizardKeyCount; ++i) {
-        g_selKeys[i].clear();
-        g_selKeyLengths[i] = 0;
-    }
-    g_selKeyIndex = 0;
-    g_selTunnel = 0;
-    g_selCertIndex = 0;
-    // A new profile replaces no stored one: the name an earlier Edit loaded is forgotten.
-    g_editProfileName.clear();
-}
-
 bool StoredProfileExists(const std::string& name) {
-    std::vector<ProfileRecord> table(kMaxProfiles);
-    const int count = LoadProfileTable(table.data(), kMaxProfiles);
-    return FindProfileByName(table.data(), count, name.c_str()) >= 0;
+    const StoredProfileTable table;
+    return FindProfileByName(table.records.data(), static_cast<int>(table.records.size()), name.c_str()) >= 0;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "classic/shell/wizard_flow.h"
 
 #include "classic/profiles/classic_profiles.h"
+#include "classic/shell/classic_globals.h"
 #include "classic/shell/main_form.h"
 
 using namespace sv::vcl;
@@ -32,4 +33,20 @@ void ShowConfirmTexts(TMain_Form& form, const ConfirmTexts& texts) {
     form.L9_CH_Show->Caption = texts.channel;
     form.L9_Security_Show->Caption = texts.security;
     form.L9_SSID_Show->Caption = form.net_ssid->Text.Get();
+}
+
+void ResetWizardState() {
+    for (std::string* text : {&g_selName, &g_selSsid, &g_selChannel, &g_selNetType, &g_selCipher,
+                              &g_selSecurity, &g_selEapType, &g_selUserName, &g_selIdentity, &g_selPassword,
+                              &g_selCertificate, &g_selSignal, &g_selBssid, &g_selRates, &g_selMode})
+        text->clear();
+    for (int i = 0; i < kWizardKeyCount; ++i) {
+        g_selKeys[i].clear();
+        g_selKeyLengths[i] = 0;
+    }
+    g_selKeyIndex = 0;
+    g_selTunnel = 0;
+    g_selCertIndex = 0;
+    // A new profile replaces no stored one: the name an earlier Edit loaded is forgotten.
+    g_editProfileName.clear();
 }

@@ -21,5 +21,10 @@ void DropAppendedProfile(TMain_Form& form);
 // Fills the confirmation page: network type, channel and security as given, the SSID typed.
 void ShowConfirmTexts(TMain_Form& form, const ConfirmTexts& texts);
 
+// Every text of the wizard state empty and its numbers 0, as a new profile starts and a new
+// process has them; the name an earlier Edit loaded is forgotten, so a new profile replaces no
+// stored one.
+void ResetWizardState();
+
 // Empties the four key edits, the pass phrase and the 802.1X entries.
 void EmptySecurityEntries(TMain_Form& form);

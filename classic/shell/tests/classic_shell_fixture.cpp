@@ -6,6 +6,7 @@
 #include "classic/shell/classic_program.h"
 #include "classic/shell/classic_wait.h"
 #include "classic/shell/system_checks.h"
+#include "classic/shell/wizard_flow.h"
 #include "current/engine/runtime/program_folder.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/registry_key.h"
@@ -19,6 +20,25 @@
 #include <fstream>
 
 using namespace sv::vcl;
+
+namespace {
+
+// The world of UseNetworks: links come up at once, no other configuration service.
+const char kTestAdapter[] = R"([world]
+link_up_delay_ms = 0
+zero_config_service = 0
+xp_config = 0
+
+[adapter.t914]
+description = T-914v3 Wireless PCI Adapter
+guid = {6B1F2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D}
+driver_name = t914v3
+mac = 02:7B:91:81:92:A4
+modes = b,g
+
+)";
+
+} // namespace
 
 OwnRegistryRoot ClassicShellTest::s_profileRoot("classic_shell", SetClassicStoreRoot);
 
@@ -70,18 +90,7 @@ void ClassicShellTest::SetUp() {
     g_surveyTarget = false;
     g_connectBusy = false;
     g_lastLinkedSsid.clear();
-    g_editProfileName.clear();
-    for (std::string* text :
-         {&g_selName, &g_selSsid, &g_selChannel, &g_selNetType, &g_selCipher, &g_selSecurity, &g_selEapType,
-          &g_selUserName, &g_selIdentity, &g_selPassword, &g_selCertificate})
-        text->clear();
-    for (int i = 0; i < kWizardKeyCount; ++i) {
-        g_selKeys[i].clear();
-        g_selKeyLengths[i] = 0;
-    }
-    g_selKeyIndex = 0;
-    g_selTunnel = 0;
-    g_selCertIndex = 0;
+    ResetWizardState();
 }
 
 void ClassicShellTest::TearDown() {
@@ -106,13 +115,13 @@ void ClassicShellTest::TearDown() {
     }
 }
 
-void ClassicShellTest::UseScenario(const char* text) {
+void ClassicShellTest::UseNetworks(const char* networkSections) {
     char folder[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, folder);
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     m_scenarioPath = std::string(folder) + "classic-" + test->test_suite_name() + "-" +
                      std::to_string(GetCurrentProcessId()) + ".ini";
-    std::ofstream(m_scenarioPath) << text;
+    std::ofstream(m_scenarioPath) << kTestAdapter << networkSections;
     SetEnvironmentVariableA("SV_SIM_SCENARIO", m_scenarioPath.c_str());
     SvSim_Reset();
     char error[256] = {};

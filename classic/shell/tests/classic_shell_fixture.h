@@ -39,8 +39,9 @@ protected:
     void Activate();
     void Pump();
 
-    // A simulated world of its own for this test: the scenario's text, kept until TearDown.
-    void UseScenario(const char* text);
+    // A simulated world of its own for this test, kept until TearDown: one b/g adapter whose
+    // links come up at once, and the networks of `networkSections` (scenario sections).
+    void UseNetworks(const char* networkSections);
 
     std::string Journal();
     void ClearJournal();

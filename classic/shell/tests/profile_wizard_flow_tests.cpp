@@ -22,19 +22,7 @@ namespace {
 
 constexpr DWORD kSurveyWaitMs = 10000;
 
-const char kScenario[] = R"([world]
-link_up_delay_ms = 0
-zero_config_service = 0
-xp_config = 0
-
-[adapter.t914]
-description = T-914v3 Wireless PCI Adapter
-guid = {6B1F2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D}
-driver_name = t914v3
-mac = 02:7B:91:81:92:A4
-modes = b,g
-
-[network.home]
+const char kNetworks[] = R"([network.home]
 ssid = HomeNet
 bssid = 02:5A:B0:30:00:01
 channel = 6
@@ -78,7 +66,7 @@ class ProfileWizardFlowTest : public ClassicShellTest {
 protected:
     void SetUp() override {
         ClassicShellTest::SetUp();
-        UseScenario(kScenario);
+        UseNetworks(kNetworks);
     }
 
     void Start() {

@@ -16,19 +16,7 @@ namespace {
 
 constexpr DWORD kSurveyWaitMs = 10000;
 
-const char kScenario[] = R"([world]
-link_up_delay_ms = 0
-zero_config_service = 0
-xp_config = 0
-
-[adapter.t914]
-description = T-914v3 Wireless PCI Adapter
-guid = {6B1F2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D}
-driver_name = t914v3
-mac = 02:7B:91:81:92:A4
-modes = b,g
-
-[network.beta]
+const char kNetworks[] = R"([network.beta]
 ssid = Beta
 bssid = 02:5A:B0:20:00:02
 channel = 6
@@ -72,7 +60,7 @@ class SiteSurveyTest : public ClassicShellTest {
 protected:
     void SetUp() override {
         ClassicShellTest::SetUp();
-        UseScenario(kScenario);
+        UseNetworks(kNetworks);
     }
 
     // Starts the program, joins Beta and runs one survey from the Scan button to its end.
