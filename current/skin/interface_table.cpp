@@ -7,22 +7,11 @@
 
 namespace {
 
-const InterfaceTable kIpHelperTable = {::GetIfTable, ::GetIfEntry, ::GetNumberOfInterfaces};
-const InterfaceTable* s_table = nullptr;
-
 bool IsAdapterRow(const MIB_IFROW& row, const uint8_t mac[6]) {
     return IsAdapterInterfaceRow(row.bPhysAddr, row.dwPhysAddrLen, mac, row.dwOperStatus);
 }
 
 } // namespace
-
-const InterfaceTable& CurrentInterfaceTable() {
-    return s_table ? *s_table : kIpHelperTable;
-}
-
-void SetInterfaceTable(const InterfaceTable* table) {
-    s_table = table;
-}
 
 void AdapterOctetReader::SetMac(const uint8_t mac[6]) {
     std::memcpy(m_mac, mac, sizeof m_mac);
@@ -35,7 +24,7 @@ bool AdapterOctetReader::Sample(OctetDeltas& deltas) {
         MIB_IFROW row;
         std::memset(&row, 0, sizeof row);
         row.dwIndex = m_index;
-        if (CurrentInterfaceTable().getIfEntry(&row) == NO_ERROR && IsAdapterRow(row, m_mac)) {
+        if (::GetIfEntry(&row) == NO_ERROR && IsAdapterRow(row, m_mac)) {
             deltas = m_sampler.Take(row.dwInOctets, row.dwOutOctets);
             return true;
         }
@@ -48,13 +37,12 @@ bool AdapterOctetReader::Sample(OctetDeltas& deltas) {
 // Interface indexes are not positions: the table is walked and the matching row's own index
 // is kept. Without a match the index stays where it was and false is returned.
 bool AdapterOctetReader::FindRow() {
-    const InterfaceTable& table = CurrentInterfaceTable();
     ULONG size = 0;
-    if (table.getIfTable(nullptr, &size, FALSE) != ERROR_INSUFFICIENT_BUFFER || size < sizeof(MIB_IFTABLE))
+    if (::GetIfTable(nullptr, &size, FALSE) != ERROR_INSUFFICIENT_BUFFER || size < sizeof(MIB_IFTABLE))
         return false;
     std::vector<unsigned char> buffer(size);
     auto* rows = reinterpret_cast<MIB_IFTABLE*>(buffer.data());
-    if (table.getIfTable(rows, &size, FALSE) != NO_ERROR)
+    if (::GetIfTable(rows, &size, FALSE) != NO_ERROR)
         return false;
     // The count is the table's own; it is held to what the buffer can carry.
     const size_t room = (buffer.size() - offsetof(MIB_IFTABLE, table)) / sizeof(MIB_IFROW);

@@ -1,7 +1,5 @@
-// The IP Helper interface table the Link Info page and the data-rate dialog read their octet
-// counters from. By default it is iphlpapi's; a program or test that runs against the
-// simulated world binds the world's table instead (sim_interface_table_binding.cpp, chosen at
-// build time, never from a path outside the program).
+// The adapter's octet counters from the IP Helper interface table, which the Link Info page and
+// the data-rate dialog turn into rates.
 #pragma once
 
 #include <windows.h>
@@ -11,16 +9,6 @@
 #include "current/skin/link_info_text.h"
 
 #include <cstdint>
-
-struct InterfaceTable {
-    DWORD(WINAPI* getIfTable)(MIB_IFTABLE* table, ULONG* size, BOOL order);
-    DWORD(WINAPI* getIfEntry)(MIB_IFROW* row);
-    DWORD(WINAPI* getNumberOfInterfaces)(DWORD* count);
-};
-
-// The table in use; SetInterfaceTable(nullptr) goes back to iphlpapi's.
-const InterfaceTable& CurrentInterfaceTable();
-void SetInterfaceTable(const InterfaceTable* table);
 
 // The adapter's row of the interface table, found by its MAC and kept by its own index (indexes
 // are not 0..n-1). Each sample gives the octets since the previous one; the first gives 0.

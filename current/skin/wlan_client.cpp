@@ -5,9 +5,49 @@
 
 #include <cstring>
 
+namespace {
+
+// The Native Wifi calls of the client, found at run time: wlanapi.dll comes with Windows Vista
+// and later but with XP only from Service Pack 3 on, and the program starts without it (the
+// Link Info page then shows what the driver library gives).
+struct NativeWifi {
+    decltype(&::WlanOpenHandle) openHandle = nullptr;
+    decltype(&::WlanCloseHandle) closeHandle = nullptr;
+    decltype(&::WlanEnumInterfaces) enumInterfaces = nullptr;
+    decltype(&::WlanQueryInterface) queryInterface = nullptr;
+    decltype(&::WlanGetAvailableNetworkList) getAvailableNetworkList = nullptr;
+    decltype(&::WlanFreeMemory) freeMemory = nullptr;
+};
+
+template <typename Fn> void Find(HMODULE module, const char* name, Fn& entry) {
+    entry = reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+// Every entry, or none when the library or one of them is missing.
+const NativeWifi& Wifi() {
+    static const NativeWifi wifi = [] {
+        NativeWifi found;
+        HMODULE module = LoadLibraryA("wlanapi.dll");
+        if (!module)
+            return found;
+        Find(module, "WlanOpenHandle", found.openHandle);
+        Find(module, "WlanCloseHandle", found.closeHandle);
+        Find(module, "WlanEnumInterfaces", found.enumInterfaces);
+        Find(module, "WlanQueryInterface", found.queryInterface);
+        Find(module, "WlanGetAvailableNetworkList", found.getAvailableNetworkList);
+        Find(module, "WlanFreeMemory", found.freeMemory);
+        const bool complete = found.openHandle && found.closeHandle && found.enumInterfaces &&
+                              found.queryInterface && found.getAvailableNetworkList && found.freeMemory;
+        return complete ? found : NativeWifi{};
+    }();
+    return wifi;
+}
+
+} // namespace
+
 WlanClient::~WlanClient() {
     if (m_handle)
-        WlanCloseHandle(m_handle, nullptr);
+        Wifi().closeHandle(m_handle, nullptr);
 }
 
 DWORD WlanClient::FindInterface(const wchar_t* description) {
@@ -20,8 +60,10 @@ DWORD WlanClient::FindInterface(const wchar_t* description) {
 // state "not ready" (0) counts as not found.
 DWORD WlanClient::FindInterfaceLocked() {
     if (!m_handle) {
+        if (!Wifi().openHandle)
+            return ERROR_SERVICE_NOT_ACTIVE;
         DWORD negotiated = 0;
-        const DWORD opened = WlanOpenHandle(kClientVersion, nullptr, &negotiated, &m_handle);
+        const DWORD opened = Wifi().openHandle(kClientVersion, nullptr, &negotiated, &m_handle);
         if (opened != ERROR_SUCCESS) {
             m_handle = nullptr;
             return opened;
@@ -29,7 +71,7 @@ DWORD WlanClient::FindInterfaceLocked() {
     }
     m_interface.isState = wlan_interface_state_not_ready;
     WLAN_INTERFACE_INFO_LIST* list = nullptr;
-    const DWORD result = WlanEnumInterfaces(m_handle, nullptr, &list);
+    const DWORD result = Wifi().enumInterfaces(m_handle, nullptr, &list);
     if (result == ERROR_SUCCESS && list) {
         for (DWORD i = 0; i < list->dwNumberOfItems; ++i) {
             if (m_description == list->InterfaceInfo[i].strInterfaceDescription) {
@@ -39,7 +81,7 @@ DWORD WlanClient::FindInterfaceLocked() {
         }
     }
     if (list)
-        WlanFreeMemory(list);
+        Wifi().freeMemory(list);
     return result;
 }
 
@@ -62,13 +104,13 @@ DWORD WlanClient::QueryInterfaceValue(WLAN_INTF_OPCODE opcode, void* out, DWORD 
     void* data = nullptr;
     WLAN_OPCODE_VALUE_TYPE type = wlan_opcode_value_type_invalid;
     DWORD result =
-        WlanQueryInterface(m_handle, &m_interface.InterfaceGuid, opcode, nullptr, &size, &data, &type);
+        Wifi().queryInterface(m_handle, &m_interface.InterfaceGuid, opcode, nullptr, &size, &data, &type);
     if (result == ERROR_SUCCESS && data && size >= outSize)
         std::memcpy(out, data, outSize);
     else if (result == ERROR_SUCCESS)
         result = ERROR_INVALID_DATA;
     if (data)
-        WlanFreeMemory(data);
+        Wifi().freeMemory(data);
     return result;
 }
 
@@ -136,11 +178,11 @@ int WlanClient::GetAvailableNetworks(std::vector<WLAN_AVAILABLE_NETWORK>& list) 
     }
     WLAN_AVAILABLE_NETWORK_LIST* networks = nullptr;
     const DWORD result =
-        WlanGetAvailableNetworkList(m_handle, &m_interface.InterfaceGuid, 0, nullptr, &networks);
+        Wifi().getAvailableNetworkList(m_handle, &m_interface.InterfaceGuid, 0, nullptr, &networks);
     list.clear();
     if (result == ERROR_SUCCESS && networks)
         list.assign(networks->Network, networks->Network + networks->dwNumberOfItems);
     if (networks)
-        WlanFreeMemory(networks);
+        Wifi().freeMemory(networks);
     return static_cast<int>(list.size());
 }

@@ -13,18 +13,18 @@ set_target_properties(sim_wlanapi PROPERTIES
     OUTPUT_NAME wlanapi
     RUNTIME_OUTPUT_DIRECTORY ${SV_TEST_OUTPUT_DIRECTORY})
 
-# sim_wlanapi_use(test scenario): runs the test against the stand-in with its own scenario
-# file and its own shared-state folder, which a setup step clears before every run (the
-# folder is created again on first use).
+# sim_wlanapi_use(test scenario): runs the test against the Native Wifi and IP Helper
+# stand-ins with its own scenario file and its own shared-state folder, which a setup step
+# clears before every run (the folder is created again on first use).
 function(sim_wlanapi_use test scenario)
-    add_dependencies(${test} sim_wlanapi)
+    add_dependencies(${test} sim_wlanapi sim_iphlpapi)
     set(state ${CMAKE_BINARY_DIR}/sim-state/${test})
     file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/sim-state)
     add_test(NAME ${test}_fresh_state COMMAND ${CMAKE_COMMAND} -E rm -rf ${state})
     set_tests_properties(${test}_fresh_state PROPERTIES FIXTURES_SETUP ${test}_state)
     set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED ${test}_state)
     set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
-        "SV_WINE_EXTRA_OVERRIDES=wlanapi=n"
+        "SV_WINE_EXTRA_OVERRIDES=wlanapi,iphlpapi=n"
         "SV_SIM_SCENARIO=Z:${scenario}"
         "SV_SIM_STATE=Z:${state}")
 endfunction()

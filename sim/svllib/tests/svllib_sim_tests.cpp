@@ -13,7 +13,6 @@
 #include <thread>
 #include <vector>
 
-#include "sim/svllib/sim_if_table.h"
 #include "sim/svllib/tests/sim_dll.h"
 
 namespace {
@@ -48,7 +47,7 @@ protected:
 };
 
 TEST_F(SvlLib, EveryDeclaredFunctionIsExportedUndecorated) {
-    std::ifstream def(std::string("Z:") + SV_SIM_SOURCE_DIR "/sim/svllib/svllib.def");
+    std::ifstream def(std::string("Z:") + SV_SIM_SOURCE_DIR "/svllib/svllib.def");
     ASSERT_TRUE(def.good());
     std::string line;
     int count = 0;
@@ -65,41 +64,7 @@ TEST_F(SvlLib, EveryDeclaredFunctionIsExportedUndecorated) {
         EXPECT_NE(nullptr, GetProcAddress(Dll().Module(), name.c_str())) << name;
         ++count;
     }
-    EXPECT_EQ(162, count);
-}
-
-TEST_F(SvlLib, InterfaceTableListsTheAdapterUnderItsOwnIndex) {
-    Open();
-    ULONG size = 0;
-    ASSERT_EQ(static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER),
-              SIM_FN(Dll(), SvSim_GetIfTable)(nullptr, &size, FALSE));
-    ASSERT_GE(size, sizeof(MIB_IFTABLE));
-    std::vector<unsigned char> buffer(size);
-    auto* table = reinterpret_cast<MIB_IFTABLE*>(buffer.data());
-    ASSERT_EQ(static_cast<DWORD>(NO_ERROR), SIM_FN(Dll(), SvSim_GetIfTable)(table, &size, FALSE));
-    ASSERT_EQ(1u, table->dwNumEntries);
-    const MIB_IFROW& row = table->table[0];
-    EXPECT_EQ(7u, row.dwIndex);
-    EXPECT_EQ(5u, row.dwOperStatus);
-    const unsigned char kMac[6] = {0x02, 0x7B, 0x91, 0x81, 0x92, 0xA4};
-    ASSERT_EQ(6u, row.dwPhysAddrLen);
-    EXPECT_EQ(0, std::memcmp(kMac, row.bPhysAddr, 6));
-    DWORD count = kPoison;
-    ASSERT_EQ(static_cast<DWORD>(NO_ERROR), SIM_FN(Dll(), SvSim_GetNumberOfInterfaces)(&count));
-    EXPECT_EQ(1u, count);
-
-    ASSERT_EQ(1, SIM_FN(Dll(), SvSim_Control)("octets 4000 5000"));
-    MIB_IFROW entry;
-    std::memset(&entry, 0xEE, sizeof entry);
-    entry.dwIndex = 7;
-    ASSERT_EQ(static_cast<DWORD>(NO_ERROR), SIM_FN(Dll(), SvSim_GetIfEntry)(&entry));
-    EXPECT_EQ(4000u, entry.dwInOctets);
-    EXPECT_EQ(5000u, entry.dwOutOctets);
-    MIB_IFROW missing;
-    std::memset(&missing, 0xEE, sizeof missing);
-    missing.dwIndex = 0;
-    EXPECT_NE(static_cast<DWORD>(NO_ERROR), SIM_FN(Dll(), SvSim_GetIfEntry)(&missing));
-    EXPECT_EQ(0xEEEEEEEEu, missing.dwInOctets) << "untouched on failure";
+    EXPECT_EQ(152, count);
 }
 
 TEST_F(SvlLib, StartOrderIsJournalled) {

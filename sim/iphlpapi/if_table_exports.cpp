@@ -1,16 +1,20 @@
-// The world's network interfaces as IP Helper rows.
-#include "sim/svllib/sim_if_table.h"
+// The IP Helper stand-in (iphlpapi.dll): the world's network interfaces as the rows of the
+// interface table, with the calling conventions and results of GetIfTable, GetIfEntry and
+// GetNumberOfInterfaces; one row per adapter of the world (see World::InterfaceRows). The
+// clients import these from IP Helper by name, so a test or a run that places this library
+// beside the program (with iphlpapi=n) shows them the simulated adapter's counters.
+#include <windows.h>
 
-#include "sim/svllib/sim_context.h"
-#include "sim/svllib/svl_call.h"
+#include <iphlpapi.h>
+
+#include "sim/simworld/simworld.h"
+#include "sim/world/world.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
-
-using namespace svl;
 
 namespace {
 
@@ -21,7 +25,7 @@ constexpr DWORD kDisconnected = 2; // MIB_IF_OPER_STATUS_DISCONNECTED
 constexpr DWORD kAdminUp = 1;
 
 std::vector<MIB_IFROW> Rows() {
-    SimLock lock;
+    WorldLock lock;
     World& world = lock.world();
     world.Update();
     std::vector<MIB_IFROW> rows;
@@ -52,7 +56,7 @@ std::vector<MIB_IFROW> Rows() {
 
 extern "C" {
 
-DWORD WINAPI SvSim_GetIfTable(MIB_IFTABLE* table, ULONG* size, BOOL) {
+DWORD WINAPI GetIfTable(MIB_IFTABLE* table, ULONG* size, BOOL) {
     if (!size)
         return ERROR_INVALID_PARAMETER;
     const std::vector<MIB_IFROW> rows = Rows();
@@ -67,7 +71,7 @@ DWORD WINAPI SvSim_GetIfTable(MIB_IFTABLE* table, ULONG* size, BOOL) {
     return NO_ERROR;
 }
 
-DWORD WINAPI SvSim_GetIfEntry(MIB_IFROW* row) {
+DWORD WINAPI GetIfEntry(MIB_IFROW* row) {
     if (!row)
         return ERROR_INVALID_PARAMETER;
     for (const MIB_IFROW& candidate : Rows()) {
@@ -79,7 +83,7 @@ DWORD WINAPI SvSim_GetIfEntry(MIB_IFROW* row) {
     return ERROR_INVALID_DATA;
 }
 
-DWORD WINAPI SvSim_GetNumberOfInterfaces(DWORD* count) {
+DWORD WINAPI GetNumberOfInterfaces(DWORD* count) {
     if (!count)
         return ERROR_INVALID_PARAMETER;
     *count = static_cast<DWORD>(Rows().size());
