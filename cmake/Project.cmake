@@ -23,11 +23,15 @@ endif()
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 
 if(SV_WINDOWS)
-    # ANSI build for Windows 7 and later.
-    add_compile_definitions(_WIN32_WINNT=0x0601 WINVER=0x0601 _WIN32_IE=0x0800 NOMINMAX)
+    # ANSI build. The headers declare only what the oldest Windows a folder serves has:
+    # Windows 2000 unless the folder says otherwise (sv_windows_version), so a call that a
+    # system lacks does not compile where the program would not load there.
+    add_compile_definitions(NOMINMAX)
     set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     set(SV_TEST_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    # What ships (cmake/Release.cmake).
+    set(SV_RELEASE_DIR ${CMAKE_BINARY_DIR}/release)
     # Shared libraries are named as the system names them ("OrvMedia.dll"), not "libOrvMedia.dll".
     set(CMAKE_SHARED_LIBRARY_PREFIX "")
     set(CMAKE_SHARED_MODULE_PREFIX "")
@@ -42,6 +46,21 @@ endif()
 if(NOT SV_WINDOWS)
     set(SV_TEST_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endif()
+
+# sv_windows_version(winnt ie): the oldest Windows (0x0500 Windows 2000, 0x0501 XP, 0x0601
+# Windows 7) and common-controls level that the calling folder and the folders below it serve,
+# their tests included: a test sees the same declarations, and so the same structure sizes, as
+# the code it links.
+function(sv_windows_version winnt ie)
+    if(NOT SV_WINDOWS)
+        return()
+    endif()
+    get_property(defs DIRECTORY PROPERTY COMPILE_DEFINITIONS)
+    list(FILTER defs EXCLUDE REGEX "^(_WIN32_WINNT|WINVER|_WIN32_IE)=")
+    list(APPEND defs _WIN32_WINNT=${winnt} WINVER=${winnt} _WIN32_IE=${ie})
+    set_property(DIRECTORY PROPERTY COMPILE_DEFINITIONS ${defs})
+endfunction()
+sv_windows_version(0x0500 0x0500)
 
 set(SV_RESULTS_DIR ${CMAKE_BINARY_DIR}/test-results)
 file(MAKE_DIRECTORY ${SV_RESULTS_DIR})

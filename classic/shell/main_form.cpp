@@ -69,7 +69,7 @@ TMain_Form::~TMain_Form() {
 }
 
 void TMain_Form::RegisterWindowNotifications() {
-    WTSRegisterSessionNotification(Handle(), NOTIFY_FOR_ALL_SESSIONS);
+    RegisterSessionNotices(Handle());
     g_startSessionId = GetOwnSessionId();
     g_taskbarCreatedMsg = RegisterWindowMessageA("TaskbarCreated");
 }
@@ -328,7 +328,7 @@ void TMain_Form::FormDestroy(TObject* Sender) {
     delete[] g_workProfile;
     g_workProfile = nullptr;
     if (g_isXpOrLater)
-        WTSUnRegisterSessionNotification(Handle());
+        UnregisterSessionNotices(Handle());
     // The instance ends here; the next start in this process is a first start again.
     if (s_instanceMutex) {
         CloseHandle(s_instanceMutex);

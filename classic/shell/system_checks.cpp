@@ -153,3 +153,23 @@ bool IsSessionActive(DWORD sessionId) {
     WTSFreeMemory(sessions);
     return active;
 }
+
+namespace {
+
+// A function of the terminal services library that only Windows XP and later have.
+template <typename Fn> Fn SessionFunction(const char* name) {
+    HMODULE library = GetModuleHandleA("wtsapi32.dll");
+    return library ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(library, name))) : nullptr;
+}
+
+} // namespace
+
+void RegisterSessionNotices(HWND window) {
+    if (auto notify = SessionFunction<BOOL(WINAPI*)(HWND, DWORD)>("WTSRegisterSessionNotification"))
+        notify(window, NOTIFY_FOR_ALL_SESSIONS);
+}
+
+void UnregisterSessionNotices(HWND window) {
+    if (auto stop = SessionFunction<BOOL(WINAPI*)(HWND)>("WTSUnRegisterSessionNotification"))
+        stop(window);
+}

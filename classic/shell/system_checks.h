@@ -34,3 +34,7 @@ bool IsSessionActive(DWORD sessionId);
 // Tests answer the session question themselves (Wine lists no sessions); an empty function:
 // the real list.
 void SetSessionActiveCheck(std::function<bool(DWORD sessionId)> check);
+// Asks for, and stops, the session change messages of every session to `window`. Windows 2000
+// has no such messages: there both do nothing.
+void RegisterSessionNotices(HWND window);
+void UnregisterSessionNotices(HWND window);

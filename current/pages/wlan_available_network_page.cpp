@@ -17,6 +17,7 @@
 #include "platform/mfc/win_thread.h"
 #include "platform/win/message_box.h"
 #include "platform/win/message_loop.h"
+#include "platform/win/tick_clock.h"
 #include "svllib/svllib.h"
 
 #include <climits>
@@ -76,7 +77,7 @@ std::string PageString(const char* key, const char* defaultText) {
 }
 
 long long SurveyClockMs() {
-    return static_cast<long long>(GetTickCount64());
+    return static_cast<long long>(sv::win::TickCountMs());
 }
 
 HWND MainWindowHandle() {

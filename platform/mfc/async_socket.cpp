@@ -1,10 +1,12 @@
 #include <winsock2.h>
-#include <ws2tcpip.h>
 
 #include "platform/mfc/async_socket.h"
 
+#include <cstdio>
 #include <map>
 #include <mutex>
+
+#include "common/ipv4_text.h"
 
 #include "platform/win/window_class.h"
 
@@ -24,10 +26,22 @@ thread_local HWND t_notifyWindow = nullptr;
 
 // The dotted address and the port of `address`.
 void AddressOf(const sockaddr_in& address, CString& text, UINT& port) {
-    char dotted[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, &address.sin_addr, dotted, sizeof dotted);
+    const u_long host = ntohl(address.sin_addr.s_addr);
+    char dotted[16] = {};
+    std::snprintf(dotted, sizeof dotted, "%lu.%lu.%lu.%lu", (host >> 24) & 0xFF, (host >> 16) & 0xFF,
+                  (host >> 8) & 0xFF, host & 0xFF);
     text = dotted;
     port = ntohs(address.sin_port);
+}
+
+// A dotted IPv4 address. inet_pton exists only from Windows Vista on, and inet_addr also takes
+// octal, hexadecimal and short forms.
+bool ParseDotted(LPCSTR text, in_addr* address) {
+    uint32_t host = 0;
+    if (text == nullptr || !ParseDottedIpv4(text, &host))
+        return false;
+    address->s_addr = htonl(host);
+    return true;
 }
 
 bool ParseAddress(LPCSTR text, in_addr* address) {
@@ -35,7 +49,7 @@ bool ParseAddress(LPCSTR text, in_addr* address) {
         address->s_addr = htonl(INADDR_ANY);
         return true;
     }
-    return inet_pton(AF_INET, text, address) == 1;
+    return ParseDotted(text, address);
 }
 
 } // namespace
@@ -181,7 +195,7 @@ int CAsyncSocket::SendTo(const void* lpBuf, int nBufLen, UINT nHostPort, LPCSTR 
     address.sin_family = AF_INET;
     address.sin_port = htons(u_short(nHostPort));
     // No address is no destination: nothing is sent to the broadcast address unasked.
-    if (lpszHostAddress == nullptr || inet_pton(AF_INET, lpszHostAddress, &address.sin_addr) != 1) {
+    if (!ParseDotted(lpszHostAddress, &address.sin_addr)) {
         WSASetLastError(WSAEINVAL);
         return SOCKET_ERROR;
     }

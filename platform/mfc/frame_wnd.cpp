@@ -19,6 +19,26 @@ END_MESSAGE_MAP()
 
 namespace {
 
+// Window enumeration callbacks: named functions, because a lambda's function pointer does not
+// have the system's calling convention in a 32-bit program.
+struct DescendantMessage {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+BOOL CALLBACK SendToDescendant(HWND child, LPARAM param) {
+    auto* what = reinterpret_cast<DescendantMessage*>(param);
+    ::SendMessageA(child, what->message, what->wParam, what->lParam);
+    return TRUE;
+}
+
+BOOL CALLBACK CollectView(HWND child, LPARAM param) {
+    if (dynamic_cast<CView*>(CWnd::FromHandlePermanent(child)))
+        reinterpret_cast<std::vector<HWND>*>(param)->push_back(child);
+    return TRUE;
+}
+
 constexpr const char* kFrameClass = "SvMfcFrame";
 // The icon of a frame's resource id, when the module has one.
 constexpr UINT kFrameIconResource = 128;
@@ -162,20 +182,9 @@ CDocument* CFrameWnd::GetActiveDocument() const {
 }
 
 void CFrameWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam) {
-    struct Message {
-        UINT message;
-        WPARAM wParam;
-        LPARAM lParam;
-    } sent{message, wParam, lParam};
+    DescendantMessage sent{message, wParam, lParam};
     // EnumChildWindows walks every descendant, hidden ones included, parents before children.
-    ::EnumChildWindows(
-        m_hWnd,
-        [](HWND child, LPARAM param) -> BOOL {
-            auto* what = reinterpret_cast<Message*>(param);
-            ::SendMessageA(child, what->message, what->wParam, what->lParam);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&sent));
+    ::EnumChildWindows(m_hWnd, SendToDescendant, reinterpret_cast<LPARAM>(&sent));
 }
 
 void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible) {
@@ -185,14 +194,7 @@ void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible) {
     }
     // Only views answer it; a splitter's hidden views are its descendants too.
     std::vector<HWND> views;
-    ::EnumChildWindows(
-        m_hWnd,
-        [](HWND child, LPARAM param) -> BOOL {
-            if (dynamic_cast<CView*>(FromHandlePermanent(child)))
-                reinterpret_cast<std::vector<HWND>*>(param)->push_back(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&views));
+    ::EnumChildWindows(m_hWnd, CollectView, reinterpret_cast<LPARAM>(&views));
     for (HWND view : views)
         ::SendMessageA(view, WM_INITIALUPDATE, 0, 0);
     if (bMakeVisible) {

@@ -4,12 +4,14 @@ namespace sv::win {
 
 namespace {
 
-// Milliseconds left until `deadline`; INFINITE stays INFINITE.
-DWORD Remaining(ULONGLONG deadline, DWORD timeoutMs) {
+// Milliseconds left of a wait of `timeoutMs` that began at the tick count `start`; INFINITE
+// stays INFINITE. The tick count wraps after 49.7 days, and the unsigned difference stays
+// right across the wrap for any wait shorter than that.
+DWORD Remaining(DWORD start, DWORD timeoutMs) {
     if (timeoutMs == INFINITE)
         return INFINITE;
-    ULONGLONG now = GetTickCount64();
-    return now >= deadline ? 0 : static_cast<DWORD>(deadline - now);
+    const DWORD elapsed = GetTickCount() - start;
+    return elapsed >= timeoutMs ? 0 : timeoutMs - elapsed;
 }
 
 } // namespace
@@ -48,16 +50,16 @@ WaitOutcome WaitWithMessages(const HANDLE* handles, DWORD count, DWORD timeoutMs
                              const PreTranslateFn& preTranslate) {
     if (count >= MAXIMUM_WAIT_OBJECTS)
         return {WaitResult::Failed, 0};
-    ULONGLONG deadline = GetTickCount64() + (timeoutMs == INFINITE ? 0 : timeoutMs);
+    const DWORD start = GetTickCount();
     for (;;) {
-        DWORD rc = MsgWaitForMultipleObjectsEx(count, handles, Remaining(deadline, timeoutMs), QS_ALLINPUT,
+        DWORD rc = MsgWaitForMultipleObjectsEx(count, handles, Remaining(start, timeoutMs), QS_ALLINPUT,
                                                MWMO_INPUTAVAILABLE);
         if (rc < WAIT_OBJECT_0 + count)
             return {WaitResult::Signaled, rc - WAIT_OBJECT_0};
         if (rc == WAIT_OBJECT_0 + count) {
             if (!PumpPendingMessages(preTranslate))
                 return {WaitResult::Quit, 0};
-            if (timeoutMs != INFINITE && Remaining(deadline, timeoutMs) == 0) {
+            if (timeoutMs != INFINITE && Remaining(start, timeoutMs) == 0) {
                 // Time is up, but a handle that became signalled meanwhile still counts.
                 DWORD last = count ? WaitForMultipleObjects(count, handles, FALSE, 0) : WAIT_TIMEOUT;
                 if (last < WAIT_OBJECT_0 + count)
@@ -77,9 +79,9 @@ WaitResult WaitWithMessages(HANDLE handle, DWORD timeoutMs) {
 }
 
 bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
-    ULONGLONG deadline = GetTickCount64() + (timeoutMs == INFINITE ? 0 : timeoutMs);
+    const DWORD start = GetTickCount();
     while (!done()) {
-        DWORD left = Remaining(deadline, timeoutMs);
+        DWORD left = Remaining(start, timeoutMs);
         if (left == 0)
             return done();
         // Wake at least every 10 ms: `done` may depend on other threads, not only on messages.

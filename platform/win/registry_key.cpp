@@ -31,8 +31,24 @@ RegistryKey RegistryKey::Create(HKEY root, const std::string& path, REGSAM acces
     return rc == ERROR_SUCCESS ? RegistryKey(key, rc) : RegistryKey(nullptr, rc);
 }
 
+// RegDeleteTree exists only from Windows Vista on: the subkeys go first, deepest first.
 LONG RegistryKey::DeleteTree(HKEY root, const std::string& path) {
-    return RegDeleteTreeA(root, path.c_str());
+    HKEY key = nullptr;
+    LONG rc = RegOpenKeyExA(root, path.c_str(), 0, KEY_READ | KEY_WRITE, &key);
+    if (rc != ERROR_SUCCESS)
+        return rc;
+    char name[256]; // a key name has at most 255 characters
+    for (;;) {
+        DWORD length = sizeof name;
+        rc = RegEnumKeyExA(key, 0, name, &length, nullptr, nullptr, nullptr, nullptr);
+        if (rc != ERROR_SUCCESS)
+            break;
+        rc = DeleteTree(key, name);
+        if (rc != ERROR_SUCCESS)
+            break;
+    }
+    RegCloseKey(key);
+    return rc == ERROR_NO_MORE_ITEMS ? RegDeleteKeyA(root, path.c_str()) : rc;
 }
 
 void RegistryKey::Close() {

@@ -4,11 +4,13 @@
 
 namespace sv::win {
 
+// The module this code is in: the base of the allocation that holds it (GetModuleHandleEx,
+// which says the same, exists only from Windows XP on).
 HINSTANCE CurrentModule() {
-    HMODULE module = nullptr;
-    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<const char*>(&CurrentModule), &module);
-    return module;
+    MEMORY_BASIC_INFORMATION region{};
+    if (!VirtualQuery(reinterpret_cast<const void*>(&CurrentModule), &region, sizeof region))
+        return nullptr;
+    return static_cast<HINSTANCE>(region.AllocationBase);
 }
 
 ATOM RegisterWindowClass(const WindowClassSpec& windowClass) {

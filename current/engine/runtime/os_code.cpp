@@ -30,11 +30,16 @@ int GetOsCode(std::string* name, int* code, std::string* servicePack) {
 
 namespace {
 
+// A kernel32 function that only newer systems have (GetNativeSystemInfo from XP, GetProductInfo
+// from Vista on); null where the system lacks it.
+template <typename Fn> Fn KernelFunction(const char* name) {
+    return reinterpret_cast<Fn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), name)));
+}
+
 OsProcessor NativeProcessor() {
-    using GetNativeSystemInfoFn = void(WINAPI*)(SYSTEM_INFO*);
     SYSTEM_INFO info{};
-    auto native = reinterpret_cast<GetNativeSystemInfoFn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "GetNativeSystemInfo")));
+    auto native = KernelFunction<void(WINAPI*)(SYSTEM_INFO*)>("GetNativeSystemInfo");
     if (native)
         native(&info);
     else
@@ -68,9 +73,11 @@ int GetOsDisplayName(char* text, int* productType) {
                          NativeProcessor(),
                          0,
                          info.szCSDVersion};
-    if (facts.platform == OsPlatform::WindowsNt && facts.major == 6) {
+    using GetProductInfoFn = BOOL(WINAPI*)(DWORD, DWORD, DWORD, DWORD, DWORD*);
+    auto productInfo = KernelFunction<GetProductInfoFn>("GetProductInfo");
+    if (facts.platform == OsPlatform::WindowsNt && facts.major == 6 && productInfo) {
         DWORD product = 0;
-        GetProductInfo(info.dwMajorVersion, info.dwMinorVersion, 0, 0, &product);
+        productInfo(info.dwMajorVersion, info.dwMinorVersion, 0, 0, &product);
         facts.productInfo = product;
     }
     std::string name;

@@ -23,8 +23,8 @@ constexpr unsigned kAdapterPollMs = 100;
 constexpr uint32_t kHeadingBlack = 0xFF000000;
 
 bool PumpingAdapterWait(unsigned maxMs) {
-    const ULONGLONG end = ::GetTickCount64() + maxMs;
-    while (!g_adapterReady && ::GetTickCount64() < end)
+    const DWORD start = ::GetTickCount();
+    while (!g_adapterReady && ::GetTickCount() - start < maxMs)
         WaitPumping(kAdapterPollMs);
     return g_adapterReady != 0;
 }

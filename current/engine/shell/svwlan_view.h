@@ -170,6 +170,8 @@ private:
     bool m_cardInApMode = false;
 
     char* m_interfaceBuffer = nullptr; // 4096 bytes for OrvEnumInterface
+    // The Windows XP form of the record (504 bytes in the 32-bit program), which every
+    // system from XP on takes.
     NOTIFYICONDATAA m_trayIcon{};
     TrayTooltipTemplates m_tooltipTemplates;
     BYTE m_trayUpdateBusy = 0;

@@ -16,6 +16,8 @@
 
 #include <cstring>
 
+static_assert(sizeof(void*) != 4 || sizeof(NOTIFYICONDATAA) == 504, "the tray record of Windows XP");
+
 namespace {
 
 // Message, icon and tip.
@@ -142,7 +144,7 @@ void CSvWLanView::UpdateTrayIcon() {
         // The shown flag stays: the next redraw's modify fails once, the one after adds again.
         NotifyShell(NIM_DELETE, &m_trayIcon);
     } else {
-        m_trayIcon.cbSize = NOTIFYICONDATAA_V3_SIZE;
+        m_trayIcon.cbSize = sizeof m_trayIcon;
         m_trayIcon.hWnd = m_hWnd;
         m_trayIcon.uID = kTrayIconId;
         m_trayIcon.uFlags = kTrayIconFlags;

@@ -6,6 +6,7 @@
 #include "platform/win/window_class.h"
 #include "platform/win/window_text.h"
 #include "platform/win/worker_thread.h"
+#include "platform/win/tick_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ ProcessResult RunPromptClose(const std::function<void(HANDLE process)>& whileRun
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    ULONGLONG started = GetTickCount64();
+    ULONGLONG started = sv::win::TickCountMs();
     if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                         &process)) {
         ADD_FAILURE() << "CreateProcess " << commandLine << " failed: " << GetLastError();
@@ -102,7 +103,7 @@ ProcessResult RunPromptClose(const std::function<void(HANDLE process)>& whileRun
     if (whileRunning)
         whileRunning(process.hProcess);
     bool ended = WaitForSingleObject(process.hProcess, kProcessWaitMs) == WAIT_OBJECT_0;
-    ULONGLONG elapsed = GetTickCount64() - started;
+    ULONGLONG elapsed = sv::win::TickCountMs() - started;
     DWORD code = 0xdeadbeef;
     if (ended)
         GetExitCodeProcess(process.hProcess, &code);
@@ -211,13 +212,13 @@ TEST(PromptCloseProcess, EndsByItselfWhenNoPromptAppears) {
     ProcessResult result = RunPromptClose([&](HANDLE process) {
         // Its windows as another process sees them, while it looks for the prompt; the name
         // is attached just after the window is made.
-        ULONGLONG deadline = GetTickCount64() + kThreadWaitMs;
+        ULONGLONG deadline = sv::win::TickCountMs() + kThreadWaitMs;
         auto named = [&] {
             form = FindWindowA("TForm1", "Form1");
             formName = ControlName(form);
             return !formName.empty();
         };
-        while (!named() && GetTickCount64() < deadline &&
+        while (!named() && sv::win::TickCountMs() < deadline &&
                WaitForSingleObject(process, kPollMs) == WAIT_TIMEOUT) {
         }
         application = FindWindowA("TApplication", "promptclose");

@@ -3,6 +3,7 @@
 #include "platform/mfc/ole_message_filter.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/message_box.h"
+#include "platform/win/registry_key.h"
 
 #include <ole2.h>
 
@@ -59,7 +60,7 @@ TEST(CWinAppSettings, GoToTheIniFileThenBelowTheRegistryKeyAndTheAppName) {
     EXPECT_EQ(app.m_recentFiles,
               (std::vector<std::string>{"C:\\File1.txt", "C:\\File2.txt", "C:\\File4.txt"}));
 
-    RegDeleteTreeA(HKEY_CURRENT_USER, ("Software\\" + vendor).c_str());
+    sv::win::RegistryKey::DeleteTree(HKEY_CURRENT_USER, "Software\\" + vendor);
     DeleteFileA(ini.c_str());
 }
 

@@ -2,6 +2,7 @@
 // when it is enabled anew. Waits pump messages with a bound; none sleeps.
 #include "platform/vcl/timer.h"
 #include "platform/win/message_loop.h"
+#include "platform/win/tick_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ struct TickLog {
     TNotifyEvent Handler() {
         return [this](TObject*) {
             ++ticks;
-            lastTick = GetTickCount64();
+            lastTick = sv::win::TickCountMs();
         };
     }
 };
@@ -67,7 +68,7 @@ TEST(Timer, ReEnablingStartsThePeriodAgain) {
     ASSERT_EQ(log.ticks, 1) << "a tick came early; the timer period is not what was set";
     timer.Enabled = false;
     timer.Enabled = true;
-    ULONGLONG restarted = GetTickCount64();
+    ULONGLONG restarted = sv::win::TickCountMs();
     ASSERT_TRUE(sv::win::PumpUntil([&] { return log.ticks == 2; }, kTickWaitMs));
     ULONGLONG waited = log.lastTick - restarted;
     EXPECT_GE(waited + kTimerSlackMs, kIntervalMs) << "next tick " << waited << " ms after the re-enable";

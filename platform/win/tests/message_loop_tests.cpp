@@ -4,6 +4,7 @@
 #include "platform/win/thread_timer.h"
 #include "platform/win/window_object.h"
 #include "platform/win/worker_thread.h"
+#include "platform/win/tick_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +55,9 @@ TEST(WaitWithMessages, DispatchesSentMessagesWhileWaiting) {
 
 TEST(WaitWithMessages, TimesOutWithinItsBound) {
     Event never;
-    ULONGLONG start = GetTickCount64();
+    ULONGLONG start = sv::win::TickCountMs();
     EXPECT_EQ(WaitWithMessages(never.Handle(), 50), WaitResult::Timeout);
-    ULONGLONG elapsed = GetTickCount64() - start;
+    ULONGLONG elapsed = sv::win::TickCountMs() - start;
     EXPECT_GE(elapsed, 40u);
     EXPECT_LT(elapsed, 5000u);
 }

@@ -10,6 +10,7 @@
 #include "program_under_test.h"
 #include "sim/svllib/sim_exports.h"
 #include "svllib/svllib.h"
+#include "platform/win/registry_key.h"
 
 #include <windows.h>
 
@@ -95,7 +96,7 @@ protected:
             }
             CloseHandle(m_program);
         }
-        RegDeleteTreeA(HKEY_LOCAL_MACHINE, ProgramKey().c_str());
+        sv::win::RegistryKey::DeleteTree(HKEY_LOCAL_MACHINE, ProgramKey());
         if (!m_settingsPath.empty())
             DeleteFileA(m_settingsPath.c_str());
         DeleteFileA((m_stateFolder + "\\state.log").c_str());

@@ -2,6 +2,7 @@
 // a second start finds it by its window title and shows it or, with "/Q", ends it; "/Q"
 // with nothing running ends at once.
 #include "program_under_test.h"
+#include "platform/win/registry_key.h"
 
 #include <windows.h>
 
@@ -51,7 +52,7 @@ protected:
                 TerminateProcess(first, 1); // the test failed and left its child running
             CloseHandle(first);
         }
-        RegDeleteTreeA(HKEY_LOCAL_MACHINE, ProgramKey().c_str());
+        sv::win::RegistryKey::DeleteTree(HKEY_LOCAL_MACHINE, ProgramKey());
     }
     HANDLE first = nullptr;
 };

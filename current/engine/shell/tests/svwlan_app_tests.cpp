@@ -5,6 +5,7 @@
 #include "platform/mfc/ole_message_filter.h"
 #include "platform/mfc/wnd.h"
 #include "platform/win/message_loop.h"
+#include "platform/win/registry_key.h"
 
 #include <winsock2.h>
 // After winsock2.h, which must come before windows.h's own winsock.
@@ -43,7 +44,7 @@ TEST(SvWLanAppTest, StartUpStartsGdiplusQuietsOleAndKeepsUserSettingsBelowTheReg
     g_programWindowTitle = "SvWLan app test " + std::to_string(GetCurrentProcessId());
     char commandLine[] = "";
     theApp.m_lpCmdLine = commandLine;
-    RegDeleteTreeA(HKEY_CURRENT_USER, kUserKey);
+    sv::win::RegistryKey::DeleteTree(HKEY_CURRENT_USER, kUserKey);
 
     ASSERT_TRUE(theApp.InitInstance());
     ASSERT_NE(theApp.m_pMainWnd, nullptr);
@@ -72,5 +73,5 @@ TEST(SvWLanAppTest, StartUpStartsGdiplusQuietsOleAndKeepsUserSettingsBelowTheReg
     sv::win::PumpPendingMessages();
     theApp.ExitInstance();
     EXPECT_EQ(theApp.GdiplusToken(), 0u);
-    RegDeleteTreeA(HKEY_CURRENT_USER, kUserKey);
+    sv::win::RegistryKey::DeleteTree(HKEY_CURRENT_USER, kUserKey);
 }

@@ -14,6 +14,7 @@
 #include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_exports.h"
 #include "sim/svllib/sim_journal_text.h"
+#include "platform/win/registry_key.h"
 
 #include <cstring>
 #include <fstream>
@@ -126,7 +127,7 @@ void AdapterViewTest::TearDown() {
     if (!m_scenarioPath.empty())
         DeleteFileA(m_scenarioPath.c_str());
     SetEnvironmentVariableA("SV_SIM_SCENARIO", nullptr);
-    RegDeleteTreeA(HKEY_LOCAL_MACHINE, m_subKey.c_str());
+    sv::win::RegistryKey::DeleteTree(HKEY_LOCAL_MACHINE, m_subKey);
     g_installFolder = m_savedFolder;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/win/message_loop.h"
 #include "platform/win/thread_timer.h"
 #include "sim/svllib/sim_exports.h"
+#include "platform/win/registry_key.h"
 
 #include <wtsapi32.h>
 
@@ -79,7 +80,7 @@ protected:
         SetTrayShellCalls({});
         SetWinlogonKeyPath(nullptr);
         SignalAllIdleEvents();
-        RegDeleteTreeA(HKEY_LOCAL_MACHINE, winlogonKey.c_str());
+        sv::win::RegistryKey::DeleteTree(HKEY_LOCAL_MACHINE, winlogonKey);
         AdapterViewTest::TearDown();
     }
 
@@ -166,7 +167,7 @@ TEST_F(AdapterViewPollTest, RestartRequestsAreServedOnTheNextTickAndCleared) {
             EXPECT_EQ(s_sent[0].lParam, LPARAM(WM_LBUTTONDBLCLK));
             EXPECT_TRUE(Waited(100)) << "the show request waits 100 ms first";
         }
-        RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, m_subKey.c_str(), "ShowIcon");
+        sv::win::RegistryKey::Open(HKEY_LOCAL_MACHINE, m_subKey, KEY_SET_VALUE).DeleteValue("ShowIcon");
     }
 }
 
@@ -545,7 +546,8 @@ TEST_F(AdapterViewPollTest, ResumeWithoutSuspendOnlyPausesAndResumesTheRefresh) 
     view->OnPowerBroadcast(PBT_APMRESUMEAUTOMATIC, 0);
     EXPECT_EQ(g_resumePending.load(), 0);
     EXPECT_EQ(g_refreshPaused.load(), 0);
-    EXPECT_EQ(view->OnPowerBroadcast(PBT_POWERSETTINGCHANGE, 0), 1);
+    constexpr WPARAM kPowerSettingChange = 0x8013; // PBT_POWERSETTINGCHANGE, from Windows Vista on
+    EXPECT_EQ(view->OnPowerBroadcast(kPowerSettingChange, 0), 1);
 }
 
 // Below Windows Vista a "GinaDLL" value under the Winlogon key turns the session and power
@@ -560,7 +562,7 @@ TEST_F(AdapterViewPollTest, GinaDllTurnsTheHandlingOffBelowVista) {
         Open();
         g_osCode = c.osCode;
         if (c.gina)
-            RegSetKeyValueA(HKEY_LOCAL_MACHINE, winlogonKey.c_str(), "GinaDLL", REG_SZ, "gina.dll", 9);
+            sv::win::RegistryKey::Create(HKEY_LOCAL_MACHINE, winlogonKey).WriteString("GinaDLL", "gina.dll");
         view->SendMessage(WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
         EXPECT_EQ(g_suspended.load(), c.suspended) << c.osCode << " " << c.gina;
         StartNextCase();
