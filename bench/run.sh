@@ -88,12 +88,12 @@ run_startup() {
     wine_setup
     echo "== startup: process start to first visible window, $runs runs each, interleaved"
     # One unmeasured run of each, so both find the files and the server warm.
-    wine_fresh "$win/bin/first_window.exe" "$program" >/dev/null
-    wine_fresh "$win/bin/first_window.exe" "$floor" >/dev/null
+    wine_fresh "$win/bench/first_window.exe" "$program" >/dev/null
+    wine_fresh "$win/bench/first_window.exe" "$floor" >/dev/null
     local ours=() floors=() i
     for ((i = 0; i < runs; i++)); do
-        ours+=("$(wine_fresh "$win/bin/first_window.exe" "$program" | tr -d '\r')")
-        floors+=("$(wine_fresh "$win/bin/first_window.exe" "$floor" | tr -d '\r')")
+        ours+=("$(wine_fresh "$win/bench/first_window.exe" "$program" | tr -d '\r')")
+        floors+=("$(wine_fresh "$win/bench/first_window.exe" "$floor" | tr -d '\r')")
     done
     local our_median floor_median
     our_median=$(printf '%s\n' "${ours[@]}" | median)
@@ -131,7 +131,7 @@ idle_share() {
     local exe=$1 state pids server before_p before_s after_p after_s calls_before calls_after hz
     state=$(mktemp -d "${TMPDIR:-/tmp}/sv-bench-state.XXXXXX")
     if [ "$exe" = "$program" ]; then
-        wine "$win/bin/seed_profile.exe" "${seed_args[@]}" || { rm -rf "$state"; return 1; }
+        wine "$win/bench/seed_profile.exe" "${seed_args[@]}" || { rm -rf "$state"; return 1; }
     fi
     SV_SIM_STATE="Z:$state" SV_SIM_JOURNAL="Z:$state/journal.txt" wine "$win/bin/$exe" >/dev/null 2>&1 &
     sleep "$idle_settle"
@@ -176,7 +176,7 @@ run_idle() {
 run_profile_save() {
     wine_setup
     echo "== profile-save: 100 profiles through the store against 100 RegSetValueExA"
-    wine_fresh "$win/bin/profile_save_bench.exe" | tr -d '\r'
+    wine_fresh "$win/bench/profile_save_bench.exe" | tr -d '\r'
 }
 
 wanted psk && run_psk

@@ -20,7 +20,7 @@ sv_install_packages() {
 
 sv_install_prerequisites() {
     sv_install_packages g++ cmake ninja-build ccache googletest clang-format \
-        g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 clang \
+        g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 g++-mingw-w64-i686-posix binutils-mingw-w64-i686 clang \
         wine wine64 fonts-wine fonts-liberation fonts-clear-sans python3 xvfb xauth fp-utils &&
         sv_install_packages "libclang-rt-$(sv_clang_major)-dev"
 }
