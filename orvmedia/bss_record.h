@@ -47,7 +47,13 @@ struct NdisWlanBssidExHead {
 #pragma pack(pop)
 
 static_assert(sizeof(NdisConfiguration) == 32);
+static_assert(offsetof(NdisConfiguration, Length) == 0);
+static_assert(offsetof(NdisConfiguration, BeaconPeriod) == 4);
+static_assert(offsetof(NdisConfiguration, ATIMWindow) == 8);
+static_assert(offsetof(NdisConfiguration, DSConfig) == 12);
+static_assert(offsetof(NdisConfiguration, FHConfig) == 16);
 static_assert(sizeof(NdisWlanBssidExHead) == 116);
+static_assert(offsetof(NdisWlanBssidExHead, Length) == 0);
 static_assert(offsetof(NdisWlanBssidExHead, MacAddress) == 4);
 static_assert(offsetof(NdisWlanBssidExHead, Reserved) == 10);
 static_assert(offsetof(NdisWlanBssidExHead, SsidLength) == 12);

@@ -20,6 +20,57 @@ std::string_view LibraryProfileName() {
     return std::string_view(name, strnlen(name, kProfileNameSize - 1));
 }
 
+// Whether [start, start + length) lies in committed pages this process may read.
+bool ReadableRange(uintptr_t start, size_t length) {
+    constexpr DWORD kReadable = PAGE_READONLY | PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READ |
+                                PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+    const uintptr_t end = start + length;
+    if (end < start) {
+        return false;
+    }
+    for (uintptr_t at = start; at < end;) {
+        MEMORY_BASIC_INFORMATION info;
+        if (VirtualQuery(reinterpret_cast<const void*>(at), &info, sizeof info) != sizeof info) {
+            return false;
+        }
+        if (info.State != MEM_COMMIT || (info.Protect & kReadable) == 0 ||
+            (info.Protect & (PAGE_GUARD | PAGE_NOACCESS)) != 0) {
+            return false;
+        }
+        const uintptr_t regionEnd = reinterpret_cast<uintptr_t>(info.BaseAddress) + info.RegionSize;
+        if (regionEnd <= at) {
+            return false;
+        }
+        at = regionEnd;
+    }
+    return true;
+}
+
+// The caller's WEP key records in the 32-bit library: a handle word is the record's address in
+// this process. A range that is not readable memory reads as no key instead of faulting. The
+// records stay the caller's: they are read, never written or freed.
+class ProcessKeyRecords : public KeyRecordMemory {
+public:
+    bool Read(uint32_t handle, uint32_t offset, void* out, size_t length) const override {
+        const uintptr_t start = static_cast<uintptr_t>(handle) + offset;
+        if (start < handle || !ReadableRange(start, length)) {
+            return false;
+        }
+        std::memcpy(out, reinterpret_cast<const void*>(start), length);
+        return true;
+    }
+};
+
+// A 64-bit address does not fit a handle word: the 64-bit library takes inline keys only.
+const KeyRecordMemory* CallerKeyRecords() {
+    if constexpr (sizeof(void*) == sizeof(uint32_t)) {
+        static const ProcessKeyRecords records;
+        return &records;
+    } else {
+        return nullptr;
+    }
+}
+
 } // namespace
 
 extern "C" int OrvLink802_1xProfile(int cipher, int eapOuter, int eapInner, int auth, const char* identity,
@@ -57,8 +108,8 @@ extern "C" int OrvConnect(int flag, void* requestIn, int adhocJoinOnly) {
     const size_t ssidLength = request.SsidLength <= kMaxSsidLength ? request.SsidLength : 0;
     const std::string_view ssidName(reinterpret_cast<const char*>(request.Ssid), ssidLength);
     WlanConnectService service(*session);
-    const uint32_t result =
-        ConnectWithRequest(flag, request, adhocJoinOnly != 0, ssidName, AnsiCodePage(), service);
+    const uint32_t result = ConnectWithRequest(flag, request, adhocJoinOnly != 0, ssidName, AnsiCodePage(),
+                                               service, CallerKeyRecords());
     WipeRequestSecrets(request);
     return static_cast<int>(result);
 }

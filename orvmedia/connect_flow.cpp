@@ -31,8 +31,8 @@ uint32_t StoreProfile(const ConnectRequest& request, const ProfileDocuments& doc
 
 uint32_t ApplyProfileAndConnect(const ConnectRequest& request, bool adhocJoinOnly,
                                 std::string_view profileName, const AnsiDecoder& ansi,
-                                ConnectService& service) {
-    const ProfileDocuments docs = BuildProfileXml(request, profileName, ansi);
+                                ConnectService& service, const KeyRecordMemory* keyRecords) {
+    const ProfileDocuments docs = BuildProfileXml(request, profileName, ansi, keyRecords);
     ConnectArguments args;
     args.bssType = docs.bssType;
     args.adhocJoinOnly = adhocJoinOnly;
@@ -109,7 +109,8 @@ uint32_t IssueWlanConnect(const ConnectArguments& args, ConnectService& service)
 }
 
 uint32_t ConnectWithRequest(int flag, const ConnectRequest& request, bool adhocJoinOnly,
-                            std::string_view profileName, const AnsiDecoder& ansi, ConnectService& service) {
+                            std::string_view profileName, const AnsiDecoder& ansi, ConnectService& service,
+                            const KeyRecordMemory* keyRecords) {
     if (!HasValidSsid(request)) {
         service.PostConnectFailed();
         return kErrorInvalidParameter;
@@ -122,5 +123,5 @@ uint32_t ConnectWithRequest(int flag, const ConnectRequest& request, bool adhocJ
         service.SetAdhocChannel(request.AdhocChannel);
     }
     service.SetTxPowerLevel(request.TxPowerLevel);
-    return ApplyProfileAndConnect(request, adhocJoinOnly, profileName, ansi, service);
+    return ApplyProfileAndConnect(request, adhocJoinOnly, profileName, ansi, service, keyRecords);
 }

@@ -39,10 +39,13 @@ struct DesiredBssidList {
     uint8_t padding[2];
 };
 static_assert(sizeof(DesiredBssidList) == 20);
+static_assert(offsetof(DesiredBssidList, type) == 0);
+static_assert(offsetof(DesiredBssidList, revision) == 1);
 static_assert(offsetof(DesiredBssidList, size) == 2);
 static_assert(offsetof(DesiredBssidList, numEntries) == 4);
 static_assert(offsetof(DesiredBssidList, totalEntries) == 8);
 static_assert(offsetof(DesiredBssidList, bssids) == 12);
+static_assert(offsetof(DesiredBssidList, padding) == 18);
 
 constexpr uint32_t kBssidsInList = 1;
 
@@ -105,6 +108,8 @@ uint32_t IssueWlanConnect(const ConnectArguments& args, ConnectService& service)
 // whose SSID is empty or longer than 32 bytes is refused before anything is sent
 // (ERROR_INVALID_PARAMETER). When storing the profile or its EAP user data fails, nothing is
 // connected: the connect-failed message is posted and that error returned. Otherwise the
-// result is WlanConnect's. The request is only read.
+// result is WlanConnect's. The request, and the caller's WEP key records that `keyRecords` reads
+// (see BuildProfileXml), are only read.
 uint32_t ConnectWithRequest(int flag, const ConnectRequest& request, bool adhocJoinOnly,
-                            std::string_view profileName, const AnsiDecoder& ansi, ConnectService& service);
+                            std::string_view profileName, const AnsiDecoder& ansi, ConnectService& service,
+                            const KeyRecordMemory* keyRecords = nullptr);

@@ -10,14 +10,18 @@
 
 #pragma pack(push, 1)
 
-// One of the four WEP key slots at offset 84. A slot once carried a 32-bit handle to a key
-// record, which cannot hold a handle on a 64-bit system; the key bytes now travel inline in
-// `WepKeyData` (offset 128) on every architecture, and the handle word must be 0.
+// One of the four WEP key slots at offset 84: a 32-bit handle word and a present flag. A nonzero
+// handle word is, in the 32-bit library, the address of the caller's key record
+// (NdisKeyRecordHead and its key bytes). A 64-bit address does not fit the word, so a 64-bit
+// caller leaves it 0 and puts the key inline in `WepKeyData` (offset 128); a zero handle word
+// means the inline key in either library.
 struct WepKeySlot {
-    uint32_t Unused;
+    uint32_t Handle;
     uint32_t Present;
 };
 static_assert(sizeof(WepKeySlot) == 8);
+static_assert(offsetof(WepKeySlot, Handle) == 0);
+static_assert(offsetof(WepKeySlot, Present) == 4);
 
 // The key of one slot, shaped like an NDIS 802.11 key record cut to WEP-104 size: bit 31 of
 // KeyIndex marks the transmit key; KeyLength bytes of KeyMaterial (at most 13) are the key.
@@ -27,8 +31,28 @@ struct WepKeyInline {
     uint8_t KeyMaterial[13];
 };
 static_assert(sizeof(WepKeyInline) == 21);
+static_assert(offsetof(WepKeyInline, KeyIndex) == 0);
 static_assert(offsetof(WepKeyInline, KeyLength) == 4);
 static_assert(offsetof(WepKeyInline, KeyMaterial) == 8);
+
+// The fixed head of the NDIS 802.11 key record a nonzero handle word addresses; the key bytes
+// follow at offset 32. The layout is the same for 32-bit and 64-bit callers (the 64-bit counter
+// falls on an 8-byte boundary either way). Length counts the whole record, key bytes included.
+struct NdisKeyRecordHead {
+    uint32_t Length;
+    uint32_t KeyIndex;  // bit 31: the transmit key
+    uint32_t KeyLength; // bytes of key at KeyMaterial
+    uint8_t Bssid[6];
+    uint8_t Reserved18[6];
+    uint64_t KeyRsc;
+};
+static_assert(sizeof(NdisKeyRecordHead) == 32);
+static_assert(offsetof(NdisKeyRecordHead, Length) == 0);
+static_assert(offsetof(NdisKeyRecordHead, KeyIndex) == 4);
+static_assert(offsetof(NdisKeyRecordHead, KeyLength) == 8);
+static_assert(offsetof(NdisKeyRecordHead, Bssid) == 12);
+static_assert(offsetof(NdisKeyRecordHead, KeyRsc) == 24);
+constexpr uint32_t kKeyRecordMaterialOffset = sizeof(NdisKeyRecordHead);
 
 struct ConnectRequest {
     uint32_t ConnectMode; // 0 store a profile and connect with it; else connect by discovery
@@ -76,6 +100,7 @@ struct ConnectRequest {
 #pragma pack(pop)
 
 static_assert(sizeof(ConnectRequest) == 2476);
+static_assert(offsetof(ConnectRequest, ConnectMode) == 0);
 static_assert(offsetof(ConnectRequest, SsidLength) == 4);
 static_assert(offsetof(ConnectRequest, Ssid) == 8);
 static_assert(offsetof(ConnectRequest, DesiredBssid) == 40);
@@ -110,6 +135,37 @@ static_assert(offsetof(ConnectRequest, RequestComplete) == 2468);
 
 constexpr uint32_t kTransmitKeyBit = 0x80000000u;
 constexpr uint32_t kMaxSsidLength = 32;
+constexpr uint32_t kWepKeySlots = 4;
+constexpr uint32_t kMaxWepKeyLength = 13; // WEP-104
+
+// The caller's memory that nonzero handle words address. Only the 32-bit library has one; the
+// tests put a fake behind it.
+class KeyRecordMemory {
+public:
+    virtual ~KeyRecordMemory() = default;
+    // Copies `length` bytes found `offset` bytes into the record at `handle`; false when they
+    // cannot be read.
+    virtual bool Read(uint32_t handle, uint32_t offset, void* out, size_t length) const = 0;
+};
+
+enum class SlotKeyState {
+    NoKey,  // the slot is not present, or its key cannot be read
+    BadKey, // KeyIndex was read; the key is empty, longer than 13 bytes or passes its record's end
+    Key,    // KeyIndex, KeyLength (1 to 13) and that many bytes of KeyMaterial were read
+};
+
+// The key of one slot (0 to 3): the record its handle word addresses, read through `records`
+// (a nonzero handle word without `records` gives NoKey), or the inline key when the word is 0.
+// A record is read within bounds: its three words first, and its key bytes only when KeyLength
+// is at most 13 and Length covers them. Nothing is written to the request or the record.
+SlotKeyState ReadSlotKey(const ConnectRequest& request, uint32_t slot, const KeyRecordMemory* records,
+                         WepKeyInline& key);
+
+// The transmit key: the first slot whose key carries the transmit bit (slots without a key that
+// can be read are passed over). Returns that slot and fills `key` when its key is usable;
+// returns -1 when there is no such slot or its key is not usable (then no key is written). The
+// caller wipes `key` after use.
+int SelectTransmitKey(const ConnectRequest& request, const KeyRecordMemory* records, WepKeyInline& key);
 
 // A text field of the request: up to its first NUL, never more than the field less its
 // terminator, so an unterminated field is read within bounds.
@@ -137,5 +193,5 @@ template <size_t N> void CopyRequestText(char (&field)[N], const char* text) {
 }
 
 // Overwrites the request's secrets (passwords, passphrase, inline WEP keys) so they do not
-// outlive the call that used them.
+// outlive the call that used them. The caller's key records are not touched.
 void WipeRequestSecrets(ConnectRequest& request);

@@ -17,6 +17,7 @@ sv_add_test(orvmedia_documents_tests
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/tests/xml_text_tests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/profile_document_tests.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/tests/transmit_key_tests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/eap_document_tests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/link_request_tests.cpp
         ${CMAKE_CURRENT_LIST_DIR}/tests/connect_flow_tests.cpp

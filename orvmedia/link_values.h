@@ -29,16 +29,23 @@ struct LinkInfoRecord {
 };
 #pragma pack(pop)
 static_assert(sizeof(LinkInfoRecord) == 28 * 4);
+static_assert(offsetof(LinkInfoRecord, ssidLength) == 0);
+static_assert(offsetof(LinkInfoRecord, ssid) == 1 * 4);
 static_assert(offsetof(LinkInfoRecord, bssid) == 9 * 4);
 static_assert(offsetof(LinkInfoRecord, networkMode) == 11 * 4);
+static_assert(offsetof(LinkInfoRecord, txRateKbps) == 12 * 4);
+static_assert(offsetof(LinkInfoRecord, encryption) == 13 * 4);
 static_assert(offsetof(LinkInfoRecord, channel) == 14 * 4);
 static_assert(offsetof(LinkInfoRecord, authentication) == 20 * 4);
 static_assert(offsetof(LinkInfoRecord, txFragmentsLow) == 22 * 4);
+static_assert(offsetof(LinkInfoRecord, txFragmentsHigh) == 23 * 4);
 static_assert(offsetof(LinkInfoRecord, rxFramesLow) == 24 * 4);
 static_assert(offsetof(LinkInfoRecord, signalPercent) == 25 * 4);
+static_assert(offsetof(LinkInfoRecord, rssi) == 26 * 4);
 static_assert(offsetof(LinkInfoRecord, signalQuality) == 27 * 4);
 
-// NDIS_802_11_STATISTICS, the library's statistics record.
+// NDIS_802_11_STATISTICS, the library's statistics record. The padding word is spelled out, so
+// the counters sit on 8-byte boundaries whatever alignment a target gives 64-bit integers.
 struct NdisStatistics {
     uint32_t Length;
     uint32_t padding;
@@ -56,9 +63,18 @@ struct NdisStatistics {
     uint64_t FCSErrorCount;
 };
 static_assert(sizeof(NdisStatistics) == 104);
+static_assert(offsetof(NdisStatistics, Length) == 0);
 static_assert(offsetof(NdisStatistics, TransmittedFragmentCount) == 8);
+static_assert(offsetof(NdisStatistics, MulticastTransmittedFrameCount) == 16);
+static_assert(offsetof(NdisStatistics, FailedCount) == 24);
+static_assert(offsetof(NdisStatistics, RetryCount) == 32);
+static_assert(offsetof(NdisStatistics, MultipleRetryCount) == 40);
+static_assert(offsetof(NdisStatistics, RTSSuccessCount) == 48);
+static_assert(offsetof(NdisStatistics, RTSFailureCount) == 56);
+static_assert(offsetof(NdisStatistics, ACKFailureCount) == 64);
 static_assert(offsetof(NdisStatistics, FrameDuplicateCount) == 72);
 static_assert(offsetof(NdisStatistics, ReceivedFragmentCount) == 80);
+static_assert(offsetof(NdisStatistics, MulticastReceivedFrameCount) == 88);
 static_assert(offsetof(NdisStatistics, FCSErrorCount) == 96);
 
 // Signal percent of an RSSI in dBm (clamped into -200..-10 first).

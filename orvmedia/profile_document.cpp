@@ -2,6 +2,8 @@
 
 #include "orvmedia/eap_document.h"
 
+#include "common/secure_wipe.h"
+
 #include <algorithm>
 #include <string>
 
@@ -57,19 +59,6 @@ uint32_t BssTypeOf(uint32_t infrastructure) {
     return infrastructure == 1 ? kBssInfrastructure : kBssAny;
 }
 
-// The transmit key: the first present slot whose key carries the transmit bit. A key longer
-// than the inline record holds counts as no key. Returns the slot, or -1.
-int TransmitKeySlot(const ConnectRequest& request) {
-    for (int slot = 0; slot < 4; ++slot) {
-        const WepKeyInline& key = request.WepKeyData[slot];
-        if (request.WepKey[slot].Present != 0 && (key.KeyIndex & kTransmitKeyBit) != 0) {
-            const bool usable = key.KeyLength > 0 && key.KeyLength <= sizeof(key.KeyMaterial);
-            return usable ? slot : -1;
-        }
-    }
-    return -1;
-}
-
 // sharedKey and keyIndex of a profile without 802.1X.
 struct SharedKeyTexts {
     std::string keyType;
@@ -81,19 +70,20 @@ struct SharedKeyTexts {
 };
 
 void FillSharedKey(const ConnectRequest& request, const std::string& encryption, const AnsiDecoder& ansi,
-                   SharedKeyTexts& texts) {
+                   const KeyRecordMemory* keyRecords, SharedKeyTexts& texts) {
     if (request.Use8021x == 1) {
         return;
     }
     if (encryption == "WEP") {
         texts.keyType = "networkKey";
         texts.protectedText = "false";
-        const int slot = TransmitKeySlot(request);
+        WepKeyInline key{};
+        const int slot = SelectTransmitKey(request, keyRecords, key);
         if (slot >= 0) {
-            const WepKeyInline& key = request.WepKeyData[slot];
             AppendHexUpper(texts.keyMaterial, key.KeyMaterial, key.KeyLength);
             texts.keyIndex = std::to_string(slot);
         }
+        WipeSecretBytes(&key, sizeof key);
     } else if (encryption == "TKIP" || encryption == "AES") {
         const size_t length = std::min<size_t>(request.PassphraseLength, sizeof(request.Passphrase));
         texts.keyType = length == kPassphraseHexDigits ? "networkKey" : "passPhrase";
@@ -127,7 +117,7 @@ void WriteSsidConfig(XmlText& out, const ConnectRequest& request, bool ess, cons
 }
 
 void WriteSecurity(XmlText& out, const ConnectRequest& request, const EapDocuments& eap,
-                   const AnsiDecoder& ansi) {
+                   const AnsiDecoder& ansi, const KeyRecordMemory* keyRecords) {
     const std::string encryption = EncryptionText(request.AuthMode, request.Encryption);
     XmlText security;
 
@@ -138,7 +128,7 @@ void WriteSecurity(XmlText& out, const ConnectRequest& request, const EapDocumen
     WriteContainer(security, "authEncryption", authEncryption);
 
     SharedKeyTexts shared;
-    FillSharedKey(request, encryption, ansi, shared);
+    FillSharedKey(request, encryption, ansi, keyRecords, shared);
     XmlText sharedKey;
     WriteXmlElement(sharedKey, "keyType", std::string_view(shared.keyType));
     WriteXmlElement(sharedKey, "protected", std::string_view(shared.protectedText));
@@ -180,7 +170,7 @@ XmlText WindowsProfileName(std::string_view profileName, const AnsiDecoder& ansi
 }
 
 ProfileDocuments BuildProfileXml(const ConnectRequest& request, std::string_view profileName,
-                                 const AnsiDecoder& ansi) {
+                                 const AnsiDecoder& ansi, const KeyRecordMemory* keyRecords) {
     ProfileDocuments docs;
     docs.profileName = WindowsProfileName(profileName, ansi);
     AppendCdata(docs.nameElement, View(docs.profileName));
@@ -199,7 +189,7 @@ ProfileDocuments BuildProfileXml(const ConnectRequest& request, std::string_view
     WriteXmlElement(out, "connectionType", std::string_view(ess ? "ESS" : "IBSS"));
     WriteXmlElement(out, "connectionMode", std::string_view(ess ? "auto" : "manual"));
     WriteXmlElement(out, "autoSwitch", std::string_view("false"));
-    WriteSecurity(out, request, eap, ansi);
+    WriteSecurity(out, request, eap, ansi, keyRecords);
     CloseElement(out, "WLANProfile");
 
     docs.userDataXml = std::move(eap.userData);

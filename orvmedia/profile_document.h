@@ -37,9 +37,12 @@ struct ProfileDocuments {
 // Builds the documents of `request` for the Windows profile named `profileName` (ANSI). The
 // name is cut to its first 36 UTF-16 units (never inside a surrogate pair) and loses the
 // characters XML cannot carry, so the stored name and the document's name are one text. The
-// builder does not fail: an empty value leaves its element out. It reads the request only.
+// builder does not fail: an empty value leaves its element out. The WEP transmit key is chosen
+// by SelectTransmitKey; `keyRecords` reads the caller's key records that nonzero handle words
+// address (null: such slots hold no key). It reads the request and the key records only and
+// frees nothing.
 ProfileDocuments BuildProfileXml(const ConnectRequest& request, std::string_view profileName,
-                                 const AnsiDecoder& ansi);
+                                 const AnsiDecoder& ansi, const KeyRecordMemory* keyRecords = nullptr);
 
 // The profile name as BuildProfileXml stores it.
 XmlText WindowsProfileName(std::string_view profileName, const AnsiDecoder& ansi);

@@ -6,6 +6,8 @@
 #include <windows.h>
 #include <wlanapi.h>
 
+#include <cstddef>
+
 // Media-specific (MSM) notification codes.
 enum WlanNotificationMsmCode : DWORD {
     wlan_notification_msm_start = 0,

@@ -262,7 +262,9 @@ struct PmkRequest {
     uint8_t Reserved2[2];
     uint32_t PmkLength; // 32
     uint8_t Pmk[32];
-    uint8_t Tail[484];
+    uint8_t Reserved3[482];
+    uint8_t PskKind; // classic client: 0 WPA-PSK, 1 WPA2-PSK
+    uint8_t Reserved4;
 };
 static_assert(offsetof(PmkRequest, Reserved0) == 0);
 static_assert(offsetof(PmkRequest, SsidLength) == 4);
@@ -272,7 +274,9 @@ static_assert(offsetof(PmkRequest, Bssid) == 44);
 static_assert(offsetof(PmkRequest, Reserved2) == 50);
 static_assert(offsetof(PmkRequest, PmkLength) == 52);
 static_assert(offsetof(PmkRequest, Pmk) == 56);
-static_assert(offsetof(PmkRequest, Tail) == 88);
+static_assert(offsetof(PmkRequest, Reserved3) == 88);
+static_assert(offsetof(PmkRequest, PskKind) == 570);
+static_assert(offsetof(PmkRequest, Reserved4) == 571);
 static_assert(sizeof(PmkRequest) == 572);
 
 constexpr uint32_t kSvOidAdHocKey = 0x0D01011D;

@@ -105,7 +105,64 @@ protected:
         WlanCloseHandle(h, nullptr);
         return profiles;
     }
+
+    // The stored profile document of `name` (ASCII texts only), or "<none>".
+    std::string StoredProfile(const wchar_t* name) {
+        std::string text = "<none>";
+        HANDLE h = nullptr;
+        DWORD version = 0;
+        WLAN_INTERFACE_INFO_LIST* interfaces = nullptr;
+        if (WlanOpenHandle(2, nullptr, &version, &h) != 0 ||
+            WlanEnumInterfaces(h, nullptr, &interfaces) != 0) {
+            return text;
+        }
+        const GUID guid = interfaces->InterfaceInfo[0].InterfaceGuid;
+        WlanFreeMemory(interfaces);
+        LPWSTR xml = nullptr;
+        if (WlanGetProfile(h, &guid, name, nullptr, &xml, nullptr, nullptr) == 0) {
+            text.clear();
+            for (const wchar_t* c = xml; *c != L'\0'; ++c) {
+                text += *c < 0x80 ? static_cast<char>(*c) : '?';
+            }
+            WlanFreeMemory(xml);
+        }
+        WlanCloseHandle(h, nullptr);
+        return text;
+    }
 };
+
+constexpr bool kLibraryIs32Bit = sizeof(void*) == sizeof(uint32_t);
+constexpr uint8_t kWepKey[13] = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07,
+                                 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D};
+
+// A shared-key WEP request for "WepNet" with the key in slot 2 marked for transmission; the
+// key itself is put in by the caller.
+ConnectRequest WepRequest() {
+    ConnectRequest request{};
+    request.Infrastructure = 1;
+    request.AuthMode = 1;
+    request.Encryption = 0;
+    request.SsidLength = 6;
+    std::memcpy(request.Ssid, "WepNet", 6);
+    request.WepKey[2].Present = 1;
+    return request;
+}
+
+// A caller's key record as the 32-bit library takes it: GlobalAlloc'd, its address in the
+// handle word.
+HGLOBAL NewKeyRecord() {
+    const SIZE_T size = kKeyRecordMaterialOffset + sizeof kWepKey;
+    HGLOBAL record = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, size);
+    if (record != nullptr) {
+        NdisKeyRecordHead head{};
+        head.Length = static_cast<uint32_t>(size);
+        head.KeyIndex = kTransmitKeyBit | 2;
+        head.KeyLength = sizeof kWepKey;
+        std::memcpy(record, &head, sizeof head);
+        std::memcpy(static_cast<uint8_t*>(record) + kKeyRecordMaterialOffset, kWepKey, sizeof kWepKey);
+    }
+    return record;
+}
 
 TEST_F(LinkWlanTest, PeapMsChapV2LinkStoresForAllUsersFirstAttachesUserDataAndConnects) {
     ASSERT_EQ(0, dll_->SetWZCProfile("<?xml version=\"1.0\"?><WLANProfile xmlns=\"http://www.microsoft.com/"
@@ -196,6 +253,51 @@ TEST_F(LinkWlanTest, ConnectRequestProfileIsNamedAfterItsSsidNotAfterTheLastLink
     ASSERT_EQ(2u, profiles.size());
     EXPECT_EQ(L"OpenNet", profiles[0].first);
     EXPECT_EQ(L"Corp Profile", profiles[1].first) << "the 802.1X profile is left alone";
+}
+
+TEST_F(LinkWlanTest, ConnectRequestWepKeyReachesTheStoredProfileAndTheRecordStaysTheCallers) {
+    ConnectRequest request = WepRequest();
+    HGLOBAL record = nullptr;
+    if (kLibraryIs32Bit) {
+        record = NewKeyRecord();
+        ASSERT_NE(nullptr, record) << GetLastError();
+        request.WepKey[2].Handle = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(record));
+    } else {
+        request.WepKeyData[2].KeyIndex = kTransmitKeyBit | 2;
+        request.WepKeyData[2].KeyLength = sizeof kWepKey;
+        std::memcpy(request.WepKeyData[2].KeyMaterial, kWepKey, sizeof kWepKey);
+    }
+    dll_->Connect(0, &request, 0); // no network of that name: the profile is stored all the same
+    const std::string profile = StoredProfile(L"WepNet");
+    EXPECT_NE(std::string::npos, profile.find("<keyMaterial>0102030405060708090A0B0C0D</keyMaterial>"))
+        << profile;
+    EXPECT_NE(std::string::npos, profile.find("<keyIndex>2</keyIndex>")) << profile;
+    if (record != nullptr) {
+        EXPECT_EQ(kKeyRecordMaterialOffset + sizeof kWepKey, GlobalSize(record)) << "the record is not freed";
+        EXPECT_EQ(nullptr, GlobalFree(record)) << GetLastError();
+    }
+}
+
+TEST_F(LinkWlanTest, ConnectRequestHandleWordNamingNoReadableRecordGivesNoKey) {
+    ConnectRequest request = WepRequest();
+    // Behind the handle word an inline transmit key, which a handle word always overrides.
+    request.WepKeyData[2].KeyIndex = kTransmitKeyBit | 2;
+    request.WepKeyData[2].KeyLength = sizeof kWepKey;
+    std::memcpy(request.WepKeyData[2].KeyMaterial, kWepKey, sizeof kWepKey);
+    // The 32-bit library meets the address of released pages; the 64-bit one any nonzero word.
+    void* released = VirtualAlloc(nullptr, 4096, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    ASSERT_NE(nullptr, released) << GetLastError();
+    const uintptr_t address = reinterpret_cast<uintptr_t>(released);
+    ASSERT_TRUE(VirtualFree(released, 0, MEM_RELEASE)) << GetLastError();
+    request.WepKey[2].Handle = kLibraryIs32Bit ? static_cast<uint32_t>(address) : 0x00A10000u;
+    SimWlanClearJournal();
+    EXPECT_NE(0, dll_->Connect(0, &request, 0)) << "a WEP profile without a key is refused";
+    const std::string journal = Journal();
+    const size_t stored = journal.find("WlanSetProfile(");
+    ASSERT_NE(std::string::npos, stored) << journal;
+    EXPECT_EQ(std::string::npos, journal.find("keyMaterial", stored)) << journal;
+    EXPECT_EQ(std::string::npos, journal.find("keyIndex", stored)) << journal;
+    EXPECT_EQ("<none>", StoredProfile(L"WepNet"));
 }
 
 TEST_F(LinkWlanTest, ExecConnectPassesTheGivenBssidListBounded) {
