@@ -25,10 +25,7 @@ protected:
     void SetUp() override {
         Dll().Reset();
         ASSERT_NE(nullptr, Dll().Module());
-        AdapterList list;
-        ASSERT_EQ(1, SIM_FN(Dll(), SV_GetAdapterList)(&list, 0));
-        ASSERT_EQ(1, SIM_FN(Dll(), SV_SetDefaultAdapterIndex)(0));
-        ASSERT_EQ(1, SIM_FN(Dll(), SV_Initialize)(0));
+        ASSERT_TRUE(Dll().OpenFirstAdapter());
     }
 };
 

@@ -48,6 +48,12 @@ bool SimDll::Control(const char* command) const {
     return SIM_FN(*this, SvSim_Control)(command) == 1;
 }
 
+bool SimDll::OpenFirstAdapter() const {
+    AdapterList list;
+    return SIM_FN(*this, SV_GetAdapterList)(&list, 0) == 1 &&
+           SIM_FN(*this, SV_SetDefaultAdapterIndex)(0) == 1 && SIM_FN(*this, SV_Initialize)(0) == 1;
+}
+
 DWORD RunSimProgram(const char* program, const std::string& arguments) {
     constexpr DWORD kProcessTimeoutMs = 60000;
     std::string command = "\"" + SimBinFolder() + "\\" + program + "\" " + arguments;

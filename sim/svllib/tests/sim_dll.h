@@ -24,6 +24,8 @@ public:
     void Reset();
     std::string Journal() const;
     bool Control(const char* command) const;
+    // The clients' start: the adapter list, the first adapter chosen and initialised.
+    bool OpenFirstAdapter() const;
     const std::string& StateFolder() const { return stateFolder_; }
 
 private:

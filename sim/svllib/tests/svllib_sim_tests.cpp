@@ -32,10 +32,7 @@ protected:
     }
     // The clients' start order.
     void Open() {
-        AdapterList list;
-        ASSERT_EQ(1, SIM_FN(Dll(), SV_GetAdapterList)(&list, 0));
-        ASSERT_EQ(1, SIM_FN(Dll(), SV_SetDefaultAdapterIndex)(0));
-        ASSERT_EQ(1, SIM_FN(Dll(), SV_Initialize)(0));
+        ASSERT_TRUE(Dll().OpenFirstAdapter());
         SIM_FN(Dll(), SvSim_ClearJournal)();
     }
     void LinkInfo(int& state, int& type, std::string& ssid) {
