@@ -83,6 +83,46 @@ def read_list(name):
     return entries
 
 
+# The adapter maker's libraries: their export lists, as the programs link them.
+DEF_DIR = os.path.join(LIST_DIR, "..", "..", "svllib")
+
+
+def read_def(path):
+    """The (dll lower-cased, export) pairs of a module-definition file; an export with NONAME
+    is imported by ordinal only ('#N')."""
+    entries = set()
+    library = None
+    try:
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                words = line.split(";", 1)[0].split()
+                if not words or words[0] == "EXPORTS":
+                    continue
+                if words[0] == "LIBRARY":
+                    library = words[1].lower()
+                elif library is None:
+                    raise CheckError(f"{path}: an export before LIBRARY")
+                elif "NONAME" in words:
+                    ordinal = next((w[1:] for w in words if w.startswith("@")), None)
+                    if ordinal is None or not ordinal.isdigit():
+                        raise CheckError(f"{path}: NONAME without an ordinal: {line.strip()}")
+                    entries.add((library, "#" + ordinal))
+                else:
+                    entries.add((library, words[0]))
+    except OSError as e:
+        raise CheckError(f"cannot read {path}: {e.strerror}")
+    return entries
+
+
+def read_outside_libraries():
+    """What the outside libraries export: the maker's from their .def files, the rest listed."""
+    entries = set(read_list("outside-libraries"))
+    for name in sorted(os.listdir(DEF_DIR)):
+        if name.endswith(".def"):
+            entries |= read_def(os.path.join(DEF_DIR, name))
+    return entries
+
+
 def read_deliverables():
     """deliverables.txt: name -> (system, extra lists, outside libraries lower-cased)."""
     path = os.path.join(LIST_DIR, "deliverables.txt")
@@ -256,7 +296,7 @@ def main(argv):
 
     try:
         deliverables = read_deliverables()
-        outside = read_list("outside-libraries")
+        outside = read_outside_libraries()
         checker = Checker(args.machine, deliverables, outside)
         objdump = find_objdump(args.machine)
         files = sorted(relative_files(args.release_dir))
