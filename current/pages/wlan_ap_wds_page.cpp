@@ -51,15 +51,15 @@ std::string PeerValueName(int index) {
     return name;
 }
 
-// A stored TCP/IP text; false when the value is missing.
+// A stored TCP/IP text, read by the rule it is written by (the program folder's subkey first);
+// false when the value is missing.
 bool StoredText(const char* name, std::string& text) {
-    RegistryKey key = RegistryKey::Open(HKEY_LOCAL_MACHINE, kUtilityRegKey, KEY_READ);
-    if (!key.IsOpen())
+    char buffer[kStoredTextSize] = {};
+    DWORD size = sizeof buffer;
+    ReadUtilityRegValue(kUtilityRegKey, name, buffer, &size);
+    if (size == 0)
         return false;
-    const auto value = key.ReadString(name);
-    if (!value)
-        return false;
-    text = value->substr(0, kStoredTextSize - 1);
+    text = buffer;
     return true;
 }
 

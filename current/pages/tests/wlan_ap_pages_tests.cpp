@@ -10,6 +10,7 @@
 #include "current/engine/runtime/utility_registry.h"
 #include "current/engine/runtime/page_captions.h"
 #include "current/engine/runtime/program_messages.h"
+#include "current/engine/runtime/tests/own_utility_subkey.h"
 #include "current/pages/ics_connection_rules.h"
 #include "current/pages/ics_setup_starter.h"
 #include "current/pages/page_wait.h"
@@ -394,6 +395,41 @@ TEST_F(WdsPageTest, PeerAndFixedAddressWithOnlyASecondaryDns) {
     EXPECT_EQ("192.168.0.2", Stored("WDS_ipAddress"));
     EXPECT_EQ("8.8.8.8", Stored("WDS_nameServer"));
     EXPECT_EQ(1, int(g_ipChangeRequest));
+}
+
+// On a real machine the program folder's subkey exists (the profile store makes it), and the
+// settings are written there: the page opened next shows them again.
+TEST_F(WdsPageTest, TcpipSettingsComeBackWithTheProgramFolderSubkey) {
+    OwnUtilitySubkey subkey("wds-page");
+    OpenWds();
+    const char* const peer[6] = {"02", "0A", "1B", "FF", "10", "02"};
+    TypePeer(peer);
+    Wds().m_address.SetAddress(192, 168, 7, 2);
+    Wds().m_mask.SetAddress(255, 255, 0, 0);
+    Wds().m_gateway.SetAddress(192, 168, 7, 1);
+    ::CheckDlgButton(Wds().m_hWnd, IDC_WDS_DNS_AUTO, BST_UNCHECKED);
+    ::CheckDlgButton(Wds().m_hWnd, IDC_WDS_DNS_MANUAL, BST_CHECKED);
+    Wds().OnDnsManual();
+    Wds().m_primaryDns.SetAddress(9, 9, 9, 9);
+    Wds().m_secondaryDns.ClearAddress();
+    Wds().OnApplyButton();
+    m_host.DestroyWindow();
+
+    OpenWds();
+    const struct {
+        const CIPAddressCtrl& control;
+        BYTE expected[4];
+    } kFields[] = {{Wds().m_address, {192, 168, 7, 2}},
+                   {Wds().m_mask, {255, 255, 0, 0}},
+                   {Wds().m_gateway, {192, 168, 7, 1}},
+                   {Wds().m_primaryDns, {9, 9, 9, 9}}};
+    for (const auto& field : kFields) {
+        BYTE shown[4] = {};
+        field.control.GetAddress(shown[0], shown[1], shown[2], shown[3]);
+        EXPECT_EQ(0, std::memcmp(field.expected, shown, 4))
+            << int(shown[0]) << "." << int(shown[1]) << "." << int(shown[2]) << "." << int(shown[3]);
+    }
+    EXPECT_EQ(BST_CHECKED, ::IsDlgButtonChecked(Wds().m_hWnd, IDC_WDS_DNS_MANUAL));
 }
 
 TEST_F(WdsPageTest, AllZeroPeerStoresAndCallsNothing) {
