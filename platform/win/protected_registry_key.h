@@ -10,8 +10,11 @@
 
 namespace sv::win {
 
-// Opens `parent`\`sub` below `root`, creating it (and `parent` when missing) with the protected
-// access list when it does not exist yet. An existing key keeps its access list.
+// Opens an existing key for reading and writing and gives it the protected access list (a key
+// made before with another list gets it too); a closed key when `path` does not exist.
+RegistryKey OpenProtectedRegistryKey(HKEY root, const std::string& path);
+// The same, creating `parent`\`sub` (and `parent` when missing) with the protected access list
+// when it does not exist yet.
 RegistryKey CreateProtectedRegistryKey(HKEY root, const std::string& parent, const std::string& sub);
 
 } // namespace sv::win

@@ -62,6 +62,12 @@ std::string SingleValueKeyPath() {
     return g_uiType == 1 && g_opMode == kOpModeAccessPoint ? FolderKeyPath() : AdapterProfileKeyPath();
 }
 
+// The existing key the table and the single values are written to, with the profile keys' access
+// list: in companion access-point operation that is the folder key, which then holds keys too.
+RegistryKey OpenValueKeyForWriting() {
+    return sv::win::OpenProtectedRegistryKey(storeRoot, SingleValueKeyPath());
+}
+
 ModeProfileState CurrentModeState() {
     ModeProfileState state;
     state.uiType = g_uiType;
@@ -168,7 +174,7 @@ int LoadProfileTable(ProfileRecord* table) {
 }
 
 void WriteProfileSingle(const char* valueName, bool last, const ProfileRecord& record) {
-    RegistryKey key = RegistryKey::Open(storeRoot, SingleValueKeyPath(), KEY_READ | KEY_WRITE);
+    RegistryKey key = OpenValueKeyForWriting();
     if (!key.IsOpen()) {
         return;
     }
@@ -189,7 +195,7 @@ void WriteProfileTable(const ProfileRecord* table, int count) {
     }
     // Companion access-point operation keeps its values in the folder key; the table under the
     // adapter key is cleared.
-    RegistryKey folderKey = RegistryKey::Open(storeRoot, SingleValueKeyPath(), KEY_READ | KEY_WRITE);
+    RegistryKey folderKey = OpenValueKeyForWriting();
     if (folderKey.IsOpen()) {
         RegistryProfileKey folderValues(folderKey.Get());
         WriteProfileTable(folderValues, ProfileFormat::Current, table, count);

@@ -329,6 +329,25 @@ TEST_F(ProfileStoreTest, ProfileKeysAreLimitedToSystemAndAdministrators) {
     }
 }
 
+// Keys made before with the default access list get the profile keys' list too, and so does the
+// folder key, which holds the table in companion access-point operation.
+TEST_F(ProfileStoreTest, EveryKeyHoldingKeysIsLimitedAlsoWhenItExistedBefore) {
+    ASSERT_TRUE(RegistryKey::Create(m_root.Get(), AdapterProfileKeyPath(), KEY_ALL_ACCESS).IsOpen());
+    WriteProfileTable(MakeTable(1, "station").data(), 1);
+    g_uiType = 1;
+    g_opMode = kOpModeAccessPoint;
+    WriteProfileTable(MakeTable(1, "companion").data(), 1);
+    for (const std::string& path : {ProfileParentKeyPath(), AdapterProfileKeyPath(), FolderKeyPath()}) {
+        RegistryKey key = RegistryKey::Open(m_root.Get(), path, READ_CONTROL);
+        ASSERT_TRUE(key.IsOpen()) << path << ": " << key.Status();
+        std::string detail;
+        EXPECT_TRUE(DaclHoldsOnlySystemAndAdministrators(key.Get(), &detail)) << path << ": " << detail;
+    }
+    ProfileRecord table[kMaxProfiles];
+    ASSERT_EQ(1, LoadProfileTable(table));
+    EXPECT_STREQ("companion0", table[0].ProfileName);
+}
+
 TEST_F(ProfileStoreTest, ModeProfilesAreBuiltStoredAndReadBack) {
     char computer[256] = {};
     ASSERT_EQ(ERROR_SUCCESS, GetComputerNameFromRegistry(computer, sizeof computer));
