@@ -697,6 +697,11 @@ std::string NetworkPropertyModel::KeyLengthText(bool ascii) {
               : "This can be entered as 10 or 26 hexadecimal characters.");
 }
 
+std::string NetworkPropertyModel::PassphraseInvalidText() {
+    return Joined("Msg24_Value1", "WPA(2)-PSK passphrase invalid:", "Msg24_Value2",
+                  "Passphrase must be 64 Hexadecimal or 8 to 63 ASCII characters!");
+}
+
 // The key check: both edits equal and 0, 10 or 26 hexadecimal digits.
 bool NetworkPropertyModel::OnKeyIndexSelChange() {
     EditorView& v = m_view;
@@ -836,13 +841,18 @@ bool NetworkPropertyModel::OnOK() {
             Box("Msg13_Title", "Wireless configuration", text);
             return false;
         }
+        // A control character would reach the driver but not the Windows profile document.
+        if (std::any_of(passphrase.begin(), passphrase.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+            Box("Msg13_Title", "Wireless configuration", PassphraseInvalidText());
+            v.focus = IDC_NP_WPA_KEY;
+            return false;
+        }
         SetProfileText(r.Passphrase, passphrase.c_str());
         r.PassphraseLength = length;
         if (length == kWpaPassphraseMax) {
             if (!AllHexDigits(passphrase)) {
-                Box("Msg13_Title", "Wireless configuration",
-                    Joined("Msg24_Value1", "WPA(2)-PSK passphrase invalid:", "Msg24_Value2",
-                           "Passphrase must be 64 Hexadecimal or 8 to 63 ASCII characters!"));
+                Box("Msg13_Title", "Wireless configuration", PassphraseInvalidText());
                 return false;
             }
             HexTextToBytes(passphrase.c_str(), kWpaPassphraseMax, r.Pmk, sizeof r.Pmk, 0);

@@ -181,6 +181,7 @@ private:
              bool closeSameTitle = true);
     std::string Joined(const char* key1, const char* default1, const char* key2, const char* default2);
     std::string KeyLengthText(bool ascii);
+    std::string PassphraseInvalidText();
     bool CipherIsTkip() const;
 
     EditorEnvironment& m_env;

@@ -221,6 +221,13 @@ TEST(NetworkPropertyModel, FailedChecksShowTheirBox) {
         {"hex", "Home", "HomeNet", false, "WPA2-PSK", badHex, badHex, "Wireless configuration",
          "WPA(2)-PSK passphrase invalid: \nPassphrase must be 64 Hexadecimal or 8 to 63 ASCII characters! "
          "\n"},
+        {"control character", "Home", "HomeNet", false, "WPA2-PSK", "pass\x01word", "pass\x01word",
+         "Wireless configuration",
+         "WPA(2)-PSK passphrase invalid: \nPassphrase must be 64 Hexadecimal or 8 to 63 ASCII characters! "
+         "\n"},
+        {"tab", "Home", "HomeNet", false, "WPA-PSK", "pass\tword", "pass\tword", "Wireless configuration",
+         "WPA(2)-PSK passphrase invalid: \nPassphrase must be 64 Hexadecimal or 8 to 63 ASCII characters! "
+         "\n"},
         {"too long", "Home", "HomeNet", false, "WPA2-PSK", std::string(65, 'a'), std::string(65, 'a'),
          "Wireless configuration",
          "STA mode passphrase length invalid: \nKey length can not be more than 64! \n"},
