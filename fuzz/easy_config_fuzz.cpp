@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
     const EzConfigInbound kind = ClassifyEzConfigDatagram(data.get(), size, kClient);
     if (kind == EzConfigInbound::ResultNotice) {
         const EzConfigResult r = ParseEzConfigResult(data.get(), size);
-        if (r.ssid[sizeof r.ssid - 1] != '\0' || r.code < 0 || r.code > 255)
+        if (r.ssid[sizeof r.ssid - 1] != '\0' || r.code < 0 || r.code > 255 ||
+            (r.code == 0 && r.ssid[0] == '\0'))
             std::abort();
     }
     if (size >= kEzConfigHeaderSize) {
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size) {
         int code = -1;
         char ssid[33];
         uint8_t key[32];
-        if (exchange.GetResult(&code, ssid, key) && code == 0 && ssid[32] != '\0')
+        if (exchange.GetResult(&code, ssid, key) && code == 0 && (ssid[32] != '\0' || ssid[0] == '\0'))
             std::abort();
 
         EasyConfigApSettings settings;

@@ -111,7 +111,7 @@ uint32_t IssueWlanConnect(const ConnectArguments& args, ConnectService& service)
 uint32_t ConnectWithRequest(int flag, const ConnectRequest& request, bool adhocJoinOnly,
                             std::string_view profileName, const AnsiDecoder& ansi, ConnectService& service,
                             const KeyRecordMemory* keyRecords) {
-    if (!HasValidSsid(request)) {
+    if (!HasValidSsid(request) || !PassphraseFitsDocument(request, ansi)) {
         service.PostConnectFailed();
         return kErrorInvalidParameter;
     }

@@ -105,9 +105,10 @@ struct ConnectArguments {
 uint32_t IssueWlanConnect(const ConnectArguments& args, ConnectService& service);
 
 // The whole sequence for a request, the Windows profile named `profileName` (ANSI). A request
-// whose SSID is empty or longer than 32 bytes is refused before anything is sent
-// (ERROR_INVALID_PARAMETER). When storing the profile or its EAP user data fails, nothing is
-// connected: the connect-failed message is posted and that error returned. Otherwise the
+// whose SSID is empty or longer than 32 bytes, or whose passphrase the profile document cannot
+// carry as it is (PassphraseFitsDocument), is refused before anything is sent
+// (ERROR_INVALID_PARAMETER, connect-failed message posted). When storing the profile or its EAP user data
+// fails, nothing is connected: the connect-failed message is posted and that error returned. Otherwise the
 // result is WlanConnect's. The request, and the caller's WEP key records that `keyRecords` reads
 // (see BuildProfileXml), are only read.
 uint32_t ConnectWithRequest(int flag, const ConnectRequest& request, bool adhocJoinOnly,

@@ -59,6 +59,19 @@ uint32_t BssTypeOf(uint32_t infrastructure) {
     return infrastructure == 1 ? kBssInfrastructure : kBssAny;
 }
 
+// A request without 802.1X whose cipher is TKIP or AES: its sharedKey carries the passphrase.
+bool CarriesPassphrase(const ConnectRequest& request, std::string_view encryption) {
+    return request.Use8021x != 1 && (encryption == "TKIP" || encryption == "AES");
+}
+
+// The passphrase (or 64-digit key) as UTF-16, before escaping.
+XmlText DecodedPassphrase(const ConnectRequest& request, const AnsiDecoder& ansi) {
+    const size_t length = std::min<size_t>(request.PassphraseLength, sizeof(request.Passphrase));
+    XmlText decoded;
+    ansi.AppendUtf16(std::string_view(request.Passphrase, length), decoded);
+    return decoded;
+}
+
 // sharedKey and keyIndex of a profile without 802.1X.
 struct SharedKeyTexts {
     std::string keyType;
@@ -84,12 +97,11 @@ void FillSharedKey(const ConnectRequest& request, const std::string& encryption,
             texts.keyIndex = std::to_string(slot);
         }
         WipeSecretBytes(&key, sizeof key);
-    } else if (encryption == "TKIP" || encryption == "AES") {
+    } else if (CarriesPassphrase(request, encryption)) {
         const size_t length = std::min<size_t>(request.PassphraseLength, sizeof(request.Passphrase));
         texts.keyType = length == kPassphraseHexDigits ? "networkKey" : "passPhrase";
         texts.protectedText = "false";
-        XmlText decoded;
-        ansi.AppendUtf16(std::string_view(request.Passphrase, length), decoded);
+        XmlText decoded = DecodedPassphrase(request, ansi);
         AppendEscaped(texts.keyMaterial, View(decoded));
         WipeText(decoded);
     }
@@ -154,6 +166,19 @@ void WriteSecurity(XmlText& out, const ConnectRequest& request, const EapDocumen
 }
 
 } // namespace
+
+bool PassphraseFitsDocument(const ConnectRequest& request, const AnsiDecoder& ansi) {
+    if (!CarriesPassphrase(request, EncryptionText(request.AuthMode, request.Encryption))) {
+        return true;
+    }
+    XmlText decoded = DecodedPassphrase(request, ansi);
+    XmlText kept = decoded;
+    RemoveNonXmlCharacters(kept);
+    const bool fits = kept.size() == decoded.size();
+    WipeText(kept);
+    WipeText(decoded);
+    return fits;
+}
 
 XmlText WindowsProfileName(std::string_view profileName, const AnsiDecoder& ansi) {
     XmlText name;

@@ -44,5 +44,11 @@ struct ProfileDocuments {
 ProfileDocuments BuildProfileXml(const ConnectRequest& request, std::string_view profileName,
                                  const AnsiDecoder& ansi, const KeyRecordMemory* keyRecords = nullptr);
 
+// False when the passphrase (or 64-digit key) that the document's sharedKey carries holds a
+// character XML cannot carry (a control character other than tab, line feed and carriage
+// return, an unpaired surrogate): the document would hold another key than the request's. True
+// for requests whose document carries no passphrase.
+bool PassphraseFitsDocument(const ConnectRequest& request, const AnsiDecoder& ansi);
+
 // The profile name as BuildProfileXml stores it.
 XmlText WindowsProfileName(std::string_view profileName, const AnsiDecoder& ansi);

@@ -131,6 +131,11 @@ EzConfigResult ParseEzConfigResult(const uint8_t* data, size_t length) {
         std::memcpy(w.into, element + 4, w.size);
     }
     result.ssid[kEzConfigSsidElementSize - 1] = '\0';
+    // An SSID element that holds no name names no network: it counts as missing.
+    if (result.ssid[0] == '\0') {
+        WipeSecretBytes(&result, sizeof result);
+        result.code = kEzConfigStatusNoMandatoryElement;
+    }
     return result;
 }
 

@@ -102,7 +102,8 @@ constexpr int kEzConfigStatusInvalidLength = 7;
 constexpr int kEzConfigStatusNoMandatoryElement = 9;
 constexpr int kEzConfigStatusTimeout = 11;
 // Reads a datagram already classified as a result notice (at least the header). The SSID is
-// always terminated within its 33 bytes.
+// always terminated within its 33 bytes; a success whose SSID is empty gives code 9, as a
+// missing element does.
 EzConfigResult ParseEzConfigResult(const uint8_t* data, size_t length);
 
 // The source MAC of a classified datagram (at least the header).

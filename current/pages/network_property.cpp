@@ -12,6 +12,7 @@
 #include "svllib/svllib.h"
 
 #include <cstring>
+#include <string>
 
 IMPLEMENT_DYNCREATE(CNetworkProperty, CPropertyViewPage)
 
@@ -406,10 +407,10 @@ bool CNetworkProperty::HandOver() {
         return false;
     CWLanProfilePage& profilePage = stationView->m_profilePage;
     profilePage.m_pendingRecord = m_model->Record();
-    profilePage.RemoveProfileByName(CString(profilePage.m_pendingRecord.ProfileName));
+    const std::string name = profilePage.m_pendingRecord.ProfileName; // the record is wiped once added
+    profilePage.RemoveProfileByName(CString(name.c_str()));
     profilePage.AddPendingProfile();
-    return FindProfileByName(profilePage.Records(), profilePage.Count(),
-                             profilePage.m_pendingRecord.ProfileName) >= 0;
+    return FindProfileByName(profilePage.Records(), profilePage.Count(), name.c_str()) >= 0;
 }
 
 // The modal form ends as a cancelled dialog; the tab stays as it is.

@@ -1,6 +1,7 @@
 #include "current/pages/network_property_model.h"
 
 #include "common/hex_text.h"
+#include "common/secure_wipe.h"
 #include "common/sha1.h"
 #include "current/engine/core/channel_frequency.h"
 #include "current/skin/network_property_texts.h"
@@ -46,6 +47,12 @@ std::string Limited(const std::string& text, size_t chars) {
 bool AllHexDigits(const std::string& text) {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+void WipeText(std::string& text) {
+    if (!text.empty())
+        WipeSecretBytes(&text[0], text.size());
+    text.clear();
 }
 
 std::string ChannelEntry(int channel) {
@@ -122,6 +129,17 @@ int AuthKind(const std::string& entry, bool adHoc, const SecurityTexts& texts) {
 NetworkPropertyModel::NetworkPropertyModel(EditorEnvironment& environment, const SecurityTexts& texts,
                                            const EditorSwitches& switches)
     : m_env(environment), m_texts(texts), m_switches(switches) {}
+
+// The keys, passphrases and passwords the editor held, and the record built from them.
+NetworkPropertyModel::~NetworkPropertyModel() {
+    for (std::string& text : m_keyTexts)
+        WipeText(text);
+    EditorView& v = m_view;
+    for (std::string* text :
+         {&v.keyEntry, &v.key, &v.keyConfirm, &v.passphrase, &v.passphraseConfirm, &v.password})
+        WipeText(*text);
+    WipeSecretBytes(&m_record, sizeof m_record);
+}
 
 bool NetworkPropertyModel::Wpa2Enabled() {
     return m_env.ApMode() ? !m_switches.apWpa2Disabled : !m_switches.wpa2Disabled;
@@ -669,6 +687,21 @@ void NetworkPropertyModel::OnPassphraseSetFocus() {
     m_view.Enable(IDC_NP_WPA_KEY_CONFIRM, true);
 }
 
+// The WEP key sizes in the form the key is entered.
+std::string NetworkPropertyModel::KeyLengthText(bool ascii) {
+    return Joined(
+        "Msg19_Value1",
+        "The network password needs to be 40bits or 104bits depending on your network configuration.",
+        ascii ? "Msg19_Value2" : "Msg19_Value3",
+        ascii ? "This can be entered as 5 or 13 ASCII characters."
+              : "This can be entered as 10 or 26 hexadecimal characters.");
+}
+
+std::string NetworkPropertyModel::PassphraseInvalidText() {
+    return Joined("Msg24_Value1", "WPA(2)-PSK passphrase invalid:", "Msg24_Value2",
+                  "Passphrase must be 64 Hexadecimal or 8 to 63 ASCII characters!");
+}
+
 // The key check: both edits equal and 0, 10 or 26 hexadecimal digits.
 bool NetworkPropertyModel::OnKeyIndexSelChange() {
     EditorView& v = m_view;
@@ -686,16 +719,7 @@ bool NetworkPropertyModel::OnKeyIndexSelChange() {
         m_keyCheckPassed = true;
         return true;
     }
-    std::string text =
-        v.asciiKey ? Joined("Msg19_Value1",
-                            "The network password needs to be 40bits or 104bits depending on your network "
-                            "configuration.",
-                            "Msg19_Value2", "This can be entered as 5 or 13 ASCII characters.")
-                   : Joined("Msg19_Value1",
-                            "The network password needs to be 40bits or 104bits depending on your network "
-                            "configuration.",
-                            "Msg19_Value3", "This can be entered as 10 or 26 hexadecimal characters.");
-    Box("Msg13_Title", "Wireless configuration", text);
+    Box("Msg13_Title", "Wireless configuration", KeyLengthText(v.asciiKey));
     v.keyIndex.Select(m_currentKeyIndex);
     m_keyCheckPassed = false;
     return false;
@@ -718,9 +742,14 @@ bool NetworkPropertyModel::OnOK() {
         Box("Msg3_Title", "Wireless configuration", Text("Msg16_Value", "Profile name can not be empty !"));
         return false;
     }
+    // An SSID longer than its field is refused rather than cut, as the edit's limit does.
+    if (v.ssid.size() > static_cast<size_t>(kMaxSsidChars)) {
+        Box("Msg3_Title", "Wireless configuration", Text(kSsidTooLongKey, kSsidTooLongText), false);
+        return false;
+    }
     // 3-6. Name, SSID, channel and key index.
     SetProfileText(r.ProfileName, name.c_str());
-    SetProfileText(r.Ssid, Limited(v.ssid, kMaxSsidChars).c_str());
+    SetProfileText(r.Ssid, v.ssid.c_str());
     if (v.autoChannel)
         r.Channel = kProfileChannelAuto;
     else if (v.channel.HasSelection() && v.channel.selection < static_cast<int>(m_channels.size()))
@@ -766,8 +795,10 @@ bool NetworkPropertyModel::OnOK() {
             return false;
         size_t length = m_keyTexts[r.DefaultKeyIndex].size();
         if (length != 5 && length != kShortKeyDigits && length != kLongKeyBytes && length != kLongKeyDigits) {
+            // A key typed in hexadecimal is told the hexadecimal sizes.
             Box("Msg13_Title", "Wireless configuration",
-                Text("Msg13_Value", "ASCII key length error! It should be 5 or 13."));
+                v.asciiKey ? Text("Msg13_Value", "ASCII key length error! It should be 5 or 13.")
+                           : KeyLengthText(false));
             return false;
         }
         for (int i = 0; i < 4; ++i) {
@@ -810,13 +841,18 @@ bool NetworkPropertyModel::OnOK() {
             Box("Msg13_Title", "Wireless configuration", text);
             return false;
         }
+        // A control character would reach the driver but not the Windows profile document.
+        if (std::any_of(passphrase.begin(), passphrase.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+            Box("Msg13_Title", "Wireless configuration", PassphraseInvalidText());
+            v.focus = IDC_NP_WPA_KEY;
+            return false;
+        }
         SetProfileText(r.Passphrase, passphrase.c_str());
         r.PassphraseLength = length;
         if (length == kWpaPassphraseMax) {
             if (!AllHexDigits(passphrase)) {
-                Box("Msg13_Title", "Wireless configuration",
-                    Joined("Msg24_Value1", "WPA(2)-PSK passphrase invalid:", "Msg24_Value2",
-                           "Passphrase must be 64 Hexadecimal or 8 to 63 ASCII characters!"));
+                Box("Msg13_Title", "Wireless configuration", PassphraseInvalidText());
                 return false;
             }
             HexTextToBytes(passphrase.c_str(), kWpaPassphraseMax, r.Pmk, sizeof r.Pmk, 0);

@@ -127,6 +127,9 @@ class NetworkPropertyModel {
 public:
     NetworkPropertyModel(EditorEnvironment& environment, const SecurityTexts& texts,
                          const EditorSwitches& switches);
+    ~NetworkPropertyModel();
+    NetworkPropertyModel(const NetworkPropertyModel&) = delete;
+    NetworkPropertyModel& operator=(const NetworkPropertyModel&) = delete;
 
     // Set-up: the fixed lists and the channel list, then a new profile.
     void Initialize(const std::vector<uint8_t>& channels);
@@ -177,6 +180,8 @@ private:
     void Box(const char* titleKey, const char* titleDefault, const std::string& text,
              bool closeSameTitle = true);
     std::string Joined(const char* key1, const char* default1, const char* key2, const char* default2);
+    std::string KeyLengthText(bool ascii);
+    std::string PassphraseInvalidText();
     bool CipherIsTkip() const;
 
     EditorEnvironment& m_env;
@@ -196,3 +201,5 @@ private:
 // The message-box keys and texts of the editor's checks.
 constexpr char kEapNotSupportedKey[] = "Msg30_Value";
 constexpr char kEapNotSupportedText[] = "This EAP type is not supported; choose TLS or PEAP.";
+constexpr char kSsidTooLongKey[] = "Msg31_Value";
+constexpr char kSsidTooLongText[] = "SSID can not be more than 32 characters !";

@@ -1,5 +1,6 @@
 #include "current/pages/wlan_ap_advanced_page.h"
 
+#include "common/wipe_on_exit.h"
 #include "current/engine/link/link_engine.h"
 #include "current/engine/profiles/profile_store.h"
 #include "current/engine/runtime/globals.h"
@@ -229,6 +230,7 @@ void CWLanAPAdvancedPage::OnApplyButton() {
     if (g_hwRadioOff || g_swRadioOff)
         return;
     ProfileRecord record{};
+    WipeOnExit wipeRecord(record);
     LoadModeProfile(record);
     StartLinkProfileThread(&record, 1, g_apProfileName.c_str());
 }
@@ -261,6 +263,7 @@ void CWLanAPAdvancedPage::Refresh(BOOL force) {
     if (!force && g_advancedPagesLoaded)
         return;
     ProfileRecord record{};
+    WipeOnExit wipeRecord(record);
     LoadModeProfile(record);
     m_beacon.SetWindowText(std::to_string(SV_GetBeaconInterval()).c_str());
     m_dtim.SetWindowText(std::to_string(SV_GetDTIMPeriod()).c_str());

@@ -1,5 +1,6 @@
 #include "current/pages/wlan_ap_general_page.h"
 
+#include "common/wipe_on_exit.h"
 #include "current/engine/core/link_status_text.h"
 #include "current/engine/link/link_engine.h"
 #include "current/engine/profiles/profile_store.h"
@@ -350,6 +351,7 @@ void CWLanAPGeneralPage::FillStationTable() {
 
 void CWLanAPGeneralPage::OnConfig() {
     ProfileRecord record{};
+    WipeOnExit wipeRecord(record);
     LoadModeProfile(record);
     auto editor = std::make_unique<CNetworkProperty>(&record, TRUE, FALSE, TRUE, this);
     g_propertyEditor = editor.get();
@@ -367,6 +369,7 @@ void CWLanAPGeneralPage::OnConfig() {
 
 void CWLanAPGeneralPage::LinkModeProfile() {
     ProfileRecord record{};
+    WipeOnExit wipeRecord(record);
     LoadModeProfile(record);
     StartLinkProfileThread(&record, 1, g_apProfileName.c_str());
 }
@@ -384,6 +387,7 @@ bool CWLanAPGeneralPage::SetModeProfile(const ModeProfileAnswers& answers) {
     if (CheckModeProfileAnswers(answers) != ModeProfileCheck::kOk)
         return false;
     ProfileRecord record{};
+    WipeOnExit wipeRecord(record);
     LoadModeProfile(record);
     ApplyModeProfileAnswers(answers, record);
     SaveModeProfile(record);

@@ -1,5 +1,6 @@
 #include "current/pages/wlan_profile_page.h"
 
+#include "common/wipe_on_exit.h"
 #include "current/engine/runtime/debug_log.h"
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/program_messages.h"
@@ -241,6 +242,7 @@ void CWLanProfilePage::OnSize(UINT nType, int cx, int cy) {
 
 void CWLanProfilePage::AddPendingProfile() {
     OperationScope scope(*this);
+    WipeOnExit wipePending(m_pendingRecord);
     m_ops.AddPending(m_pendingRecord);
 }
 
@@ -250,6 +252,7 @@ bool CWLanProfilePage::RemoveProfileByName(const CString& name) {
 
 bool CWLanProfilePage::AddAndConnectProfile(const char* name) {
     OperationScope scope(*this);
+    WipeOnExit wipePending(m_pendingRecord);
     return m_ops.AddAndConnect(m_pendingRecord, name);
 }
 

@@ -64,7 +64,7 @@ public:
     CListCtrl& List() { return m_list; }
     CImageList& Images() { return m_imageList; }
 
-    // What callers fill before AddPendingProfile or AddAndConnectProfile.
+    // What callers fill before AddPendingProfile or AddAndConnectProfile; both wipe it when done.
     ProfileRecord m_pendingRecord = {};
 
 protected:

@@ -197,6 +197,14 @@ TEST(ConnectFlowTest, EmptyOrOversizedSsidIsRefusedBeforeAnythingIsSent) {
     }
 }
 
+TEST(ConnectFlowTest, PassphraseTheDocumentCannotCarryIsRefusedBeforeAnythingIsSent) {
+    ConnectRequest request = MakeRequest(7, 6);
+    SetPassphrase(request, std::string("pass\x01word", 9));
+    RecordingService service;
+    EXPECT_EQ(ConnectWithRequest(0, request, false, "p", kAnsi, service), kErrorInvalidParameter);
+    EXPECT_EQ(Join(service.calls), "post connect failed\n");
+}
+
 struct ExecCase {
     uint32_t mode;
     bool hidden, adhocJoinOnly, useBssid;

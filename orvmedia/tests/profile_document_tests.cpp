@@ -257,6 +257,31 @@ TEST(ProfileDocumentTest, SpaceAmpersandAndControlByteInTheSsid) {
     EXPECT_NE(docs.profileXml.find(u"<hex>61202605</hex>"), XmlText::npos);
 }
 
+TEST(ProfileDocumentTest, PassphraseWithAControlCharacterDoesNotFitTheDocument) {
+    struct Case {
+        const char* label;
+        uint32_t authMode, encryption;
+        bool oneX;
+        std::string passphrase;
+        bool fits;
+    };
+    const Case kCases[] = {
+        {"plain", 7, 6, false, "correct horse", true},
+        {"tab, line feed, carriage return", 4, 4, false, "a\tb\nc\rd-words", true},
+        {"bell", 7, 6, false, "correct\x07horse", false},
+        {"unit separator last", 4, 4, false, "correct horse\x1F", false},
+        {"escape in a 64-digit key", 7, 6, false, std::string(63, 'a') + "\x1B", false},
+        {"802.1X carries no passphrase", 6, 6, true, "correct\x07horse", true},
+        {"open carries no passphrase", 0, 1, false, "correct\x07horse", true},
+    };
+    for (const Case& c : kCases) {
+        ConnectRequest request =
+            c.oneX ? MakeOneXRequest(c.authMode, c.encryption, 0, 26) : MakeRequest(c.authMode, c.encryption);
+        SetPassphrase(request, c.passphrase);
+        EXPECT_EQ(PassphraseFitsDocument(request, kAnsi), c.fits) << c.label;
+    }
+}
+
 TEST(ProfileDocumentTest, LongEscapedSecretsAreKeptWhole) {
     ConnectRequest request = MakeRequest(7, 6);
     SetPassphrase(request, std::string(63, '"'));

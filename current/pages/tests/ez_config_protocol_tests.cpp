@@ -70,6 +70,13 @@ Bytes SsidValue(const char* ssid, size_t size = kEzConfigSsidElementSize) {
     return v;
 }
 
+// An SSID element whose text ends before it starts: a zero byte, then `rest`.
+Bytes ZeroFirstSsidValue(const char* rest) {
+    Bytes v = SsidValue("");
+    std::memcpy(v.data() + 1, rest, std::strlen(rest));
+    return v;
+}
+
 Bytes KeyValue(size_t size = kEzConfigKeySize) {
     Bytes v(size);
     for (size_t i = 0; i < size; ++i)
@@ -195,6 +202,12 @@ TEST(EzConfigProtocol, ResultParsing) {
         {"no status", Element(2, SsidValue("x")), 9},
         {"empty status", Element(1, {}), 9},
         {"no SSID", Concat({Element(1, {0}), Element(3, {1}), Element(4, KeyValue())}), 9},
+        {"empty SSID",
+         Concat({Element(1, {0}), Element(2, SsidValue("")), Element(3, {1}), Element(4, KeyValue())}), 9},
+        {"SSID after a zero byte",
+         Concat({Element(1, {0}), Element(2, ZeroFirstSsidValue("Hidden")), Element(3, {1}),
+                 Element(4, KeyValue())}),
+         9},
         {"SSID of 32",
          Concat({Element(1, {0}), Element(2, SsidValue("x", 32)), Element(3, {1}), Element(4, KeyValue())}),
          7},

@@ -1,6 +1,7 @@
 #include "current/pages/network_property_model.h"
 
 #include "common/sha1.h"
+#include "current/engine/link/tests/wipe_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,7 @@ TEST(NetworkPropertyModel, FailedChecksShowTheirBox) {
         std::string passphrase, confirm;
         const char* title;
         const char* text;
+        bool recordUntouched = false;
     };
     std::string badHex(64, 'a');
     badHex[10] = 'G';
@@ -219,12 +221,23 @@ TEST(NetworkPropertyModel, FailedChecksShowTheirBox) {
         {"hex", "Home", "HomeNet", false, "WPA2-PSK", badHex, badHex, "Wireless configuration",
          "WPA(2)-PSK passphrase invalid: \nPassphrase must be 64 Hexadecimal or 8 to 63 ASCII characters! "
          "\n"},
+        {"control character", "Home", "HomeNet", false, "WPA2-PSK", "pass\x01word", "pass\x01word",
+         "Wireless configuration",
+         "WPA(2)-PSK passphrase invalid: \nPassphrase must be 64 Hexadecimal or 8 to 63 ASCII characters! "
+         "\n"},
+        {"tab", "Home", "HomeNet", false, "WPA-PSK", "pass\tword", "pass\tword", "Wireless configuration",
+         "WPA(2)-PSK passphrase invalid: \nPassphrase must be 64 Hexadecimal or 8 to 63 ASCII characters! "
+         "\n"},
         {"too long", "Home", "HomeNet", false, "WPA2-PSK", std::string(65, 'a'), std::string(65, 'a'),
          "Wireless configuration",
          "STA mode passphrase length invalid: \nKey length can not be more than 64! \n"},
         {"ad hoc empty", "", "", true, "Open System", "", "", "Wireless configuration", "SSID  empty !"},
         {"non-ASCII", "Home", "Caf\xE9", false, "Open System", "", "", "Input SSID",
          "SSID must is ASCII !\n"},
+        {"SSID of 33", "Home", std::string(33, 's'), false, "Open System", "", "", "Wireless configuration",
+         "SSID can not be more than 32 characters !", true},
+        {"ad hoc SSID of 33", "", std::string(33, 's'), true, "Open System", "", "", "Wireless configuration",
+         "SSID can not be more than 32 characters !", true},
         {"no name", "", "HomeNet", false, "Open System", "", "", "Wireless configuration",
          "Profile name can not be empty !"},
     };
@@ -241,7 +254,17 @@ TEST(NetworkPropertyModel, FailedChecksShowTheirBox) {
         ASSERT_EQ(e.env.boxes.size(), 1u) << c.label;
         EXPECT_EQ(e.env.boxes[0].title, c.title) << c.label;
         EXPECT_EQ(e.env.boxes[0].text, c.text) << c.label;
+        if (c.recordUntouched) {
+            EXPECT_STREQ(e.r().ProfileName, "") << c.label;
+            EXPECT_STREQ(e.r().Ssid, "") << c.label;
+        }
     }
+    // 32 characters are taken whole.
+    Editor e;
+    e.v().profileName = "Home";
+    e.v().ssid = std::string(32, 's');
+    ASSERT_TRUE(e.model.OnOK()) << e.env.boxes.size();
+    EXPECT_EQ(std::string(e.r().Ssid), std::string(32, 's'));
 }
 
 TEST(NetworkPropertyModel, WepKeys) {
@@ -260,9 +283,13 @@ TEST(NetworkPropertyModel, WepKeys) {
         const char* key;
         const char* confirm;
         const char* text;
+        bool ascii = false;
     };
     static const Case kBad[] = {
-        {"", "", "ASCII key length error! It should be 5 or 13."},
+        {"", "",
+         "The network password needs to be 40bits or 104bits depending on your network configuration. \n"
+         "This can be entered as 10 or 26 hexadecimal characters. \n"},
+        {"", "", "ASCII key length error! It should be 5 or 13.", true},
         {"0a1B2c3D4e", "0a1B2c3D4f",
          "The network password needs to be 40bits or 104bits depending on your network configuration. \n"
          "This can be entered as 10 or 26 hexadecimal characters. \n"},
@@ -276,11 +303,40 @@ TEST(NetworkPropertyModel, WepKeys) {
         bad.v().ssid = "HomeNet";
         bad.Authentication("Open System");
         bad.Encryption("WEP");
+        if (c.ascii) {
+            bad.v().asciiKey = true;
+            bad.model.OnAsciiKey();
+        }
         bad.v().key = c.key;
         bad.v().keyConfirm = c.confirm;
         EXPECT_FALSE(bad.model.OnOK()) << c.key;
         ASSERT_EQ(bad.env.boxes.size(), 1u) << c.key;
-        EXPECT_EQ(bad.env.boxes[0].text, c.text) << c.key;
+        EXPECT_EQ(bad.env.boxes[0].text, c.text) << c.key << " ascii " << c.ascii;
+        EXPECT_EQ(bad.r().WepKeyLength[0], 0) << c.key << ": nothing is stored";
+    }
+}
+
+TEST(NetworkPropertyModel, KeysAreWipedWithTheEditor) {
+    struct Case {
+        const char* authentication;
+        const char* secret;
+    };
+    static const Case kCases[] = {{"Shared Key", "5eC2e7A1b9"}, {"WPA2-PSK", "Unseen-Words-42"}};
+    for (const Case& c : kCases) {
+        uint64_t since = 0;
+        {
+            Editor e;
+            e.v().profileName = "Home";
+            e.v().ssid = "HomeNet";
+            e.Authentication(c.authentication);
+            e.v().key = e.v().keyConfirm = c.secret;
+            e.Passphrase(c.secret);
+            ASSERT_TRUE(e.model.OnOK()) << c.authentication << " boxes " << e.env.boxes.size();
+            since = WipeCount();
+        }
+        // The key text or passphrase, and the record that holds the key.
+        EXPECT_LE(1, WipesHolding(since, std::strlen(c.secret), c.secret)) << c.authentication;
+        EXPECT_LE(1, WipesHolding(since, sizeof(ProfileRecord), "")) << c.authentication;
     }
 }
 

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -358,6 +359,19 @@ TEST_F(ProfilePageTest, ASaveDuringAPumpingWaitEndsWithoutDeadlock) {
     sv::win::PumpPendingMessages();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"P1", "P2"}));
     EXPECT_EQ(StoredNames(), "P1,P2*");
+}
+
+TEST_F(ProfilePageTest, ThePendingRecordIsWipedOnceAdded) {
+    ProfileRecord pending = OpenProfile("P3", "CafeFree");
+    std::strcpy(pending.Passphrase, "correct horse battery");
+    Page().m_pendingRecord = pending;
+    Page().AddPendingProfile();
+    WaitForSave();
+    const ProfileRecord zero = {};
+    EXPECT_EQ(0, std::memcmp(&Page().m_pendingRecord, &zero, sizeof zero))
+        << "name \"" << Page().m_pendingRecord.ProfileName << "\" passphrase \""
+        << Page().m_pendingRecord.Passphrase << "\"";
+    EXPECT_EQ(StoredNames(), "P1*,P2,P3");
 }
 
 TEST_F(ProfilePageTest, TwoMatchesAskAndCancelLinksNothing) {
