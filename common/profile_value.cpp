@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +29,143 @@ bool WriteValueLocked(ProfileValueKey& key, const char* name, bool last, const P
     WipeSecretBytes(value, sizeof value);
     key.Flush();
     return written;
+}
+
+bool ValueExists(ProfileValueKey& key, const char* name) {
+    uint8_t probe[4];
+    size_t length = 0;
+    return key.ReadValue(name, probe, sizeof probe, &length);
+}
+
+// The whole value, however long; false when it is missing or cannot be read.
+bool ReadWholeValue(ProfileValueKey& key, const char* name, std::vector<uint8_t>& bytes) {
+    bytes.assign(kProfileValueReadLimit, 0);
+    size_t length = 0;
+    if (!key.ReadValue(name, bytes.data(), bytes.size(), &length)) {
+        return false;
+    }
+    if (length > bytes.size()) {
+        WipeSecretBytes(bytes.data(), bytes.size());
+        bytes.assign(length, 0);
+        if (!key.ReadValue(name, bytes.data(), bytes.size(), &length) || length > bytes.size()) {
+            return false;
+        }
+    }
+    bytes.resize(length);
+    return true;
+}
+
+bool AlreadyRead(const ProfileRecord* table, int count, const ProfileRecord& record) {
+    for (int i = 0; i < count; ++i) {
+        if (std::memcmp(&table[i], &record, sizeof record) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The table reader's walk. `indices`, when given, receives the value index of each record.
+int ReadTableLocked(ProfileValueKey& key, ProfileFormat format, ProfileRecord* table, int* indices,
+                    int limit) {
+    const bool unfinished = ValueExists(key, kSaveInProgressValueName);
+    ProfileRecord record;
+    int count = 0;
+    for (int index = 0; count < limit && index < kProfileValueNameLimit; ++index) {
+        char name[kProfileValueNameSize];
+        FormatProfileValueName(index, name);
+        bool last = false;
+        const ProfileValueStatus status = ReadProfileValue(key, name, format, &record, &last);
+        if (status == ProfileValueStatus::Missing) {
+            break;
+        }
+        if (status != ProfileValueStatus::Ok) {
+            continue;
+        }
+        if (!unfinished || !AlreadyRead(table, count, record)) {
+            table[count] = record;
+            if (indices) {
+                indices[count] = index;
+            }
+            ++count;
+        }
+        if (last) {
+            break;
+        }
+    }
+    WipeSecretBytes(&record, sizeof record);
+    return count;
+}
+
+// Copies every table value that does not decode to a "Damaged<n>" of its own, unless one already
+// holds the same bytes. False when a copy could not be written.
+bool KeepDamagedValuesAside(ProfileValueKey& key, ProfileFormat format,
+                            std::vector<KeptAsideValue>* keptAside) {
+    std::vector<uint8_t> bytes;
+    std::vector<uint8_t> kept;
+    bool ok = true;
+    for (int index = 0; index < kProfileValueNameLimit && ok; ++index) {
+        char name[kProfileValueNameSize];
+        FormatProfileValueName(index, name);
+        ProfileRecord record;
+        bool last = false;
+        const ProfileValueStatus status = ReadProfileValue(key, name, format, &record, &last);
+        if (status == ProfileValueStatus::Ok) {
+            WipeSecretBytes(&record, sizeof record);
+        }
+        if (status == ProfileValueStatus::Ok || status == ProfileValueStatus::Missing ||
+            !ReadWholeValue(key, name, bytes)) {
+            continue;
+        }
+        std::string target;
+        for (int n = 0; n < kProfileValueNameLimit; ++n) {
+            const std::string candidate = kDamagedValuePrefix + std::to_string(n);
+            if (!ReadWholeValue(key, candidate.c_str(), kept)) {
+                target = candidate;
+                break;
+            }
+            const bool same = kept == bytes;
+            WipeSecretBytes(kept.data(), kept.size());
+            if (same) {
+                break;
+            }
+        }
+        if (!target.empty()) {
+            ok = key.WriteValue(target.c_str(), bytes.data(), bytes.size());
+            key.Flush();
+            if (ok && keptAside) {
+                keptAside->push_back({name, target});
+            }
+        }
+        WipeSecretBytes(bytes.data(), bytes.size());
+    }
+    return ok;
+}
+
+struct RewritePlan {
+    bool moves = false;    // a stored record the new table keeps gets another index
+    bool backward = false; // records only move up: write from the last index down
+};
+
+RewritePlan PlanRewrite(ProfileValueKey& key, ProfileFormat format, const ProfileRecord* table, int count) {
+    std::vector<ProfileRecord> stored(kMaxProfiles);
+    std::vector<int> indices(kMaxProfiles);
+    const int storedCount = ReadTableLocked(key, format, stored.data(), indices.data(), kMaxProfiles);
+    bool up = false;
+    bool down = false;
+    for (int i = 0; i < storedCount; ++i) {
+        for (int j = 0; j < count; ++j) {
+            if (std::memcmp(&stored[size_t(i)], &table[j], sizeof(ProfileRecord)) == 0) {
+                up = up || j > indices[size_t(i)];
+                down = down || j < indices[size_t(i)];
+                break;
+            }
+        }
+    }
+    WipeSecretBytes(stored.data(), stored.size() * sizeof(ProfileRecord));
+    RewritePlan plan;
+    plan.moves = up || down;
+    plan.backward = up && !down;
+    return plan;
 }
 
 } // namespace
@@ -84,7 +223,8 @@ ProfileValueStatus ReadProfileValue(ProfileValueKey& key, const char* name, Prof
     size_t length = 0;
     ProfileValueStatus status = ProfileValueStatus::Missing;
     if (key.ReadValue(name, buffer, sizeof buffer, &length)) {
-        status = DecodeProfileValue(buffer, std::min(length, sizeof buffer), format, record, last);
+        status = length > sizeof buffer ? ProfileValueStatus::TooLong
+                                        : DecodeProfileValue(buffer, length, format, record, last);
     }
     WipeSecretBytes(buffer, sizeof buffer);
     return status;
@@ -98,27 +238,27 @@ bool WriteProfileValue(ProfileValueKey& key, const char* name, bool last, const 
 
 int ReadProfileTable(ProfileValueKey& key, ProfileFormat format, ProfileRecord* table, int capacity) {
     std::lock_guard<std::mutex> lock(WriterMutex());
-    const int limit = std::min(capacity, kMaxProfiles);
-    int count = 0;
-    while (count < limit) {
-        char name[kProfileValueNameSize];
-        FormatProfileValueName(count, name);
-        bool last = false;
-        if (ReadProfileValue(key, name, format, &table[count], &last) != ProfileValueStatus::Ok) {
-            break;
-        }
-        ++count;
-        if (last) {
-            break;
-        }
-    }
-    return count;
+    return ReadTableLocked(key, format, table, nullptr, std::min(capacity, kMaxProfiles));
 }
 
-bool WriteProfileTable(ProfileValueKey& key, ProfileFormat format, const ProfileRecord* table, int count) {
+bool WriteProfileTable(ProfileValueKey& key, ProfileFormat format, const ProfileRecord* table, int count,
+                       std::vector<KeptAsideValue>* keptAside) {
     std::lock_guard<std::mutex> lock(WriterMutex());
     count = std::clamp(count, 0, kMaxProfiles);
-    for (int i = 0; i < count; ++i) {
+    if (!KeepDamagedValuesAside(key, format, keptAside)) {
+        return false;
+    }
+    const RewritePlan plan = PlanRewrite(key, format, table, count);
+    const bool markerFound = ValueExists(key, kSaveInProgressValueName);
+    if (plan.moves) {
+        const uint8_t newCount[4] = {uint8_t(count), uint8_t(count >> 8), 0, 0};
+        if (!key.WriteValue(kSaveInProgressValueName, newCount, sizeof newCount)) {
+            return false;
+        }
+        key.Flush();
+    }
+    for (int step = 0; step < count; ++step) {
+        const int i = plan.backward ? count - 1 - step : step;
         char name[kProfileValueNameSize];
         FormatProfileValueName(i, name);
         if (!WriteValueLocked(key, name, i == count - 1, table[i], format)) {
@@ -129,6 +269,10 @@ bool WriteProfileTable(ProfileValueKey& key, ProfileFormat format, const Profile
         char name[kProfileValueNameSize];
         FormatProfileValueName(i, name);
         key.DeleteValue(name);
+    }
+    if (plan.moves || markerFound) {
+        key.Flush();
+        key.DeleteValue(kSaveInProgressValueName);
     }
     key.Flush();
     return true;

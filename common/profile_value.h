@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // The current client stores whole records; the classic client only the first 1048 bytes.
 enum class ProfileFormat { Current, Classic };
@@ -23,7 +25,7 @@ constexpr size_t kProfileValueReadLimit = 3000;
 // A table writer removes leftovers up to "Profile999".
 constexpr int kProfileValueNameLimit = 1000;
 
-enum class ProfileValueStatus { Ok, Missing, TooShort, BadMagic, BadVersion };
+enum class ProfileValueStatus { Ok, Missing, TooShort, TooLong, BadMagic, BadVersion };
 
 // Writes the header and the format's part of the record into `out`, which holds
 // ProfileValueSizeOf(format) bytes.
@@ -46,15 +48,16 @@ void FormatProfileValueName(int index, char (&name)[kProfileValueNameSize]);
 class ProfileValueKey {
 public:
     virtual ~ProfileValueKey() = default;
-    // Reads at most `capacity` bytes; false when the value is missing, unreadable or longer
-    // than `capacity`.
+    // False when the value is missing or cannot be read. Otherwise `length` is the value's whole
+    // length, and its bytes are copied into `buffer` only when they fit in `capacity`.
     virtual bool ReadValue(const char* name, uint8_t* buffer, size_t capacity, size_t* length) = 0;
     virtual bool WriteValue(const char* name, const uint8_t* data, size_t length) = 0;
     virtual void DeleteValue(const char* name) = 0;
     virtual void Flush() = 0;
 };
 
-// Reads one value. Ok is the only status that writes `record` and `last`.
+// Reads one value (TooLong past kProfileValueReadLimit). Ok is the only status that writes
+// `record` and `last`.
 ProfileValueStatus ReadProfileValue(ProfileValueKey& key, const char* name, ProfileFormat format,
                                     ProfileRecord* record, bool* last);
 
@@ -63,13 +66,34 @@ ProfileValueStatus ReadProfileValue(ProfileValueKey& key, const char* name, Prof
 bool WriteProfileValue(ProfileValueKey& key, const char* name, bool last, const ProfileRecord& record,
                        ProfileFormat format);
 
-// Reads Profile0, Profile1, ... into table[0..]: stops at the first value that is not accepted,
-// after the value flagged last, and after min(capacity, kMaxProfiles) records. Returns the count.
+// Marks an unfinished table write that moves stored records to other indices: written before
+// the first value, deleted after the last leftover. It holds the new count (4 bytes, little endian).
+constexpr char kSaveInProgressValueName[] = "SaveInProgress";
+// A stored table value that does not decode is copied to "Damaged<n>" before a table write
+// replaces it.
+constexpr char kDamagedValuePrefix[] = "Damaged";
+
+// Reads Profile0, Profile1, ... into table[0..]: a value that does not decode is skipped (it is
+// neither shown nor counted); the table stops at the first missing value, after the value flagged
+// last, and after min(capacity, kMaxProfiles) records. While the key holds the SaveInProgress
+// marker, a record identical to one already read is dropped (an interrupted write leaves a
+// moved record at both indices). Returns the count.
 int ReadProfileTable(ProfileValueKey& key, ProfileFormat format, ProfileRecord* table, int capacity);
 
-// Replaces the stored table by table[0..count-1]. The new values are written first (the last one
-// flagged, so readers stop there) and only then are the leftovers from Profile<count> up to
-// Profile999 deleted: an interrupted write never leaves the key without a readable table.
-// Writers and table readers of the process take turns. False when a value could not be set
-// (the leftovers are then kept).
-bool WriteProfileTable(ProfileValueKey& key, ProfileFormat format, const ProfileRecord* table, int count);
+// A value a table write could not decode, and the name its bytes were kept under.
+struct KeptAsideValue {
+    std::string from;
+    std::string to;
+};
+
+// Replaces the stored table by table[0..count-1]. First every value among Profile0..Profile999
+// that does not decode is copied to a free "Damaged<n>" (unless one already holds its bytes) and
+// listed in `keptAside`. When stored records move to other indices, the SaveInProgress marker is
+// written next. The new values are then written (the last one flagged, so readers stop there):
+// from the first index up, or from the last index down when records only move up, so every
+// stored record the new table keeps stays readable at each step. Only then are the leftovers from
+// Profile<count> up to Profile999 deleted, and the marker last: an interrupted write never leaves
+// the key without a readable table. Writers and table readers of the process take turns. False
+// when a value could not be set (the leftovers, and any value not yet kept aside, are then kept).
+bool WriteProfileTable(ProfileValueKey& key, ProfileFormat format, const ProfileRecord* table, int count,
+                       std::vector<KeptAsideValue>* keptAside = nullptr);

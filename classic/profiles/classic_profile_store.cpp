@@ -79,7 +79,8 @@ void ClassicProfileStore::ReadStructProfile(ProfileRecord* record) {
     std::unique_ptr<ProfileValueKey> key = m_backend.OpenKey(ClassicStoreKey::StructProfile, false);
     uint8_t buffer[kProfileValueReadLimit];
     size_t length = 0;
-    if (!key || !key->ReadValue(kStructProfileValueName, buffer, sizeof buffer, &length)) {
+    if (!key || !key->ReadValue(kStructProfileValueName, buffer, sizeof buffer, &length) ||
+        length > sizeof buffer) {
         return;
     }
     std::memcpy(record, buffer, length < kClassicProfileRecordSize ? length : kClassicProfileRecordSize);

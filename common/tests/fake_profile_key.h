@@ -17,10 +17,10 @@ public:
 
     bool ReadValue(const char* name, uint8_t* buffer, size_t capacity, size_t* length) override {
         auto it = values.find(name);
-        if (it == values.end() || it->second.size() > capacity) {
+        if (it == values.end()) {
             return false;
         }
-        if (!it->second.empty()) {
+        if (!it->second.empty() && it->second.size() <= capacity) {
             std::memcpy(buffer, it->second.data(), it->second.size());
         }
         *length = it->second.size();

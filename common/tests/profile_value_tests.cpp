@@ -372,19 +372,21 @@ TEST(ProfileTable, ReaderStoppingRules) {
         const char* what;
         int values;     // Profile0 .. values-1 present
         int flagged;    // index carrying flag 1, or -1
-        int badVersion; // index with version 3, or -1
+        int badVersion; // index with version 3 (skipped), or -1
         int flagTwoAt;  // index carrying flag 2, or -1
         int capacity;
         int expected;
     };
     const Case cases[] = {
-        {"version 3 first", 3, -1, 0, -1, 100, 0},
+        {"version 3 alone", 1, -1, 0, -1, 100, 0},
+        {"version 3 first is skipped", 3, -1, 0, -1, 100, 2},
         {"three unflagged, fourth missing", 3, -1, -1, -1, 100, 3},
-        {"stops at the first invalid value", 6, -1, 2, -1, 100, 2},
+        {"an invalid value in the middle is skipped", 6, -1, 2, -1, 100, 5},
         {"values after the flagged one are ignored", 8, 4, -1, -1, 100, 5},
         {"flag 2 is not last", 4, -1, -1, 1, 100, 4},
         {"never more than 100", 150, -1, -1, -1, 100, 100},
         {"never more than 100 even with room", 150, -1, -1, -1, 1000, 100},
+        {"never more than 100, past a skipped value", 150, -1, 7, -1, 1000, 100},
         {"never more than the capacity", 10, -1, -1, -1, 4, 4},
     };
     for (const Case& c : cases) {
@@ -395,7 +397,8 @@ TEST(ProfileTable, ReaderStoppingRules) {
         std::vector<ProfileRecord> read;
         EXPECT_EQ(c.expected, ReadAll(key, read, c.capacity)) << c.what;
         for (int i = 0; i < int(read.size()); ++i) {
-            EXPECT_EQ("r" + std::to_string(i), read[size_t(i)].ProfileName) << c.what;
+            const int index = c.badVersion >= 0 && i >= c.badVersion ? i + 1 : i;
+            EXPECT_EQ("r" + std::to_string(index), read[size_t(i)].ProfileName) << c.what;
         }
     }
 }
@@ -493,20 +496,234 @@ TEST(ProfileTable, ClassicTablesUseTheShorterValue) {
         << "a classic value is too short for the current client";
 }
 
-TEST(ProfileTable, MissingAndOversizedValuesEndTheTable) {
+TEST(ProfileTable, OversizedValuesAreSkippedAndMissingValuesEndTheTable) {
     FakeProfileKey key;
-    const std::vector<ProfileRecord> table = MakeTable(3, "t");
-    WriteProfileTable(key, ProfileFormat::Current, table.data(), 3);
+    const std::vector<ProfileRecord> table = MakeTable(4, "t");
+    WriteProfileTable(key, ProfileFormat::Current, table.data(), 4);
     key.values["Profile1"].resize(kProfileValueReadLimit + 1);
     std::vector<ProfileRecord> read;
-    EXPECT_EQ(1, ReadAll(key, read));
+    ASSERT_EQ(3, ReadAll(key, read));
+    EXPECT_STREQ("t2", read[1].ProfileName);
+    key.values.erase("Profile2");
+    EXPECT_EQ(1, ReadAll(key, read)) << "Profile3 follows a missing value";
     ProfileRecord record;
     std::memset(&record, 0xEF, sizeof record);
     bool last = true;
+    EXPECT_EQ(ProfileValueStatus::TooLong,
+              ReadProfileValue(key, "Profile1", ProfileFormat::Current, &record, &last));
     EXPECT_EQ(ProfileValueStatus::Missing,
               ReadProfileValue(key, "Nothing", ProfileFormat::Current, &record, &last));
     EXPECT_TRUE(last);
     EXPECT_EQ(0xEFEFEFEFu, record.Flags.Bits);
+}
+
+std::vector<std::string> NamesOf(const std::vector<ProfileRecord>& table) {
+    std::vector<std::string> names;
+    for (const ProfileRecord& record : table) {
+        names.push_back(record.ProfileName);
+    }
+    return names;
+}
+
+// Ways a stored value can fail to decode, as bytes put in place of a good value.
+struct Damage {
+    const char* what;
+    void (*apply)(std::vector<uint8_t>& value);
+};
+const Damage kDamages[] = {
+    {"wrong magic", [](std::vector<uint8_t>& v) { v[0] = 'q'; }},
+    {"version 3", [](std::vector<uint8_t>& v) { v[4] = 3; }},
+    {"one byte short", [](std::vector<uint8_t>& v) { v.pop_back(); }},
+    {"longer than the read limit", [](std::vector<uint8_t>& v) { v.resize(5000, 0x5A); }},
+    {"empty", [](std::vector<uint8_t>& v) { v.clear(); }},
+};
+
+// The values of the key that hold exactly these bytes.
+std::vector<std::string> ValuesHolding(const FakeProfileKey& key, const std::vector<uint8_t>& bytes) {
+    std::vector<std::string> names;
+    for (const auto& value : key.values) {
+        if (value.second == bytes) {
+            names.push_back(value.first);
+        }
+    }
+    return names;
+}
+
+// [A,B,C,D] with B damaged: the table shows A, C and D; a save keeps B's bytes aside, once.
+TEST(ProfileTable, DamagedValueInTheMiddleIsSkippedAndKeptAside) {
+    for (const Damage& damage : kDamages) {
+        FakeProfileKey key;
+        const std::vector<ProfileRecord> abcd = {Named("A", "a"), Named("B", "b"), Named("C", "c"),
+                                                 Named("D", "d")};
+        ASSERT_TRUE(WriteProfileTable(key, ProfileFormat::Current, abcd.data(), 4));
+        damage.apply(key.values["Profile1"]);
+        const std::vector<uint8_t> damaged = key.values["Profile1"];
+
+        std::vector<ProfileRecord> read;
+        ASSERT_EQ(3, ReadAll(key, read)) << damage.what;
+        EXPECT_EQ((std::vector<std::string>{"A", "C", "D"}), NamesOf(read)) << damage.what;
+
+        std::vector<KeptAsideValue> kept;
+        ASSERT_TRUE(WriteProfileTable(key, ProfileFormat::Current, read.data(), 3, &kept)) << damage.what;
+        ASSERT_EQ(1u, kept.size()) << damage.what;
+        EXPECT_EQ("Profile1", kept[0].from) << damage.what;
+        EXPECT_EQ("Damaged0", kept[0].to) << damage.what;
+        EXPECT_EQ(std::vector<std::string>{"Damaged0"}, ValuesHolding(key, damaged)) << damage.what;
+        ASSERT_EQ(3, ReadAll(key, read)) << damage.what;
+        EXPECT_EQ((std::vector<std::string>{"A", "C", "D"}), NamesOf(read)) << damage.what;
+        EXPECT_EQ(0u, key.values.count(kSaveInProgressValueName)) << damage.what;
+        EXPECT_EQ(4u, key.values.size()) << damage.what << ": Profile0..2 and Damaged0";
+
+        kept.clear();
+        ASSERT_TRUE(WriteProfileTable(key, ProfileFormat::Current, read.data(), 2, &kept)) << damage.what;
+        EXPECT_TRUE(kept.empty()) << damage.what;
+        EXPECT_EQ(std::vector<std::string>{"Damaged0"}, ValuesHolding(key, damaged)) << damage.what;
+    }
+}
+
+// Two damaged values, one of them already kept aside by an earlier, interrupted save.
+TEST(ProfileTable, EachDamagedValueIsKeptAsideUnderAFreeName) {
+    FakeProfileKey key;
+    const std::vector<ProfileRecord> table = MakeTable(5, "t");
+    WriteProfileTable(key, ProfileFormat::Current, table.data(), 5);
+    key.values["Profile1"][0] = 'x';
+    key.values["Profile3"][0] = 'y';
+    key.values["Damaged0"] = key.values["Profile3"];
+    key.values["Profile7"] = {1, 2, 3}; // past a missing value: never read, still never deleted
+    const std::vector<uint8_t> one = key.values["Profile1"];
+    const std::vector<uint8_t> three = key.values["Profile3"];
+    std::vector<KeptAsideValue> kept;
+    ASSERT_TRUE(WriteProfileTable(key, ProfileFormat::Current, table.data(), 2, &kept));
+    ASSERT_EQ(2u, kept.size());
+    EXPECT_EQ("Profile1", kept[0].from);
+    EXPECT_EQ("Damaged1", kept[0].to);
+    EXPECT_EQ("Profile7", kept[1].from);
+    EXPECT_EQ("Damaged2", kept[1].to);
+    EXPECT_EQ(std::vector<std::string>{"Damaged1"}, ValuesHolding(key, one));
+    EXPECT_EQ(std::vector<std::string>{"Damaged0"}, ValuesHolding(key, three));
+    EXPECT_EQ(std::vector<std::string>{"Damaged2"}, ValuesHolding(key, {1, 2, 3}));
+}
+
+// A save that cannot keep a damaged value aside changes nothing.
+TEST(ProfileTable, SaveThatCannotKeepADamagedValueLeavesTheKeyAlone) {
+    class RefusingKey : public FakeProfileKey {
+    public:
+        bool WriteValue(const char* name, const uint8_t* data, size_t length) override {
+            return std::string(name).rfind(kDamagedValuePrefix, 0) == 0
+                       ? false
+                       : FakeProfileKey::WriteValue(name, data, length);
+        }
+    };
+    RefusingKey key;
+    const std::vector<ProfileRecord> table = MakeTable(3, "t");
+    WriteProfileTable(key, ProfileFormat::Current, table.data(), 3);
+    key.values["Profile1"][4] = 9;
+    const auto before = key.values;
+    EXPECT_FALSE(WriteProfileTable(key, ProfileFormat::Current, table.data(), 1));
+    EXPECT_TRUE(before == key.values);
+}
+
+// Every stopping point of a rewrite that deletes or inserts records: after a crash following any
+// number k of the writer's registry operations (writes and deletes), the table read back holds every stored
+// record the new table keeps, nothing from outside the old and new tables, no record twice, and any damaged
+// value's bytes. A save of what was read then keeps all of it. After the last operation the table
+// is exactly the new one.
+TEST(ProfileTable, InterruptedDeleteOrInsertLosesAndDuplicatesNothing) {
+    const ProfileRecord a = Named("A", "a"), b = Named("B", "b"), c = Named("C", "c"), d = Named("D", "d"),
+                        e = Named("E", "e"), x = Named("X", "x");
+    struct Case {
+        const char* what;
+        std::vector<ProfileRecord> stored;
+        int damagedAt; // index of `stored` whose value is damaged after writing, or -1
+        std::vector<ProfileRecord> next;
+    };
+    const Case cases[] = {
+        {"delete the first", {a, b, c, d}, -1, {b, c, d}},
+        {"delete one in the middle", {a, b, c, d}, -1, {a, c, d}},
+        {"delete the last", {a, b, c, d}, -1, {a, b, c}},
+        {"delete two at once", {a, b, c, d, e}, -1, {a, d, e}},
+        {"delete the only one", {a}, -1, {}},
+        {"insert at the front", {a, b, c, d}, -1, {x, a, b, c, d}},
+        {"insert in the middle", {a, b, c, d}, -1, {a, x, b, c, d}},
+        {"append", {a, b, c, d}, -1, {a, b, c, d, x}},
+        {"append to nothing", {}, -1, {x}},
+        {"delete behind a damaged value", {a, b, c, d}, 1, {a, d}},
+        {"insert behind a damaged value", {a, b, c, d}, 1, {a, x, c, d}},
+        {"save as loaded with a damaged value", {a, b, c, d}, 1, {a, c, d}},
+    };
+    auto find = [](const std::vector<ProfileRecord>& table, const ProfileRecord& record) {
+        for (const ProfileRecord& r : table) {
+            if (std::memcmp(&r, &record, sizeof r) == 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    auto prepare = [](FakeProfileKey& key, const Case& c) {
+        WriteProfileTable(key, ProfileFormat::Current, c.stored.data(), int(c.stored.size()));
+        if (c.damagedAt >= 0) {
+            key.values["Profile" + std::to_string(c.damagedAt)][4] = 3;
+        }
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> damaged;
+        std::vector<ProfileRecord> kept; // stored records the new table keeps
+        for (size_t i = 0; i < c.stored.size(); ++i) {
+            if (int(i) != c.damagedAt && find(c.next, c.stored[i])) {
+                kept.push_back(c.stored[i]);
+            }
+        }
+        FakeProfileKey probe;
+        prepare(probe, c);
+        if (c.damagedAt >= 0) {
+            damaged = probe.values["Profile" + std::to_string(c.damagedAt)];
+        }
+        const int kUnlimited = 1 << 30;
+        probe.opsLeft = kUnlimited;
+        WriteProfileTable(probe, ProfileFormat::Current, c.next.data(), int(c.next.size()));
+        const int operations = kUnlimited - probe.opsLeft;
+        // Past the first kChangingOps operations and before the last three, the writer only deletes
+        // names that hold nothing, so stopping there leaves the same key.
+        const int kChangingOps = 16;
+        for (int k = 0; k <= operations; k = k == kChangingOps ? std::max(k + 1, operations - 3) : k + 1) {
+            const std::string where = std::string(c.what) + ", stop after " + std::to_string(k) + " of " +
+                                      std::to_string(operations);
+            FakeProfileKey key;
+            prepare(key, c);
+            key.opsLeft = k;
+            WriteProfileTable(key, ProfileFormat::Current, c.next.data(), int(c.next.size()));
+            key.opsLeft = -1;
+            std::vector<ProfileRecord> read;
+            ReadAll(key, read);
+            for (const ProfileRecord& record : kept) {
+                EXPECT_TRUE(find(read, record)) << where << ": " << record.ProfileName << " is gone";
+            }
+            for (size_t i = 0; i < read.size(); ++i) {
+                EXPECT_TRUE(find(c.stored, read[i]) || find(c.next, read[i]))
+                    << where << ": " << read[i].ProfileName;
+                for (size_t j = 0; j < i; ++j) {
+                    EXPECT_NE(0, std::memcmp(&read[i], &read[j], sizeof read[i]))
+                        << where << ": " << read[i].ProfileName << " twice";
+                }
+            }
+            if (c.damagedAt >= 0) {
+                EXPECT_FALSE(ValuesHolding(key, damaged).empty()) << where << ": the damaged value is gone";
+            }
+            if (k == operations) {
+                EXPECT_EQ(NamesOf(c.next), NamesOf(read)) << where;
+            }
+            const std::vector<ProfileRecord> recovered = read;
+            ASSERT_TRUE(
+                WriteProfileTable(key, ProfileFormat::Current, recovered.data(), int(recovered.size())))
+                << where;
+            ReadAll(key, read);
+            EXPECT_EQ(NamesOf(recovered), NamesOf(read)) << where << ": the next save";
+            EXPECT_EQ(0u, key.values.count(kSaveInProgressValueName)) << where << ": the next save";
+            if (c.damagedAt >= 0) {
+                EXPECT_FALSE(ValuesHolding(key, damaged).empty()) << where << ": the next save";
+            }
+        }
+    }
 }
 
 } // namespace

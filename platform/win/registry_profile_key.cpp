@@ -2,7 +2,8 @@
 
 bool RegistryProfileKey::ReadValue(const char* name, uint8_t* buffer, size_t capacity, size_t* length) {
     DWORD size = DWORD(capacity);
-    if (RegQueryValueExA(m_key, name, nullptr, nullptr, buffer, &size) != ERROR_SUCCESS) {
+    const LONG rc = RegQueryValueExA(m_key, name, nullptr, nullptr, buffer, &size);
+    if (rc != ERROR_SUCCESS && rc != ERROR_MORE_DATA) {
         return false;
     }
     *length = size;

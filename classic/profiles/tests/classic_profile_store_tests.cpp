@@ -65,6 +65,26 @@ TEST_F(ClassicProfileStoreTest, ShorterTableLeavesOnlyItsValuesInBothKeys) {
     EXPECT_TRUE(last);
 }
 
+// The classic store shares the table reader and writer: a damaged value in the middle hides
+// nothing behind it, and a save keeps its bytes.
+TEST_F(ClassicProfileStoreTest, DamagedValueInTheMiddleIsSkippedAndKept) {
+    std::vector<ProfileRecord> four = Records(4);
+    ASSERT_TRUE(store.WriteProfileTable(four.data(), 4));
+    auto& values = backend.Key(ClassicStoreKey::Profile).values;
+    values["Profile1"][0] = 'q';
+    const std::vector<uint8_t> damaged = values["Profile1"];
+    std::vector<ProfileRecord> read(kMaxProfiles);
+    ASSERT_EQ(3, store.LoadProfileTable(read.data(), kMaxProfiles));
+    EXPECT_STREQ("Net2", read[1].ProfileName);
+    EXPECT_STREQ("Net3", read[2].ProfileName);
+    ASSERT_TRUE(store.WriteProfileTable(read.data(), 3));
+    EXPECT_EQ((Names{"Damaged0", "Profile0", "Profile1", "Profile2"}),
+              backend.ValueNames(ClassicStoreKey::Profile));
+    EXPECT_TRUE(values["Damaged0"] == damaged);
+    EXPECT_EQ(3, store.LoadProfileTable(read.data(), kMaxProfiles));
+    EXPECT_STREQ("Net3", read[2].ProfileName);
+}
+
 TEST_F(ClassicProfileStoreTest, DocumentsAreAnsiWithoutTerminator) {
     const ProfileRecord record = ClassicRecord("Home", "HomeNet");
     ASSERT_TRUE(store.WriteProfileTable(&record, 1));

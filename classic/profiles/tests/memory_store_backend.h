@@ -18,9 +18,10 @@ public:
     explicit MemoryValueKey(MemoryKey& key) : m_key(key) {}
     bool ReadValue(const char* name, uint8_t* buffer, size_t capacity, size_t* length) override {
         auto it = m_key.values.find(name);
-        if (it == m_key.values.end() || it->second.size() > capacity)
+        if (it == m_key.values.end())
             return false;
-        std::copy(it->second.begin(), it->second.end(), buffer);
+        if (it->second.size() <= capacity)
+            std::copy(it->second.begin(), it->second.end(), buffer);
         *length = it->second.size();
         return true;
     }

@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 using sv::win::RegistryKey;
 
@@ -111,6 +112,15 @@ std::string IndexedValueName(const char* prefix, int n) {
     return prefix + std::to_string(n);
 }
 
+// Replaces one key's table; a damaged value kept aside gets one log line (names only).
+void WriteTableLogged(RegistryProfileKey& values, const ProfileRecord* table, int count) {
+    std::vector<KeptAsideValue> keptAside;
+    WriteProfileTable(values, ProfileFormat::Current, table, count, &keptAside);
+    for (const KeptAsideValue& kept : keptAside) {
+        WriteLog(("Unreadable profile value " + kept.from + " kept as " + kept.to).c_str());
+    }
+}
+
 bool ReadFolderBinary(const std::string& name, void* out, DWORD size) {
     RegistryKey key = RegistryKey::Open(storeRoot, FolderKeyPath(), KEY_READ);
     return key.IsOpen() && key.ReadExact(name.c_str(), out, size);
@@ -190,7 +200,7 @@ void WriteProfileTable(const ProfileRecord* table, int count) {
     }
     RegistryProfileKey adapterValues(adapterKey.Get());
     if (SingleValueKeyPath() == AdapterProfileKeyPath()) {
-        WriteProfileTable(adapterValues, ProfileFormat::Current, table, count);
+        WriteTableLogged(adapterValues, table, count);
         return;
     }
     // Companion access-point operation keeps its values in the folder key; the table under the
@@ -198,9 +208,9 @@ void WriteProfileTable(const ProfileRecord* table, int count) {
     RegistryKey folderKey = OpenValueKeyForWriting();
     if (folderKey.IsOpen()) {
         RegistryProfileKey folderValues(folderKey.Get());
-        WriteProfileTable(folderValues, ProfileFormat::Current, table, count);
+        WriteTableLogged(folderValues, table, count);
     }
-    WriteProfileTable(adapterValues, ProfileFormat::Current, nullptr, 0);
+    WriteTableLogged(adapterValues, nullptr, 0);
 }
 
 void SaveModeProfile(ProfileRecord& record) {

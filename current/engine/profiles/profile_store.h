@@ -26,6 +26,7 @@ int LoadProfileTable(ProfileRecord* table);
 void WriteProfileSingle(const char* valueName, bool last, const ProfileRecord& record);
 // Replaces the stored station table, creating the profile keys when missing. In companion
 // access-point operation the table goes to the folder key and the adapter key's table is cleared.
+// A stored value that does not decode is kept aside as "Damaged<n>" and logged by name.
 void WriteProfileTable(const ProfileRecord* table, int count);
 
 void SaveModeProfile(ProfileRecord& record);

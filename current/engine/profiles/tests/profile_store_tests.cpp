@@ -146,6 +146,8 @@ public:
     }
     void Flush() override { m_inner.Flush(); }
 
+    int OpsLeft() const { return m_opsLeft; }
+
 private:
     bool Alive() { return m_opsLeft-- > 0; }
     ProfileValueKey& m_inner;
@@ -179,6 +181,57 @@ TEST_F(ProfileStoreTest, CrashDuringTableWriteLeavesOldOrNewRecordsReadable) {
     }
 }
 
+// A delete and an insert stopped after each of the writer's registry operations: no stored
+// record the new table keeps is missing, none is read twice, and the last stop reads the new table.
+TEST_F(ProfileStoreTest, InterruptedDeleteOrInsertLosesAndDuplicatesNothing) {
+    const std::vector<ProfileRecord> p = MakeTable(5, "p");
+    struct Case {
+        const char* what;
+        std::vector<ProfileRecord> stored;
+        std::vector<ProfileRecord> next;
+    };
+    const Case cases[] = {
+        {"delete in the middle", {p[0], p[1], p[2], p[3]}, {p[0], p[2], p[3]}},
+        {"insert in the middle", {p[0], p[1], p[2], p[3]}, {p[0], p[4], p[1], p[2], p[3]}},
+    };
+    auto names = [](const std::vector<ProfileRecord>& table) {
+        std::string text;
+        for (const ProfileRecord& record : table) {
+            text += std::string(record.ProfileName) + " ";
+        }
+        return text;
+    };
+    auto rewrite = [&](const Case& c, int opsLeft) {
+        WriteProfileTable(c.stored.data(), int(c.stored.size()));
+        RegistryKey key = OpenUnderRoot(AdapterProfileKeyPath());
+        RegistryProfileKey registry(key.Get());
+        CrashingKey crashing(registry, opsLeft);
+        WriteProfileTable(crashing, ProfileFormat::Current, c.next.data(), int(c.next.size()));
+        return opsLeft - crashing.OpsLeft();
+    };
+    const int kChangingOps = 8; // later stops, up to the last three, only delete empty names
+    for (const Case& c : cases) {
+        const int operations = rewrite(c, 1 << 20);
+        for (int k = 0; k <= operations; k = k == kChangingOps ? std::max(k + 1, operations - 3) : k + 1) {
+            rewrite(c, k);
+            const std::vector<ProfileRecord> read = Load();
+            const std::string where =
+                std::string(c.what) + ", stop after " + std::to_string(k) + ": " + names(read);
+            for (const ProfileRecord& kept : c.next) {
+                const bool wasStored = std::any_of(c.stored.begin(), c.stored.end(),
+                                                   [&](const ProfileRecord& r) { return Same(r, kept); });
+                const auto found = std::count_if(read.begin(), read.end(),
+                                                 [&](const ProfileRecord& r) { return Same(r, kept); });
+                EXPECT_LE(found, 1) << where;
+                EXPECT_TRUE(!wasStored || found == 1) << where << ": " << kept.ProfileName;
+            }
+            if (k == operations) {
+                EXPECT_EQ(names(c.next), names(read)) << where;
+            }
+        }
+    }
+}
+
 TEST_F(ProfileStoreTest, WritersTakeTurnsAndReadersSeeWholeTables) {
     const std::vector<ProfileRecord> a = MakeTable(6, "a");
     const std::vector<ProfileRecord> b = MakeTable(3, "b");
@@ -207,18 +260,18 @@ TEST_F(ProfileStoreTest, WritersTakeTurnsAndReadersSeeWholeTables) {
     EXPECT_EQ(0, mixed.load());
 }
 
-TEST_F(ProfileStoreTest, HostileValuesEndTheTableWithoutHarm) {
+TEST_F(ProfileStoreTest, HostileValuesAreSkippedWithoutHarm) {
     WriteProfileTable(MakeTable(4, "p").data(), 4);
     RegistryKey key = OpenUnderRoot(AdapterProfileKeyPath());
     ASSERT_TRUE(key.IsOpen());
     std::vector<BYTE> huge(5000, 'Q');
     ASSERT_EQ(ERROR_SUCCESS, key.WriteBinary("Profile2", huge.data(), DWORD(huge.size())));
-    EXPECT_EQ(2u, Load().size()) << "a value longer than the read buffer ends the table";
+    EXPECT_EQ(3u, Load().size()) << "a value longer than the read buffer is skipped";
 
     auto shortValue = key.ReadBinary("Profile1");
     ASSERT_TRUE(shortValue.has_value());
     ASSERT_EQ(ERROR_SUCCESS, key.WriteBinary("Profile1", shortValue->data(), 1089));
-    EXPECT_EQ(1u, Load().size()) << "a value one byte short ends the table";
+    EXPECT_EQ(2u, Load().size()) << "a value one byte short is skipped";
 
     ASSERT_EQ(ERROR_SUCCESS, key.WriteString("Profile0", "Qolt text"));
     ProfileRecord record;
@@ -227,7 +280,61 @@ TEST_F(ProfileStoreTest, HostileValuesEndTheTableWithoutHarm) {
     EXPECT_FALSE(ReadProfileSingle("Profile0", &last, &record));
     EXPECT_TRUE(last);
     EXPECT_EQ(0xEFEFEFEFu, record.Flags.Bits);
-    EXPECT_EQ(0u, Load().size());
+    const std::vector<ProfileRecord> read = Load();
+    ASSERT_EQ(1u, read.size());
+    EXPECT_STREQ("p3", read[0].ProfileName);
+}
+
+std::string ReadLogFile(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// [A,B,C,D] with B damaged: A, C and D are shown and stored by the next save, B's bytes stay in
+// the key under a name of their own, and the log names both values.
+TEST_F(ProfileStoreTest, DamagedValueSurvivesLoadAndSave) {
+    const std::vector<ProfileRecord> abcd = MakeTable(4, "p");
+    WriteProfileTable(abcd.data(), 4);
+    RegistryKey key = OpenUnderRoot(AdapterProfileKeyPath());
+    ASSERT_TRUE(key.IsOpen());
+    auto damaged = key.ReadBinary("Profile1");
+    ASSERT_TRUE(damaged.has_value());
+    (*damaged)[4] = 3;
+    ASSERT_EQ(ERROR_SUCCESS, key.WriteBinary("Profile1", damaged->data(), DWORD(damaged->size())));
+
+    std::vector<ProfileRecord> shown = Load();
+    ASSERT_EQ(3u, shown.size());
+    EXPECT_TRUE(Same(abcd[0], shown[0]) && Same(abcd[2], shown[1]) && Same(abcd[3], shown[2]))
+        << shown[0].ProfileName << " " << shown[1].ProfileName << " " << shown[2].ProfileName;
+
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string log =
+        std::string(temp) + "profile_store_damaged_" + std::to_string(GetCurrentProcessId());
+    DeleteFileA(log.c_str());
+    std::strcpy(g_logPath, log.c_str());
+    g_logEnabled = 1;
+    WriteProfileTable(shown.data(), int(shown.size()));
+    WriteProfileTable(shown.data(), int(shown.size()));
+    g_logEnabled = 0;
+    const std::string content = ReadLogFile(log);
+    DeleteFileA(log.c_str());
+    EXPECT_EQ(1u, std::count(content.begin(), content.end(), '\n')) << content;
+    EXPECT_NE(std::string::npos, content.find("Profile1")) << content;
+    EXPECT_NE(std::string::npos, content.find("Damaged0")) << content;
+    EXPECT_EQ(std::string::npos, content.find("passphrase")) << content;
+
+    auto kept = key.ReadBinary("Damaged0");
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_TRUE(*kept == *damaged) << "Damaged0 holds " << kept->size() << " bytes";
+    EXPECT_EQ(4u, ValueCount(key)) << "Profile0..2 and Damaged0";
+    const std::vector<ProfileRecord> stored = Load();
+    ASSERT_EQ(3u, stored.size());
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Same(shown[i], stored[i])) << "record " << i << ": " << stored[i].ProfileName;
+    }
 }
 
 TEST_F(ProfileStoreTest, SingleValuesUseTheAdapterKeyOrTheFolderKeyInCompanionApMode) {
