@@ -355,6 +355,12 @@ protected:
         OpenPageOf(m_view->m_wdsPage);
     }
     WlanAPWDS& Wds() { return m_view->m_wdsPage; }
+    // The user picks "Use the following DNS server addresses".
+    void ChooseManualDns() {
+        ::CheckDlgButton(Wds().m_hWnd, IDC_WDS_DNS_AUTO, BST_UNCHECKED);
+        ::CheckDlgButton(Wds().m_hWnd, IDC_WDS_DNS_MANUAL, BST_CHECKED);
+        Wds().OnDnsManual();
+    }
     void TypePeer(const char* const (&bytes)[6]) {
         for (int i = 0; i < kMacByteEdits; ++i)
             Wds().m_macBytes[i].SetWindowText(bytes[i]);
@@ -373,9 +379,7 @@ TEST_F(WdsPageTest, PeerAndFixedAddressWithOnlyASecondaryDns) {
     Wds().m_address.SetAddress(192, 168, 0, 2);
     Wds().m_mask.SetAddress(255, 255, 255, 0);
     Wds().m_gateway.SetAddress(192, 168, 0, 1);
-    ::CheckDlgButton(Wds().m_hWnd, IDC_WDS_DNS_AUTO, BST_UNCHECKED);
-    ::CheckDlgButton(Wds().m_hWnd, IDC_WDS_DNS_MANUAL, BST_CHECKED);
-    Wds().OnDnsManual();
+    ChooseManualDns();
     Wds().m_primaryDns.ClearAddress();
     Wds().m_secondaryDns.SetAddress(8, 8, 8, 8);
     SvSim_ClearJournal();
@@ -407,9 +411,7 @@ TEST_F(WdsPageTest, TcpipSettingsComeBackWithTheProgramFolderSubkey) {
     Wds().m_address.SetAddress(192, 168, 7, 2);
     Wds().m_mask.SetAddress(255, 255, 0, 0);
     Wds().m_gateway.SetAddress(192, 168, 7, 1);
-    ::CheckDlgButton(Wds().m_hWnd, IDC_WDS_DNS_AUTO, BST_UNCHECKED);
-    ::CheckDlgButton(Wds().m_hWnd, IDC_WDS_DNS_MANUAL, BST_CHECKED);
-    Wds().OnDnsManual();
+    ChooseManualDns();
     Wds().m_primaryDns.SetAddress(9, 9, 9, 9);
     Wds().m_secondaryDns.ClearAddress();
     Wds().OnApplyButton();
