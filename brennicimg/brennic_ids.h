@@ -543,8 +543,9 @@
 // ---- Export ----------------------------------------------------------------------------
 // GetImgDescription(char** text): copies the adapter model "T914-V3" with its terminating
 // zero (8 bytes) into *text; a null text pointer (or a null argument) changes nothing.
-// Exported undecorated, C calling convention, under this name:
-#define BRENNICIMG_GET_IMG_DESCRIPTION "GetImgDescription"
+// Exported under its decorated (C++) name, C calling convention; the name is the same in the
+// i686 and x86-64 builds:
+#define BRENNICIMG_GET_IMG_DESCRIPTION "_Z17GetImgDescriptionPPc"
 #define BRENNICIMG_MODEL_TEXT "T914-V3"
 
 #ifndef RC_INVOKED

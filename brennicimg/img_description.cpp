@@ -5,7 +5,8 @@
 
 #include "brennic_ids.h"
 
-extern "C" __declspec(dllexport) void GetImgDescription(char** text) {
+// C++ linkage on purpose: the export carries its decorated name, not a plain C one.
+__declspec(dllexport) void GetImgDescription(char** text) {
     // The caller owns a buffer of at least sizeof(BRENNICIMG_MODEL_TEXT) bytes.
     if (text == nullptr || *text == nullptr)
         return;

@@ -140,11 +140,14 @@ function(sv_folder_library name)
 endfunction()
 
 # sv_copy_beside(target lib...): copies the shared libraries a test or program links at load
-# time next to its executable, so it finds them when run.
+# time next to its executable, so it finds them when run. The executable relinks (and so copies
+# again) whenever one of them changes, so a stale copy never shadows a rebuilt library.
 function(sv_copy_beside target)
     set(files)
     foreach(lib IN LISTS ARGN)
         list(APPEND files $<TARGET_FILE:${lib}>)
+        add_dependencies(${target} ${lib})
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS $<TARGET_FILE:${lib}>)
     endforeach()
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${files} $<TARGET_FILE_DIR:${target}>)

@@ -634,10 +634,10 @@ GetImgDescriptionFn Export() {
     return reinterpret_cast<GetImgDescriptionFn>(reinterpret_cast<void*>(proc));
 }
 
-TEST(BrennicImgExport, ExportedUndecorated) {
+TEST(BrennicImgExport, ExportedUnderItsDecoratedName) {
     ASSERT_NE(Library(), nullptr);
-    EXPECT_NE(Export(), nullptr);
-    EXPECT_EQ(GetProcAddress(Library(), "_Z17GetImgDescriptionPPc"), nullptr);
+    EXPECT_NE(GetProcAddress(Library(), "_Z17GetImgDescriptionPPc"), nullptr);
+    EXPECT_EQ(GetProcAddress(Library(), "GetImgDescription"), nullptr);
 }
 
 TEST(BrennicImgExport, WritesTheModelWithItsTerminatingZero) {

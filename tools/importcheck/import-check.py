@@ -5,7 +5,8 @@ Usage: import-check.py RELEASE_DIR --machine i386|x86-64 [--same-names-as OTHER_
 
 Each deliverable's imports (read with objdump -p) are held against the lists next to this
 script, as deliverables.txt assigns them: the Windows functions of its oldest system and
-the outside libraries it may import. The folder must hold no simulated library or program
+the outside libraries it may import. Each deliverable's export table must hold exactly the
+names exports.txt gives it (none when it is not listed). The folder must hold no simulated library or program
 and no binary other than the deliverables, every binary must be of the given machine, and
 with --same-names-as both folders must hold the same file names. --list also prints every
 import found.
@@ -143,6 +144,24 @@ def read_deliverables():
     return table
 
 
+def read_exports():
+    """exports.txt: deliverable -> the set of names it exports."""
+    path = os.path.join(LIST_DIR, "exports.txt")
+    table = {}
+    try:
+        with open(path, encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                words = line.split("#", 1)[0].split()
+                if not words:
+                    continue
+                if len(words) != 2:
+                    raise CheckError(f"{path}:{number}: expected a deliverable and an export name")
+                table.setdefault(words[0], set()).add(words[1])
+    except OSError as e:
+        raise CheckError(f"cannot read {path}: {e.strerror}")
+    return table
+
+
 def find_objdump(machine):
     """An objdump that reads both PE kinds, so that a binary of the wrong machine shows as such."""
     candidates = ["objdump", "x86_64-w64-mingw32-objdump", OBJDUMP_PREFIXES[machine] + "-objdump"]
@@ -160,13 +179,24 @@ class Binary:
     def __init__(self):
         self.format = None
         self.imports = []  # (dll as written, function or "#ordinal")
+        self.exports = []  # names of the export table
         self.delay_imports = False
 
 
 def parse_objdump(text):
     binary = Binary()
     dll = None
+    in_exports = False
     for line in text.splitlines():
+        if line.startswith("[Ordinal/Name Pointer] Table"):
+            in_exports = True
+            continue
+        if in_exports:
+            m = re.match(r"^\t\[\s*\d+\] (\S+)$", line)
+            if m:
+                binary.exports.append(m.group(1))
+                continue
+            in_exports = False
         m = re.match(r"^\S.*:\s+file format (\S+)$", line)
         if m and binary.format is None:
             binary.format = m.group(1)
@@ -227,9 +257,10 @@ def looks_binary(path):
 
 
 class Checker:
-    def __init__(self, machine, deliverables, outside):
+    def __init__(self, machine, deliverables, outside, exports):
         self.machine = machine
         self.deliverables = deliverables
+        self.exports = exports
         self.outside = outside
         self.outside_dlls = {dll for dll, _ in outside}
         self.failures = []
@@ -280,7 +311,16 @@ class Checker:
         if binary.delay_imports:
             self.fail(f"{rel}: has delay imports, which objdump does not list; check them by hand")
         self.check_imports(rel, name, binary)
+        self.check_exports(rel, name, binary)
         return binary
+
+    def check_exports(self, rel, name, binary):
+        expected = self.exports.get(name, set())
+        found = set(binary.exports)
+        for export in sorted(expected - found):
+            self.fail(f"{rel}: does not export {export}")
+        for export in sorted(found - expected):
+            self.fail(f"{rel}: exports {export}, which is not in exports.txt")
 
 
 def main(argv):
@@ -297,7 +337,7 @@ def main(argv):
     try:
         deliverables = read_deliverables()
         outside = read_outside_libraries()
-        checker = Checker(args.machine, deliverables, outside)
+        checker = Checker(args.machine, deliverables, outside, read_exports())
         objdump = find_objdump(args.machine)
         files = sorted(relative_files(args.release_dir))
         checked = 0
