@@ -1,5 +1,7 @@
 #include "current/skin/skin_language_table.h"
 
+#include "current/skin/key_page_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -221,6 +223,46 @@ TEST(SkinLanguageTable, OurLanguageFileHasEveryKeyInEnglish) {
     SkinLanguageTable table("C:\\T914\\T914-V3-VEV7.exe", reader);
     EXPECT_EQ(table.Text(SkinLanguageTable::kTitle), "T914-V3-VEV7 Wireless LAN Utility");
     EXPECT_EQ(table.Text(SkinLanguageTable::kRussianMarker), "");
+}
+
+// Each refused key shows the shipped English text of the check it failed.
+TEST(SkinLanguageTable, OurKeyMessagesDescribeTheirChecks) {
+    std::ifstream file(SV_LANG_INI, std::ios::binary);
+    ASSERT_TRUE(file) << SV_LANG_INI;
+    std::map<std::string, std::string> english = ParseIni(file)["English"];
+    const std::string hex64(64, 'a');
+    const std::string notHex64 = std::string(63, 'a') + "G";
+    constexpr int kPreShared = -1;
+    struct Case {
+        std::string key;
+        int wepSize; // kPreShared: a pre-shared key
+        const char* text;
+    };
+    const Case cases[] = {
+        {"abcd", kWepKeySize64, "A 64-bit WEP key has 5 characters or 10 hexadecimal digits."},
+        {"0123456789a", kWepKeySize64, "A 64-bit WEP key has 5 characters or 10 hexadecimal digits."},
+        {"abcdG", kWepKeySize64, "A 64-bit WEP key holds only the digits 0-9 and the letters A-F."},
+        {"012345678G", kWepKeySize64, "A 64-bit WEP key holds only the digits 0-9 and the letters A-F."},
+        {"0123456789ab", kWepKeySize128, "A 128-bit WEP key has 13 characters or 26 hexadecimal digits."},
+        {"0123456789abG", kWepKeySize128, "A 128-bit WEP key holds only the digits 0-9 and the letters A-F."},
+        {"0123456789abcdef012345678G", kWepKeySize128,
+         "A 128-bit WEP key holds only the digits 0-9 and the letters A-F."},
+        {"12345", kPreShared, "A pre-shared key has 8 to 63 characters, or 64 hexadecimal digits."},
+        {hex64 + "0", kPreShared, "A pre-shared key has 8 to 63 characters, or 64 hexadecimal digits."},
+        {notHex64, kPreShared, kPskNotHexText},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        if (c.wepSize != kPreShared) {
+            const char* key = CheckWepKey(c.key, c.wepSize);
+            shown = key ? english[key] : "(accepted)";
+        } else {
+            const PskCheck check = CheckPreSharedKey(c.key);
+            const char* key = PskCheckTextKey(check);
+            shown = check == PskCheck::NotHex ? kPskNotHexText : key ? english[key] : "(accepted)";
+        }
+        EXPECT_EQ(shown, c.text) << c.key << " (size " << c.wepSize << ")";
+    }
 }
 
 } // namespace
