@@ -258,7 +258,8 @@ void NetworkPropertyModel::LoadProfile(const ProfileRecord* record, bool apProfi
     auto channel = std::find(m_channels.begin(), m_channels.end(), r.Channel);
     v.channel.Select(channel == m_channels.end() ? 0 : static_cast<int>(channel - m_channels.begin()));
     // 5. Key index (an index outside 0-3 selects nothing and works on key 0) and network type.
-    v.keyIndex.Select(r.DefaultKeyIndex);
+    // A surveyed network gets key 1, as a new record does, so its transmit key shows at once.
+    v.keyIndex.Select(r.DefaultKeyIndex == kProfileKeyIndexFromSurvey ? 0 : r.DefaultKeyIndex);
     m_currentKeyIndex = r.DefaultKeyIndex < 4 ? r.DefaultKeyIndex : 0;
     if (!r.Flags.Infrastructure())
         v.adHoc = true;

@@ -557,6 +557,7 @@ TEST(NetworkPropertyModel, SurveyRecordsPickTheirAuthentication) {
         EXPECT_EQ(e.v().authentication.SelectedText(), c.authentication) << c.keyMgmt << "/" << c.cipher;
         EXPECT_EQ(e.v().encryption.SelectedText(), c.encryption) << c.keyMgmt << "/" << c.cipher;
         EXPECT_EQ(e.r().DefaultKeyIndex, 0);
+        EXPECT_EQ(e.v().keyIndex.selection, 0) << c.keyMgmt << "/" << c.cipher;
     }
 }
 

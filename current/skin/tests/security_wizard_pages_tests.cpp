@@ -472,6 +472,16 @@ TEST_F(SecurityWizardTest, BackFromTheTypePageReturnsToTheProfileEditorWithThePr
     EXPECT_EQ(m_profiles, m_host.PopPage());
 }
 
+// A surveyed WEP network comes to the WEP page with transmit key 1 chosen and labelled.
+TEST_F(SecurityWizardTest, ConnectOnAWepNetworkShowsTheTransmitKeyAndItsLabel) {
+    ConnectFromSurvey("OldHome");
+    ChooseType(SecurityName::kTypeWep);
+    ASSERT_TRUE(Visible(m_wep));
+    EXPECT_EQ(0, m_wep->m_cbTransmitKey.GetCurSel());
+    EXPECT_EQ(KeyText("IDS_LAB_KEY1"), ControlText(m_wep, IDC_WEP_LABEL_KEY));
+    EXPECT_EQ(0, Editor().SendDlgItemMessage(IDC_NP_KEY_INDEX, CB_GETCURSEL));
+}
+
 TEST_F(SecurityWizardTest, ShowingTheWepPageSwitchesAWpaProfileToOpenWep) {
     AddFromProfileList("Was WPA", "HomeNet-AES");
     ChooseType(SecurityName::kTypeWpa2Psk);
