@@ -3,6 +3,7 @@
 #include "common/secure_wipe.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -21,14 +22,56 @@ template <size_t N> void TerminateField(char (&field)[N]) {
     field[N - 1] = '\0';
 }
 
-bool WriteValueLocked(ProfileValueKey& key, const char* name, bool last, const ProfileRecord& record,
-                      ProfileFormat format) {
+// Writes one value without flushing: a table write flushes once when all its values are set.
+bool WriteValueUnflushed(ProfileValueKey& key, const char* name, bool last, const ProfileRecord& record,
+                         ProfileFormat format) {
     uint8_t value[kProfileValueSize];
     EncodeProfileValue(record, last, format, value);
     const bool written = key.WriteValue(name, value, ProfileValueSizeOf(format));
     WipeSecretBytes(value, sizeof value);
-    key.Flush();
     return written;
+}
+
+// The table index of a value name "Profile<n>" (registry names ignore case), or -1.
+int TableIndexOfName(const std::string& name) {
+    static const char kPrefix[] = "profile";
+    const size_t prefixLength = sizeof kPrefix - 1;
+    if (name.size() <= prefixLength || name.size() > prefixLength + 3)
+        return -1;
+    for (size_t i = 0; i < prefixLength; ++i) {
+        if (std::tolower(static_cast<unsigned char>(name[i])) != kPrefix[i])
+            return -1;
+    }
+    const std::string digits = name.substr(prefixLength);
+    if (digits.size() > 1 && digits[0] == '0')
+        return -1; // "Profile07" is not a name of the table
+    int index = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return -1;
+        index = index * 10 + (c - '0');
+    }
+    return index < kProfileValueNameLimit ? index : -1;
+}
+
+// The indices of the table values the key holds, ascending; every index a table may use when
+// the key cannot list its values.
+std::vector<int> StoredTableIndices(ProfileValueKey& key) {
+    std::vector<int> indices;
+    std::vector<std::string> names;
+    if (key.ValueNames(&names)) {
+        for (const std::string& name : names) {
+            const int index = TableIndexOfName(name);
+            if (index >= 0)
+                indices.push_back(index);
+        }
+        std::sort(indices.begin(), indices.end());
+        indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    } else {
+        for (int index = 0; index < kProfileValueNameLimit; ++index)
+            indices.push_back(index);
+    }
+    return indices;
 }
 
 bool ValueExists(ProfileValueKey& key, const char* name) {
@@ -98,12 +141,13 @@ int ReadTableLocked(ProfileValueKey& key, ProfileFormat format, ProfileRecord* t
 
 // Copies every table value that does not decode to a "Damaged<n>" of its own, unless one already
 // holds the same bytes. False when a copy could not be written.
-bool KeepDamagedValuesAside(ProfileValueKey& key, ProfileFormat format,
+bool KeepDamagedValuesAside(ProfileValueKey& key, ProfileFormat format, const std::vector<int>& stored,
                             std::vector<KeptAsideValue>* keptAside) {
     std::vector<uint8_t> bytes;
     std::vector<uint8_t> kept;
     bool ok = true;
-    for (int index = 0; index < kProfileValueNameLimit && ok; ++index) {
+    for (size_t i = 0; i < stored.size() && ok; ++i) {
+        const int index = stored[i];
         char name[kProfileValueNameSize];
         FormatProfileValueName(index, name);
         ProfileRecord record;
@@ -233,7 +277,9 @@ ProfileValueStatus ReadProfileValue(ProfileValueKey& key, const char* name, Prof
 bool WriteProfileValue(ProfileValueKey& key, const char* name, bool last, const ProfileRecord& record,
                        ProfileFormat format) {
     std::lock_guard<std::mutex> lock(WriterMutex());
-    return WriteValueLocked(key, name, last, record, format);
+    const bool written = WriteValueUnflushed(key, name, last, record, format);
+    key.Flush();
+    return written;
 }
 
 int ReadProfileTable(ProfileValueKey& key, ProfileFormat format, ProfileRecord* table, int capacity) {
@@ -245,7 +291,8 @@ bool WriteProfileTable(ProfileValueKey& key, ProfileFormat format, const Profile
                        std::vector<KeptAsideValue>* keptAside) {
     std::lock_guard<std::mutex> lock(WriterMutex());
     count = std::clamp(count, 0, kMaxProfiles);
-    if (!KeepDamagedValuesAside(key, format, keptAside)) {
+    const std::vector<int> stored = StoredTableIndices(key);
+    if (!KeepDamagedValuesAside(key, format, stored, keptAside)) {
         return false;
     }
     const RewritePlan plan = PlanRewrite(key, format, table, count);
@@ -261,13 +308,17 @@ bool WriteProfileTable(ProfileValueKey& key, ProfileFormat format, const Profile
         const int i = plan.backward ? count - 1 - step : step;
         char name[kProfileValueNameSize];
         FormatProfileValueName(i, name);
-        if (!WriteValueLocked(key, name, i == count - 1, table[i], format)) {
+        if (!WriteValueUnflushed(key, name, i == count - 1, table[i], format)) {
+            key.Flush();
             return false;
         }
     }
-    for (int i = count; i < kProfileValueNameLimit; ++i) {
+    // Only leftovers that exist: the values written above are all below `count`.
+    for (int index : stored) {
+        if (index < count)
+            continue;
         char name[kProfileValueNameSize];
-        FormatProfileValueName(i, name);
+        FormatProfileValueName(index, name);
         key.DeleteValue(name);
     }
     if (plan.moves || markerFound) {

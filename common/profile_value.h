@@ -54,6 +54,12 @@ public:
     virtual bool WriteValue(const char* name, const uint8_t* data, size_t length) = 0;
     virtual void DeleteValue(const char* name) = 0;
     virtual void Flush() = 0;
+    // The names of every value in the key, so a table write touches only values that exist.
+    // False when the key cannot list them: the writer then tries every name it could own.
+    virtual bool ValueNames(std::vector<std::string>* names) {
+        (void)names;
+        return false;
+    }
 };
 
 // Reads one value (TooLong past kProfileValueReadLimit). Ok is the only status that writes

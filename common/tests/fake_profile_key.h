@@ -14,6 +14,8 @@ public:
     std::map<std::string, std::vector<uint8_t>> values;
     int opsLeft = -1; // -1: no crash
     int flushes = 0;
+    int deletes = 0;
+    bool listsNames = true; // false: a key that cannot list its values
 
     bool ReadValue(const char* name, uint8_t* buffer, size_t capacity, size_t* length) override {
         auto it = values.find(name);
@@ -34,11 +36,19 @@ public:
         return true;
     }
     void DeleteValue(const char* name) override {
+        ++deletes;
         if (!Crashed()) {
             values.erase(name);
         }
     }
     void Flush() override { ++flushes; }
+    bool ValueNames(std::vector<std::string>* names) override {
+        names->clear();
+        for (const auto& value : values) {
+            names->push_back(value.first);
+        }
+        return listsNames;
+    }
 
 private:
     bool Crashed() {

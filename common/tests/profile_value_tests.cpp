@@ -360,6 +360,34 @@ TEST(ProfileTable, ShorterTableLeavesOnlyItsOwnValues) {
     EXPECT_EQ(0, ReadAll(key, read));
 }
 
+// A save deletes only leftovers the key holds and flushes once; a key that cannot list its
+// values gets every name the table could own deleted instead, to the same end.
+TEST(ProfileTable, ShorterTableDeletesOnlyLeftoversThatExist) {
+    for (bool listsNames : {true, false}) {
+        FakeProfileKey key;
+        key.listsNames = listsNames;
+        const std::vector<ProfileRecord> five = MakeTable(5, "old");
+        const std::vector<ProfileRecord> three = MakeTable(3, "new");
+        WriteProfileTable(key, ProfileFormat::Current, five.data(), 5);
+        key.values["Profile700"] = Encode(MakeTable(1, "far")[0], true, ProfileFormat::Current);
+        key.values["Profile07"] = {4};
+        key.values["Other"] = {5};
+        key.deletes = 0;
+        key.flushes = 0;
+        WriteProfileTable(key, ProfileFormat::Current, three.data(), 3);
+        std::vector<std::string> names;
+        for (const auto& value : key.values) {
+            names.push_back(value.first);
+        }
+        EXPECT_EQ((std::vector<std::string>{"Other", "Profile0", "Profile07", "Profile1", "Profile2"}), names)
+            << "lists names: " << listsNames;
+        EXPECT_EQ(listsNames ? 3 : kProfileValueNameLimit - 3, key.deletes) << "lists names: " << listsNames;
+        EXPECT_EQ(1, key.flushes) << "lists names: " << listsNames;
+        std::vector<ProfileRecord> read;
+        EXPECT_EQ(3, ReadAll(key, read));
+    }
+}
+
 TEST(ProfileTable, ReaderStoppingRules) {
     auto put = [](FakeProfileKey& key, int index, uint8_t lastFlag, uint8_t version = 4) {
         std::vector<uint8_t> value =

@@ -21,3 +21,17 @@ void RegistryProfileKey::DeleteValue(const char* name) {
 void RegistryProfileKey::Flush() {
     RegFlushKey(m_key);
 }
+
+bool RegistryProfileKey::ValueNames(std::vector<std::string>* names) {
+    names->clear();
+    std::vector<char> name(16384); // the longest value name the registry allows, and its zero
+    for (DWORD index = 0;; ++index) {
+        DWORD length = DWORD(name.size());
+        const LONG rc = RegEnumValueA(m_key, index, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
+        if (rc == ERROR_NO_MORE_ITEMS)
+            return true;
+        if (rc != ERROR_SUCCESS)
+            return false;
+        names->emplace_back(name.data(), length);
+    }
+}

@@ -31,6 +31,12 @@ public:
     }
     void DeleteValue(const char* name) override { m_key.values.erase(name); }
     void Flush() override {}
+    bool ValueNames(std::vector<std::string>* names) override {
+        names->clear();
+        for (const auto& value : m_key.values)
+            names->push_back(value.first);
+        return true;
+    }
 
 private:
     MemoryKey& m_key;

@@ -145,6 +145,7 @@ public:
         }
     }
     void Flush() override { m_inner.Flush(); }
+    bool ValueNames(std::vector<std::string>* names) override { return m_inner.ValueNames(names); }
 
     int OpsLeft() const { return m_opsLeft; }
 
