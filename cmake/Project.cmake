@@ -2,7 +2,7 @@
 #
 # Two trees are built from one source: the Windows tree (SV_WINDOWS, cross-built with
 # MinGW-w64, tests run under Wine) and the native tree (the portable cores only, with
-# AddressSanitizer and UndefinedBehaviorSanitizer).
+# AddressSanitizer and UndefinedBehaviorSanitizer, or with ThreadSanitizer under SV_TSAN).
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     set(SV_WINDOWS ON)
@@ -37,9 +37,16 @@ if(SV_WINDOWS)
     set(CMAKE_SHARED_MODULE_PREFIX "")
 else()
     option(SV_SANITIZE "Build the native tree with AddressSanitizer and UBSan" ON)
+    # ThreadSanitizer cannot share a program with AddressSanitizer, so it builds a tree of its
+    # own (./test's build/tsan) in their place.
+    option(SV_TSAN "Build the native tree with ThreadSanitizer instead" OFF)
 endif()
-if(NOT SV_WINDOWS AND SV_SANITIZE)
+if(NOT SV_WINDOWS AND SV_TSAN)
+    set(SV_SANITIZE_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+elseif(NOT SV_WINDOWS AND SV_SANITIZE)
     set(SV_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+endif()
+if(SV_SANITIZE_FLAGS)
     add_compile_options(${SV_SANITIZE_FLAGS})
     add_link_options(${SV_SANITIZE_FLAGS})
 endif()

@@ -18,6 +18,8 @@ sv_install_packages() {
             "${missing[@]}" >/dev/null
 }
 
+# g++ brings gcc's sanitizer runtimes (AddressSanitizer, UBSan and ThreadSanitizer, through
+# libgcc-<version>-dev), which the native trees link.
 sv_install_prerequisites() {
     sv_install_packages g++ cmake ninja-build ccache googletest clang-format \
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 g++-mingw-w64-i686-posix binutils-mingw-w64-i686 clang \
