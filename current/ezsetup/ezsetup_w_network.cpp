@@ -25,8 +25,6 @@ constexpr char kSection[] = "EzsetupWNetwork";
 constexpr int kModeAdHoc = 1;
 constexpr int kModeAll = -1;
 constexpr uint16_t kNewNetworkChannel = 1;
-// A survey pass lasts a few seconds; this bounds the wait for one at the step's end.
-constexpr unsigned kSurveyEndWaitMs = 30000;
 struct Column {
     int width;
     int format;
@@ -41,16 +39,16 @@ std::string SurveyText(const char* key, const char* defaultText) {
 } // namespace
 
 EzsetupWNetwork::EzsetupWNetwork() : CEzsetupStep(IDD_EZSETUP_W_NETWORK) {
-    m_survey.texts = LoadSurveyTexts(SurveyText);
+    m_survey->texts = LoadSurveyTexts(SurveyText);
 }
 
 EzsetupWNetwork::~EzsetupWNetwork() {
-    // The worker writes m_survey: it must be over before the step goes.
-    WaitForSurvey(kSurveyEndWaitMs);
+    // A worker still running holds the survey's state itself; it leaves the step's windows alone.
+    m_survey->dropped = true;
 }
 
 bool EzsetupWNetwork::WaitForSurvey(unsigned maxMs) {
-    return WaitPumpingWhileSet(m_surveyRunning, maxMs);
+    return WaitPumpingWhileSet(m_survey->running, maxMs);
 }
 
 BOOL EzsetupWNetwork::OnInitDialog() {
@@ -95,37 +93,38 @@ void EzsetupWNetwork::SetHeading() {
 }
 
 void EzsetupWNetwork::OnRefresh() {
-    if (m_surveyRunning)
+    if (m_survey->running)
         return;
     for (int id : kWorkerButtons)
         EnableItem(id, false);
-    m_survey.window = m_hWnd;
-    m_survey.list = ::GetDlgItem(m_hWnd, IDC_EZSETUP_NETWORK_LIST);
-    m_survey.mode = Mode;
-    m_survey.apModeEnabled = g_apModeEnabled != 0;
-    m_surveyRunning = 1;
-    sv::win::UniqueHandle worker = sv::win::StartThread([this] {
-        const DWORD result = static_cast<DWORD>(EzSetupSiteSurveyThread(&m_survey));
-        m_surveyRunning = 0;
+    m_survey->window = m_hWnd;
+    m_survey->list = ::GetDlgItem(m_hWnd, IDC_EZSETUP_NETWORK_LIST);
+    m_survey->mode = Mode;
+    m_survey->apModeEnabled = g_apModeEnabled != 0;
+    m_survey->running = 1;
+    // The worker holds the state it writes: the step may go before it returns.
+    sv::win::UniqueHandle worker = sv::win::StartThread([survey = m_survey] {
+        const DWORD result = static_cast<DWORD>(EzSetupSiteSurveyThread(survey.get()));
+        survey->running = 0;
         return result;
     });
     if (!worker)
-        m_surveyRunning = 0;
+        m_survey->running = 0;
 }
 
 void EzsetupWNetwork::OnCancel() {
     // The worker still writes the list and enables the buttons: the step stays until it is over.
-    if (!m_surveyRunning)
+    if (!m_survey->running)
         CEzsetupStep::OnCancel();
 }
 
 void EzsetupWNetwork::OnNext() {
-    if (m_surveyRunning)
+    if (m_survey->running)
         return;
     HWND list = ::GetDlgItem(m_hWnd, IDC_EZSETUP_NETWORK_LIST);
     const int row =
         static_cast<int>(::SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
-    if (row < 0 || row >= m_survey.entries.count) {
+    if (row < 0 || row >= m_survey->entries.count) {
         if (Mode == kModeAdHoc) {
             OnNewIbss();
             return;
@@ -134,7 +133,7 @@ void EzsetupWNetwork::OnNext() {
                         "No wireless network is selected!", MB_ICONERROR);
         return;
     }
-    const SiteSurveyEntry& entry = m_survey.entries.entries[row];
+    const SiteSurveyEntry& entry = m_survey->entries.entries[row];
     if (entry.Privacy == 0) {
         const std::string ssid(entry.Ssid, strnlen(entry.Ssid, sizeof entry.Ssid));
         const std::string text = UnsecuredNetworkText(
@@ -150,7 +149,7 @@ void EzsetupWNetwork::OnNext() {
 }
 
 void EzsetupWNetwork::AddWizardProfileOf(int row) {
-    ProfileRecord record = EzRecordOfSurveyEntry(m_survey.entries.entries[row]);
+    ProfileRecord record = EzRecordOfSurveyEntry(m_survey->entries.entries[row]);
     auto* editor = new CNetworkProperty(&record, FALSE, FALSE, FALSE, this);
     g_propertyEditor = editor;
     const INT_PTR result = editor->DoModal();

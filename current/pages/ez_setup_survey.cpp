@@ -25,7 +25,7 @@ void EnableButton(HWND step, int id, bool enable) {
 
 UINT EzSetupSiteSurveyThread(LPVOID param) {
     auto* step = static_cast<EzSetupSurveyStep*>(param);
-    if (!step)
+    if (!step || step->dropped)
         return 0;
     if (!step->images.GetSafeHandle())
         CreateSurveyImageList(step->images);
@@ -34,10 +34,13 @@ UINT EzSetupSiteSurveyThread(LPVOID param) {
                    reinterpret_cast<LPARAM>(step->images.GetSafeHandle()));
 
     // The done flag is not looked at: a scan still under way lists what it has.
-    SvlSurveyDriver driver;
+    SurveyDriver& driver = CurrentSurveyDriver();
     unsigned char done = 1;
     SurveyTable& table = step->entries;
     table.count = SurveyCountInTable(driver.SiteSurvey(table.entries.data(), &done));
+    // The step ended while the driver surveyed: its windows are gone or going.
+    if (step->dropped)
+        return 0;
     if (table.count >= 2)
         SortSurveyEntries(table.entries.data(), 0, table.count - 1);
     ::SendMessageA(step->list, LVM_DELETEALLITEMS, 0, 0);

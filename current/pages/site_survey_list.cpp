@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "current/engine/runtime/globals.h"
@@ -39,7 +40,19 @@ const SurveyColumnHeading kSurveyColumnHeadings[kSurveyColumnCount] = {
     {"Mode", "Mode", LVCFMT_LEFT},
 };
 
+std::atomic<SurveyDriver*> s_surveyDriver{nullptr};
+
 } // namespace
+
+void SetSurveyDriver(SurveyDriver* driver) {
+    s_surveyDriver = driver;
+}
+
+SurveyDriver& CurrentSurveyDriver() {
+    static SvlSurveyDriver library;
+    SurveyDriver* driver = s_surveyDriver.load();
+    return driver ? *driver : library;
+}
 
 int SvlSurveyDriver::SiteSurvey(SiteSurveyEntry* table, unsigned char* done) {
     return SV_SiteSurveyEx(table, done, 0);

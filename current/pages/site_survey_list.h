@@ -19,6 +19,11 @@ public:
     SurveyLink Link() override;
 };
 
+// The driver both survey workers ask: the driver library, or the one a test set. nullptr
+// restores the driver library.
+void SetSurveyDriver(SurveyDriver* driver);
+SurveyDriver& CurrentSurveyDriver();
+
 // The link as the driver reports it. The SSID is read into a buffer larger than the field and
 // terminated, so that an over-long one is seen as such and matches no entry.
 SurveyLink ReadSurveyLink();

@@ -35,7 +35,7 @@ SurveyStart DecideSurveyStart(bool running, bool idle, long long now, long long 
     if (!idle) {
         if (!running)
             return SurveyStart::kFinishing;
-        return now < deadline ? SurveyStart::kUnderWay : SurveyStart::kPastDeadline;
+        return now < deadline ? SurveyStart::kUnderWay : SurveyStart::kReplaceHung;
     }
     // A flag held by no worker of ours: a stale one, or the link worker's turn for the
     // placeholder's network choice, which sends no rows. The new worker waits for that link.

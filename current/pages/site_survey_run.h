@@ -27,9 +27,9 @@ struct SurveyTable {
 int RunSurvey(SurveyDriver& driver, SurveyTable& working, const SurveyTable& lastComplete);
 
 // What a Refresh does, given the survey flags: start a survey, or leave the one under way
-// alone. A survey is never stopped from outside: one past its deadline is only reported, and
-// the next starts after it has returned.
-enum class SurveyStart { kStart, kUnderWay, kPastDeadline, kFinishing };
+// alone. A survey still running past its deadline is hung: it is replaced. Its worker cannot be
+// stopped from outside, so it is given up (its late result is dropped) and a new survey starts.
+enum class SurveyStart { kStart, kUnderWay, kReplaceHung, kFinishing };
 // running: g_surveyRunning; idle: g_surveyIdle is signalled; now and deadline in milliseconds.
 SurveyStart DecideSurveyStart(bool running, bool idle, long long now, long long deadline);
 

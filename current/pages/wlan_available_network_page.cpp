@@ -22,6 +22,7 @@
 
 #include <climits>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -88,6 +89,7 @@ HWND MainWindowHandle() {
 // One survey: made by OnRefresh on the window thread, owned by the worker. The worker writes
 // only its own table; the page reads it while the worker waits in SendMessage.
 struct SurveyJob {
+    unsigned turn = 0; // which survey this is (SurveyTurns)
     HWND page = nullptr;
     HWND list = nullptr;
     std::string waitingText;
@@ -96,7 +98,95 @@ struct SurveyJob {
     int joined = -1;
 };
 
+// Which worker owns the survey flags (g_surveyThread, g_surveyRunning, g_surveyIdle). A worker
+// whose survey hung is given up by the next Refresh: it keeps running until the driver returns,
+// but its result is dropped and its end leaves the flags, which belong to the new survey by then.
+struct SurveyTurns {
+    std::mutex lock;
+    unsigned current = 0; // the turn of the worker that owns the flags; 0 none
+    unsigned last = 0;
+    int givenUp = 0; // workers given up that have not returned yet
+};
+
+SurveyTurns& Turns() {
+    static SurveyTurns turns;
+    return turns;
+}
+
+// A new worker's turn: it owns the flags from now on.
+unsigned StartSurveyTurn() {
+    SurveyTurns& turns = Turns();
+    std::lock_guard<std::mutex> hold(turns.lock);
+    turns.current = ++turns.last == 0 ? ++turns.last : turns.last;
+    return turns.current;
+}
+
+bool IsCurrentSurvey(unsigned turn) {
+    SurveyTurns& turns = Turns();
+    std::lock_guard<std::mutex> hold(turns.lock);
+    return turn != 0 && turn == turns.current;
+}
+
+// The worker of `turn` marks its survey as running and sets the deadline; false, with nothing
+// set, for a worker given up meanwhile.
+bool BeginSurvey(unsigned turn, long long now) {
+    SurveyTurns& turns = Turns();
+    std::lock_guard<std::mutex> hold(turns.lock);
+    if (turn == 0 || turn != turns.current)
+        return false;
+    g_surveyRunning = 1;
+    g_surveyDeadline = now + kSurveyTimeoutMs;
+    return true;
+}
+
+// Leaves the flags as no worker ran: thread none, not running, idle.
+void ClearSurveyFlags() {
+    g_surveyThread = nullptr;
+    g_surveyRunning = 0;
+    g_surveyIdle.SetEvent();
+}
+
+// The worker of `turn` ends: the flags are cleared when it still owns them; a worker given up
+// earlier leaves them to the survey that replaced it.
+void EndSurveyTurn(unsigned turn) {
+    SurveyTurns& turns = Turns();
+    std::lock_guard<std::mutex> hold(turns.lock);
+    if (turn == 0 || turn != turns.current) {
+        if (turns.givenUp > 0)
+            --turns.givenUp;
+        return;
+    }
+    turns.current = 0;
+    ClearSurveyFlags();
+}
+
+// A worker that could not be started: nobody owns the flags, and no survey runs.
+void ForgetSurveyTurn(unsigned turn) {
+    SurveyTurns& turns = Turns();
+    std::lock_guard<std::mutex> hold(turns.lock);
+    if (turn == turns.current)
+        turns.current = 0;
+    g_surveyIdle.SetEvent();
+}
+
+// The hung worker stops owning the flags; they are left as no survey had run. Its driver call
+// cannot be interrupted: the worker returns when the driver does, and changes nothing then.
+void GiveUpHungSurvey() {
+    SurveyTurns& turns = Turns();
+    std::lock_guard<std::mutex> hold(turns.lock);
+    if (turns.current != 0)
+        ++turns.givenUp;
+    turns.current = 0;
+    ClearSurveyFlags();
+}
+
 } // namespace
+
+int SurveysGivenUpStillRunning() {
+    SurveyTurns& turns = Turns();
+    std::lock_guard<std::mutex> hold(turns.lock);
+    return turns.givenUp;
+}
 
 bool SurveyIdle() {
     return WaitForSingleObject(g_surveyIdle, 0) == WAIT_OBJECT_0;
@@ -201,22 +291,26 @@ void CWLanAvailableNetworkPage::OnRefresh() {
     case SurveyStart::kUnderWay:
     case SurveyStart::kFinishing:
         return;
-    case SurveyStart::kPastDeadline:
-        WriteLog("Site survey past its deadline; the next one starts after it returns");
-        return;
+    case SurveyStart::kReplaceHung:
+        WriteLog("Site survey past its deadline; given up, a new one starts");
+        GiveUpHungSurvey();
+        break;
     case SurveyStart::kStart:
         break;
     }
     auto job = std::make_unique<SurveyJob>();
+    job->turn = StartSurveyTurn();
     job->page = m_hWnd;
     job->list = m_list.m_hWnd;
     job->waitingText = m_texts.waiting;
     job->lastComplete = m_lastComplete;
     g_surveyIdle.ResetEvent();
+    // A worker still waiting for a link has not started its survey: it cannot be hung yet.
+    g_surveyDeadline = LLONG_MAX;
     // Suspended until g_surveyThread holds it: the worker clears it as it ends.
     CWinThread* thread = AfxBeginThread(SurveyThread, job.get(), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
     if (!thread) {
-        g_surveyIdle.SetEvent();
+        ForgetSurveyTurn(job->turn);
         return;
     }
     job.release();
@@ -226,25 +320,25 @@ void CWLanAvailableNetworkPage::OnRefresh() {
 
 UINT CWLanAvailableNetworkPage::SurveyThread(LPVOID param) {
     std::unique_ptr<SurveyJob> job(static_cast<SurveyJob*>(param));
-    struct EndOfWorker {
-        ~EndOfWorker() {
-            g_surveyThread = nullptr;
-            g_surveyRunning = 0;
-            g_surveyIdle.SetEvent();
-        }
-    } endOfWorker;
-    if (!job)
+    if (!job) {
+        ClearSurveyFlags();
         return 0;
+    }
+    struct EndOfWorker {
+        unsigned turn;
+        ~EndOfWorker() { EndSurveyTurn(turn); }
+    } endOfWorker{job->turn};
     for (int round = 0; g_linkInProgress && round < kLinkWaitRounds; ++round)
         Sleep(kLinkWaitMs);
-    g_surveyRunning = 1;
-    g_surveyDeadline = SurveyClockMs() + kSurveyTimeoutMs;
+    if (!BeginSurvey(job->turn, SurveyClockMs()))
+        return 0;
     if (!g_adapterReady || !::IsWindow(job->list))
         return 0;
     ShowSurveyWaitingRow(job->list, job->waitingText);
-    SvlSurveyDriver driver;
-    job->joined = RunSurvey(driver, job->working, job->lastComplete);
-    ::SendMessageA(job->page, WM_SURVEY_RESULT, 0, reinterpret_cast<LPARAM>(job.get()));
+    job->joined = RunSurvey(CurrentSurveyDriver(), job->working, job->lastComplete);
+    // A survey given up meanwhile has been replaced: its result is not offered.
+    if (IsCurrentSurvey(job->turn))
+        ::SendMessageA(job->page, WM_SURVEY_RESULT, 0, reinterpret_cast<LPARAM>(job.get()));
     return 0;
 }
 
@@ -256,8 +350,11 @@ int CWLanAvailableNetworkPage::FindConnectedEntry(const SiteSurveyEntry* entries
 
 LRESULT CWLanAvailableNetworkPage::OnSurveyResult(WPARAM, LPARAM lParam) {
     const auto* job = reinterpret_cast<const SurveyJob*>(lParam);
-    if (!job)
+    // The result of a survey given up while this message waited is dropped.
+    if (!job || !IsCurrentSurvey(job->turn)) {
+        WriteLog("Site survey result of a survey given up; dropped");
         return 0;
+    }
     m_working = job->working;
     ShowResult(m_working, job->joined);
     return 0;

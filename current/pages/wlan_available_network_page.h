@@ -2,7 +2,9 @@
 // sorted by channel and SSID, with the joined one marked; from there the user joins a network
 // or starts a profile for it. The survey runs on a worker thread that only surveys and sorts
 // into a table of its own; the page's window thread fills the list, the rows of the skinned
-// survey views and the last complete table from it.
+// survey views and the last complete table from it. A survey still running 5 seconds after its
+// start is hung: the next Refresh gives its worker up (the worker returns when the driver does,
+// and its result is dropped) and starts a new survey.
 #pragma once
 
 #include "current/pages/available_network_rules.h"
@@ -20,6 +22,8 @@
 
 // No survey runs: g_surveyIdle is signalled.
 bool SurveyIdle();
+// Workers of surveys given up as hung whose driver call has not returned yet.
+int SurveysGivenUpStillRunning();
 
 class CWLanAvailableNetworkPage : public CPropertyViewPage {
 public:

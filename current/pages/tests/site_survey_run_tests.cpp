@@ -120,7 +120,7 @@ TEST(FilterSurveyByMode, KeepsTheOrder) {
 
 } // namespace
 
-TEST(DecideSurveyStart, StartsOnlyWhenNoWorkerRuns) {
+TEST(DecideSurveyStart, StartsWhenNoWorkerRunsOrTheRunningOneHung) {
     struct Case {
         bool running, idle;
         long long now, deadline;
@@ -128,11 +128,12 @@ TEST(DecideSurveyStart, StartsOnlyWhenNoWorkerRuns) {
     };
     const Case kCases[] = {
         {false, true, 1000, 0, SurveyStart::kStart},
-        {true, false, 1000, 6000, SurveyStart::kUnderWay},     // a second Refresh within the deadline
-        {true, false, 6000, 6000, SurveyStart::kPastDeadline}, // hung: reported, never stopped
-        {false, false, 1000, 0, SurveyStart::kFinishing},      // the worker is on its way out
-        {true, true, 9000, 6000, SurveyStart::kStart},         // a stale flag held by no worker
-        {true, true, 1000, 6000, SurveyStart::kStart},         // the link worker's turn: no rows from it
+        {true, false, 1000, 6000, SurveyStart::kUnderWay},    // a second Refresh within the deadline
+        {true, false, 6000, 6000, SurveyStart::kReplaceHung}, // hung: given up, a new one starts
+        {true, false, 9000, 6000, SurveyStart::kReplaceHung},
+        {false, false, 1000, 0, SurveyStart::kFinishing}, // the worker is on its way out
+        {true, true, 9000, 6000, SurveyStart::kStart},    // a stale flag held by no worker
+        {true, true, 1000, 6000, SurveyStart::kStart},    // the link worker's turn: no rows from it
     };
     for (const Case& c : kCases)
         EXPECT_EQ(static_cast<int>(c.expected),

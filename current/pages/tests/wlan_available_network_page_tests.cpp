@@ -17,6 +17,7 @@
 #include "current/pages/profile_page_services.h"
 #include "current/pages/ez_setup_survey.h"
 #include "current/pages/site_survey_done_target.h"
+#include "current/pages/site_survey_list.h"
 #include "current/pages/wlan_set_view.h"
 #include "current/skin/security_names.h"
 #include "platform/win/message_box.h"
@@ -32,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -352,6 +354,85 @@ TEST_F(AvailableNetworkPageTest, ThePagesEndDuringASurveyWaitsForTheWorker) {
     EXPECT_LE(CountOf(sv::sim::JournalText(), "SV_SiteSurveyEx("), 1);
     EXPECT_EQ(nullptr, g_surveyThread.load());
     EXPECT_EQ(0, g_surveyRunning.load());
+}
+
+// A driver whose first survey returns only once the test releases it (a hung survey); later
+// surveys answer at once. The first finds "LateNet", the others "FreshNet".
+class HeldFirstSurveyDriver : public SurveyDriver {
+public:
+    static constexpr DWORD kHoldLimitMs = 60000;
+    HeldFirstSurveyDriver()
+        : entered(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
+          release(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
+    ~HeldFirstSurveyDriver() override {
+        CloseHandle(entered);
+        CloseHandle(release);
+    }
+    int SiteSurvey(SiteSurveyEntry* table, unsigned char* done) override {
+        const int call = ++surveys;
+        if (call == 1) {
+            SetEvent(entered);
+            WaitForSingleObject(release, kHoldLimitMs);
+        }
+        std::memset(table, 0, sizeof *table);
+        table[0].NetworkType = 1;
+        std::strcpy(table[0].Ssid, call == 1 ? "LateNet" : "FreshNet");
+        table[0].Channel = 6;
+        *done = 1;
+        return 1;
+    }
+    bool RadioOn() override { return true; }
+    SurveyLink Link() override { return {1, "", {}}; }
+
+    HANDLE entered;
+    HANDLE release;
+    std::atomic<int> surveys{0};
+};
+
+class HungSurveyTest : public AvailableNetworkPageTest {
+protected:
+    void TearDown() override {
+        // The held worker uses the driver until it returns.
+        SetEvent(driver.release);
+        EXPECT_TRUE(sv::win::PumpUntil([] { return SurveysGivenUpStillRunning() == 0 && SurveyIdle(); },
+                                       kTestWaitMs));
+        SetSurveyDriver(nullptr);
+        AvailableNetworkPageTest::TearDown();
+    }
+    HeldFirstSurveyDriver driver;
+};
+
+TEST_F(HungSurveyTest, ARefreshPastTheDeadlineReplacesTheHungSurveyAndDropsItsLateResult) {
+    OpenPage();
+    SetSurveyDriver(&driver);
+    Page().OnRefresh();
+    ASSERT_EQ(sv::win::WaitResult::Signaled, sv::win::WaitWithMessages(driver.entered, kTestWaitMs));
+    ASSERT_EQ(1, g_surveyRunning.load());
+
+    // The survey's five seconds are over (the deadline is moved rather than waited for).
+    g_surveyDeadline = 0;
+    s_doneMessages = 0;
+    Page().OnRefresh();
+    WaitForSurvey();
+    EXPECT_EQ(2, driver.surveys.load());
+    EXPECT_EQ(std::vector<std::string>{"FreshNet"}, Ssids());
+    EXPECT_EQ(1, s_doneMessages);
+    EXPECT_EQ(1, SurveysGivenUpStillRunning());
+
+    // The hung survey returns at last: its result is dropped, and the flags stay as the new
+    // survey left them.
+    SetEvent(driver.release);
+    EXPECT_TRUE(sv::win::PumpUntil([] { return SurveysGivenUpStillRunning() == 0; }, kTestWaitMs));
+    sv::win::PumpPendingMessages();
+    EXPECT_EQ(std::vector<std::string>{"FreshNet"}, Ssids());
+    ASSERT_EQ(1, Page().LastCompleteTable().count);
+    EXPECT_STREQ("FreshNet", Page().LastCompleteTable().entries[0].Ssid);
+    ASSERT_EQ(1u, Page().m_rows.size());
+    EXPECT_STREQ("FreshNet", Page().m_rows[0].ssid.GetString());
+    EXPECT_EQ(1, s_doneMessages);
+    EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(g_surveyIdle, 0));
+    EXPECT_EQ(0, g_surveyRunning.load());
+    EXPECT_EQ(2, driver.surveys.load());
 }
 
 // The easy setup's network step: a window with the step's list and buttons, disabled while the

@@ -17,6 +17,7 @@
 #include "current/ezsetup/res/ezsetup_resource.h"
 #include "current/pages/network_property.h"
 #include "current/pages/res/pages_resource.h"
+#include "current/pages/site_survey_list.h"
 #include "current/pages/wlan_ap_general_page.h"
 #include "current/pages/wlan_ap_set_view.h"
 #include "current/pages/wlan_set_view.h"
@@ -24,6 +25,7 @@
 #include "platform/mfc/single_doc_template.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/message_box.h"
+#include "platform/win/message_loop.h"
 #include "sim/svllib/sim_journal_text.h"
 #include "sim/svllib/sim_test_adapter.h"
 
@@ -31,6 +33,7 @@
 
 #include <commctrl.h>
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -521,6 +524,87 @@ TEST_F(EzSetupWizardTest, TheProgramsCloseDuringAStepEndsTheProgramInOrder) {
     EXPECT_EQ(g_startWizard, 0);
     MSG quit{};
     EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// A survey that returns only once the test releases it, with one network.
+class HeldSurveyDriver : public SurveyDriver {
+public:
+    static constexpr DWORD kHoldLimitMs = 60000;
+    HeldSurveyDriver()
+        : entered(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
+          release(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
+    ~HeldSurveyDriver() override {
+        CloseHandle(entered);
+        CloseHandle(release);
+    }
+    int SiteSurvey(SiteSurveyEntry* table, unsigned char* done) override {
+        SetEvent(entered);
+        WaitForSingleObject(release, kHoldLimitMs);
+        std::memset(table, 0, sizeof *table);
+        table[0].NetworkType = 1;
+        std::strcpy(table[0].Ssid, "LateNet");
+        table[0].Channel = 6;
+        *done = 1;
+        return 1;
+    }
+    bool RadioOn() override { return true; }
+    SurveyLink Link() override {
+        ++linkReads;
+        return {1, "", {}};
+    }
+
+    HANDLE entered;
+    HANDLE release;
+    std::atomic<int> linkReads{0};
+};
+
+// Set while the test ends a step: a thread timer that fires then means the end waited for the
+// survey, dispatching messages.
+bool s_inStepEnd = false;
+bool s_timerFiredInStepEnd = false;
+void CALLBACK NoteTimerDuringStepEnd(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    s_timerFiredInStepEnd = s_timerFiredInStepEnd || s_inStepEnd;
+}
+
+// The network step on its own, over a survey the test holds.
+class EzSetupNetworkStepTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProcessState();
+        CEzsetupStep::SetPaintPause([](unsigned) {});
+        SetSurveyDriver(&driver);
+    }
+    void TearDown() override {
+        SetEvent(driver.release);
+        SetSurveyDriver(nullptr);
+        CEzsetupStep::SetPaintPause(nullptr);
+    }
+    HeldSurveyDriver driver;
+};
+
+TEST_F(EzSetupNetworkStepTest, AStepEndedDuringItsSurveyLeavesTheStateToTheWorkerAndDropsTheResult) {
+    auto step = std::make_unique<EzsetupWNetwork>();
+    step->Mode = 0;
+    ASSERT_TRUE(step->Create(IDD_EZSETUP_W_NETWORK, nullptr)); // its first survey starts
+    ASSERT_EQ(sv::win::WaitWithMessages(driver.entered, kWriterWaitMs), sv::win::WaitResult::Signaled);
+    ASSERT_TRUE(step->SurveyRunning());
+    const std::weak_ptr<const EzSetupSurveyStep> state = step->SurveyState();
+
+    // The step goes at once, the survey still held in the driver.
+    s_timerFiredInStepEnd = false;
+    SetTimer(nullptr, 0, 0, NoteTimerDuringStepEnd);
+    s_inStepEnd = true;
+    step->DestroyWindow();
+    step.reset();
+    s_inStepEnd = false;
+    EXPECT_FALSE(s_timerFiredInStepEnd) << "the step's end waited for the held survey";
+    EXPECT_FALSE(state.expired()) << "the worker keeps the survey's state alive";
+
+    SetEvent(driver.release);
+    EXPECT_TRUE(sv::win::PumpUntil([&state] { return state.expired(); }, kWriterWaitMs))
+        << "the worker let go of the state once its survey returned";
+    EXPECT_EQ(driver.linkReads.load(), 0) << "the late result was dropped, not listed";
 }
 
 } // namespace
