@@ -113,13 +113,17 @@ BOOL CWLanProfilePage::OnSetActive() {
 
 BOOL CWLanProfilePage::DestroyWindow() {
     WriteLog("CWLanProfilePage::DestroyWindow()");
+    SavePendingNow();
+    return CPropertyViewPage::DestroyWindow();
+}
+
+void CWLanProfilePage::SavePendingNow() {
     if (m_hWnd)
         KillTimer(kProfileSaveTimerId);
     WaitPumpingWhileSet(g_profileWriterBusy, kProfileBusyWaitMs);
     if (g_profileSaveCountdown <= kSaveCountdownArmed)
         WriteLogOwnerNameValue("WriteProfile>>>", "ProfileCount", m_ops.Count());
     m_ops.SavePendingNow();
-    return CPropertyViewPage::DestroyWindow();
 }
 
 void CWLanProfilePage::OnDestroy() {

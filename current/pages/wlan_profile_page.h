@@ -22,6 +22,10 @@ public:
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     BOOL DestroyWindow() override;
+    // Writes the table now when a save is still held back (a removal's delayed save), after a
+    // running background save has ended; nothing otherwise. For the program's and the session's
+    // end, which must not lose a change the user made.
+    void SavePendingNow();
     // The page's refresh: the list is rebuilt by its own operations instead.
     void UpdatePage(BOOL force) {}
 

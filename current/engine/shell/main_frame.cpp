@@ -49,6 +49,9 @@ ON_MESSAGE(WM_DEVICECHANGE, OnDeviceChange)
 ON_MESSAGE(WM_ADAPTER_REMOVED_SEEN, OnAdapterRemovedSeen)
 ON_MESSAGE(WM_POWERBROADCAST, OnPowerBroadcastMessage)
 ON_MESSAGE(WM_UTILITY_CLOSE, OnMyClose)
+ON_MESSAGE(WM_QUERYENDSESSION, OnQueryEndSession)
+ON_MESSAGE(WM_ENDSESSION, OnEndSession)
+ON_WM_DESTROY()
 ON_MESSAGE(WM_UTILITY_SHOW, OnShowMainWindow)
 ON_MESSAGE(WM_UPDATE_AP_VIEW, OnUpdateApView)
 ON_MESSAGE(WM_UPDATE_STATION_VIEW, OnUpdateStationView)
@@ -588,6 +591,7 @@ LRESULT CMainFrame::OnMyClose(WPARAM, LPARAM) {
         return 0;
     g_frameClosing = 1;
     WriteLog(">>**CMainFrame::OnMyClose**");
+    SavePendingProfiles();
     OnClose();
     if (!IsAccessPointMode(g_opMode))
         TerminateLinkWorker();
@@ -614,4 +618,32 @@ LRESULT CMainFrame::OnMyClose(WPARAM, LPARAM) {
     WriteLog("<<**CMainFrame::OnMyClose**");
     DestroyWindow();
     return 0;
+}
+
+void CMainFrame::SavePendingProfiles() {
+    if (auto* station = dynamic_cast<CWLanSetView*>(GetView(kStationView)))
+        station->m_profilePage.SavePendingNow();
+}
+
+// Windows ends the process soon after the session's end without destroying its windows: what
+// the profile page still holds back is written while the question is asked, and again (when
+// something came in between) once the end is certain.
+LRESULT CMainFrame::OnQueryEndSession(WPARAM, LPARAM) {
+    WriteLog("CMainFrame::OnQueryEndSession");
+    SavePendingProfiles();
+    return TRUE;
+}
+
+LRESULT CMainFrame::OnEndSession(WPARAM ending, LPARAM) {
+    if (ending) {
+        WriteLog("CMainFrame::OnEndSession");
+        SavePendingProfiles();
+    }
+    return 0;
+}
+
+// Also when the frame goes without the orderly close: its views and pages are still there.
+void CMainFrame::OnDestroy() {
+    SavePendingProfiles();
+    CFrameWnd::OnDestroy();
 }

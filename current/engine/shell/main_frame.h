@@ -2,7 +2,8 @@
 // menu 128, the command bar (template 130) and a splitter whose left pane is the adapter view
 // and whose right pane stacks the no-adapter, station, access-point and mesh views. It reads
 // the feature switches, keeps the tab sets in step with the adapter and ends the program in
-// order on WM_UTILITY_CLOSE.
+// order on WM_UTILITY_CLOSE; a profile save still held back is written before the program or
+// the session ends.
 #pragma once
 
 #include "current/engine/runtime/program_messages.h"
@@ -66,6 +67,9 @@ protected:
     afx_msg LRESULT OnAdapterRemovedSeen(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPowerBroadcastMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMyClose(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnQueryEndSession(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnEndSession(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnDestroy();
     afx_msg LRESULT OnShowMainWindow(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRelinkDefault(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnUncheckTrayIcon(WPARAM wParam, LPARAM lParam);
@@ -102,6 +106,9 @@ private:
     bool WaitWhileRefreshPaused();
     bool AddTab(CPropertyView* view, CPropertyViewPage* page, int captionIndex);
     void CloseSkinnedDialogs();
+    // Writes a profile save the profile page still holds back; every way out of the program and
+    // the session's end come here, and a second call finds nothing left to write.
+    void SavePendingProfiles();
 
     CMenu m_menu;
     bool m_deviceNotifyRegistered = false;

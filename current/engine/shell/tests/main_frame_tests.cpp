@@ -1,6 +1,9 @@
 // The main frame driven in-process: views switched by id, menus and tab sets from the
-// settings file's switches, the Virtual WiFi tab, and the orderly shutdown on WM_UTILITY_CLOSE.
+// settings file's switches, the Virtual WiFi tab, the orderly shutdown on WM_UTILITY_CLOSE, and
+// a profile removal's held-back save written at every way out and at the session's end.
 #include "current/engine/link/link_engine.h"
+#include "current/engine/profiles/profile_store.h"
+#include "current/engine/profiles/tests/test_profiles.h"
 #include "current/engine/runtime/globals.h"
 #include "current/engine/runtime/page_captions.h"
 #include "current/engine/runtime/tests/own_utility_subkey.h"
@@ -10,7 +13,9 @@
 #include "current/engine/shell/switch_progress.h"
 #include "current/engine/shell/svwlan_doc.h"
 #include "current/engine/shell/svwlan_view.h"
+#include "current/pages/profile_page_services.h"
 #include "current/pages/tests/modal_script.h"
+#include "current/pages/tests/stored_profiles.h"
 #include "current/pages/wlan_ap_set_view.h"
 #include "current/pages/wlan_mesh_set_view.h"
 #include "current/pages/wlan_set_view.h"
@@ -25,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -468,6 +474,67 @@ TEST_F(MainFrameTest, QuitMessageWhileAWpsDialogRunsEndsItThenShutsDownInOrder) 
     EXPECT_EQ(g_testApp.m_pMainWnd, nullptr); // the frame is gone and the loop was told to end
     MSG quit{};
     EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// A removal's save waits three seconds. Windows ends the process soon after the session's end
+// without destroying its windows, and the program has other ways out: each writes the held-back
+// save, so the removed profile does not come back on the next start.
+TEST_F(MainFrameTest, AHeldBackProfileSaveIsWrittenAtEveryWayOutAndAtTheSessionsEnd) {
+    struct Case {
+        const char* exit;
+        std::function<LRESULT(CMainFrame&)> run;
+        LRESULT result;
+        bool saved;
+    } cases[] = {
+        {"WM_QUERYENDSESSION",
+         [](CMainFrame& f) { return f.SendMessage(WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF); }, TRUE, true},
+        {"WM_ENDSESSION ending",
+         [](CMainFrame& f) { return f.SendMessage(WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF); }, 0, true},
+        // The end was called off: the countdown goes on.
+        {"WM_ENDSESSION called off",
+         [](CMainFrame& f) { return f.SendMessage(WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF); }, 0, false},
+        // Tray Exit, a second start's "/Q" and the quit after a lost adapter.
+        {"WM_UTILITY_CLOSE", [](CMainFrame& f) { return f.SendMessage(WM_UTILITY_CLOSE); }, 0, true},
+        {"DestroyWindow", [](CMainFrame& f) { return LRESULT(f.DestroyWindow()); }, TRUE, true},
+    };
+    // The pause before a change of the table is not spent.
+    struct InstantPauses {
+        InstantPauses() {
+            SetProfilePauseFunction([](int) {});
+        }
+        ~InstantPauses() { SetProfilePauseFunction(nullptr); }
+    } instantPauses;
+    for (const Case& c : cases) {
+        // An earlier frame's end posted WM_QUIT, which would end every pumping wait at once.
+        MSG quit{};
+        while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+        CMainFrame* frame = Open();
+        ASSERT_NE(frame, nullptr) << c.exit;
+        auto* station = dynamic_cast<CWLanSetView*>(frame->GetView(kStationView));
+        ASSERT_NE(station, nullptr) << c.exit;
+        ProfileRecord seeded[2] = {OpenProfile("P1", "CafeFree"), OpenProfile("P2", "CafeFree")};
+        seeded[0].Flags.SetDefault(true);
+        WriteProfileTable(seeded, 2);
+        CWLanProfilePage& page = station->m_profilePage;
+        page.UpdateProfileContent(TRUE, FALSE);
+        ASSERT_EQ(page.List().GetItemCount(), 2) << c.exit;
+        page.List().SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        page.OnRemove();
+        ASSERT_EQ(page.Count(), 1) << c.exit;
+        // Held back: the countdown runs (the first tick is 100 ms away) and the store is unchanged.
+        ASSERT_LE(g_profileSaveCountdown.load(), kSaveCountdownArmed) << c.exit;
+        ASSERT_EQ(StoredNames(), "P1*,P2") << c.exit;
+
+        EXPECT_EQ(c.run(*frame), c.result) << c.exit;
+        EXPECT_EQ(StoredNames(), c.saved ? "P1*" : "P1*,P2") << c.exit;
+        if (c.saved) {
+            EXPECT_EQ(g_profileSaveCountdown.load(), kSaveCountdownIdle) << c.exit;
+        } else {
+            EXPECT_LE(g_profileSaveCountdown.load(), kSaveCountdownArmed) << c.exit;
+        }
+        StartNextCase();
+    }
 }
 
 } // namespace
