@@ -6,6 +6,7 @@
 #include "current/engine/profiles/profile_store_keys.h"
 #include "current/engine/runtime/globals.h"
 #include "platform/win/registry_key.h"
+#include "platform/win/registry_profile_key.h"
 
 #include <windows.h>
 
@@ -79,9 +80,16 @@ int main() {
         }
     };
 
-    std::vector<double> storeTimes, rawTimes;
-    for (int round = 0; round < kRounds; ++round) { // interleaved, so drift hits both alike
+    // The table writer alone on the open key: what the store adds beyond it is opening the keys.
+    RegistryProfileKey adapterValues(adapterKey.Get());
+    auto saveTable = [&] {
+        WriteProfileTable(adapterValues, ProfileFormat::Current, table.data(), kProfiles);
+    };
+
+    std::vector<double> storeTimes, tableTimes, rawTimes;
+    for (int round = 0; round < kRounds; ++round) { // interleaved, so drift hits all alike
         storeTimes.push_back(Milliseconds(saveThroughStore));
+        tableTimes.push_back(Milliseconds(saveTable));
         rawTimes.push_back(Milliseconds(saveRaw));
     }
     ProfileRecord check[kMaxProfiles];
@@ -100,6 +108,8 @@ int main() {
     const double storeMedian = Median(storeTimes), rawMedian = Median(rawTimes);
     std::printf("store:           %8.2f ms per %d-profile table (median of %d)\n", storeMedian, kProfiles,
                 kRounds);
+    std::printf("table writer:    %8.2f ms per %d-profile table on the open key (median of %d)\n",
+                Median(tableTimes), kProfiles, kRounds);
     std::printf("RegSetValueExA:  %8.2f ms per %d values of %zu bytes (median of %d)\n", rawMedian, kProfiles,
                 values[0].size(), kRounds);
     std::printf("ratio store/raw: %.2f\n", storeMedian / rawMedian);

@@ -54,25 +54,93 @@ int TableIndexOfName(const std::string& name) {
     return index < kProfileValueNameLimit ? index : -1;
 }
 
-// The indices of the table values the key holds, ascending; every index a table may use when
-// the key cannot list its values.
-std::vector<int> StoredTableIndices(ProfileValueKey& key) {
-    std::vector<int> indices;
-    std::vector<std::string> names;
-    if (key.ValueNames(&names)) {
-        for (const std::string& name : names) {
-            const int index = TableIndexOfName(name);
+bool SameValueName(const std::string& a, const char* b) {
+    size_t i = 0;
+    for (; i < a.size() && b[i] != '\0'; ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return i == a.size() && b[i] == '\0';
+}
+
+// What the key held when a table write began, read in one sweep where the key can list its
+// values: the write's reads are served from it, and its own writes and deletes go to the key
+// and into it alike. Where the key cannot list its values, every call goes to the key.
+class StoredValues : public ProfileValueKey {
+public:
+    explicit StoredValues(ProfileValueKey& key) : m_key(key) { m_listed = key.ReadAllValues(&m_values); }
+    ~StoredValues() override {
+        for (NamedValue& value : m_values)
+            WipeSecretBytes(value.bytes.data(), value.bytes.size());
+    }
+
+    bool ReadValue(const char* name, uint8_t* buffer, size_t capacity, size_t* length) override {
+        if (!m_listed)
+            return m_key.ReadValue(name, buffer, capacity, length);
+        const NamedValue* value = Find(name);
+        if (!value)
+            return false;
+        if (!value->bytes.empty() && value->bytes.size() <= capacity)
+            std::memcpy(buffer, value->bytes.data(), value->bytes.size());
+        *length = value->bytes.size();
+        return true;
+    }
+    bool WriteValue(const char* name, const uint8_t* data, size_t length) override {
+        if (!m_key.WriteValue(name, data, length))
+            return false;
+        if (m_listed) {
+            NamedValue* value = Find(name);
+            if (!value) {
+                m_values.push_back({name, {}});
+                value = &m_values.back();
+            }
+            WipeSecretBytes(value->bytes.data(), value->bytes.size());
+            value->bytes.assign(data, data + length);
+        }
+        return true;
+    }
+    void DeleteValue(const char* name) override {
+        m_key.DeleteValue(name);
+        if (NamedValue* value = m_listed ? Find(name) : nullptr) {
+            WipeSecretBytes(value->bytes.data(), value->bytes.size());
+            m_values.erase(m_values.begin() + (value - m_values.data()));
+        }
+    }
+    void Flush() override { m_key.Flush(); }
+
+    // The indices of the table values the key holds, ascending; every index a table may use
+    // when the key cannot list its values.
+    std::vector<int> TableIndices() const {
+        std::vector<int> indices;
+        if (!m_listed) {
+            for (int index = 0; index < kProfileValueNameLimit; ++index)
+                indices.push_back(index);
+            return indices;
+        }
+        for (const NamedValue& value : m_values) {
+            const int index = TableIndexOfName(value.name);
             if (index >= 0)
                 indices.push_back(index);
         }
         std::sort(indices.begin(), indices.end());
         indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
-    } else {
-        for (int index = 0; index < kProfileValueNameLimit; ++index)
-            indices.push_back(index);
+        return indices;
     }
-    return indices;
-}
+
+private:
+    // Registry value names ignore case.
+    NamedValue* Find(const char* name) {
+        for (NamedValue& value : m_values) {
+            if (SameValueName(value.name, name))
+                return &value;
+        }
+        return nullptr;
+    }
+
+    ProfileValueKey& m_key;
+    std::vector<NamedValue> m_values;
+    bool m_listed = false;
+};
 
 bool ValueExists(ProfileValueKey& key, const char* name) {
     uint8_t probe[4];
@@ -291,12 +359,13 @@ bool WriteProfileTable(ProfileValueKey& key, ProfileFormat format, const Profile
                        std::vector<KeptAsideValue>* keptAside) {
     std::lock_guard<std::mutex> lock(WriterMutex());
     count = std::clamp(count, 0, kMaxProfiles);
-    const std::vector<int> stored = StoredTableIndices(key);
-    if (!KeepDamagedValuesAside(key, format, stored, keptAside)) {
+    StoredValues before(key);
+    const std::vector<int> stored = before.TableIndices();
+    if (!KeepDamagedValuesAside(before, format, stored, keptAside)) {
         return false;
     }
-    const RewritePlan plan = PlanRewrite(key, format, table, count);
-    const bool markerFound = ValueExists(key, kSaveInProgressValueName);
+    const RewritePlan plan = PlanRewrite(before, format, table, count);
+    const bool markerFound = ValueExists(before, kSaveInProgressValueName);
     if (plan.moves) {
         const uint8_t newCount[4] = {uint8_t(count), uint8_t(count >> 8), 0, 0};
         if (!key.WriteValue(kSaveInProgressValueName, newCount, sizeof newCount)) {

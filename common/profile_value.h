@@ -45,6 +45,11 @@ constexpr size_t kProfileValueNameSize = 20;
 void FormatProfileValueName(int index, char (&name)[kProfileValueNameSize]);
 
 // One registry key holding profile values.
+struct NamedValue {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+
 class ProfileValueKey {
 public:
     virtual ~ProfileValueKey() = default;
@@ -54,10 +59,11 @@ public:
     virtual bool WriteValue(const char* name, const uint8_t* data, size_t length) = 0;
     virtual void DeleteValue(const char* name) = 0;
     virtual void Flush() = 0;
-    // The names of every value in the key, so a table write touches only values that exist.
-    // False when the key cannot list them: the writer then tries every name it could own.
-    virtual bool ValueNames(std::vector<std::string>* names) {
-        (void)names;
+    // Every value of the key with its bytes, in one sweep, so a table write reads each value once
+    // and touches only values that exist. False when the key cannot list them: the writer then
+    // reads value by value and tries every name a table could own.
+    virtual bool ReadAllValues(std::vector<NamedValue>* values) {
+        (void)values;
         return false;
     }
 };

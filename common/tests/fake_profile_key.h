@@ -15,7 +15,7 @@ public:
     int opsLeft = -1; // -1: no crash
     int flushes = 0;
     int deletes = 0;
-    bool listsNames = true; // false: a key that cannot list its values
+    bool listsValues = true; // false: a key that cannot list its values
 
     bool ReadValue(const char* name, uint8_t* buffer, size_t capacity, size_t* length) override {
         auto it = values.find(name);
@@ -42,12 +42,12 @@ public:
         }
     }
     void Flush() override { ++flushes; }
-    bool ValueNames(std::vector<std::string>* names) override {
-        names->clear();
+    bool ReadAllValues(std::vector<NamedValue>* out) override {
+        out->clear();
         for (const auto& value : values) {
-            names->push_back(value.first);
+            out->push_back({value.first, value.second});
         }
-        return listsNames;
+        return listsValues;
     }
 
 private:

@@ -363,9 +363,9 @@ TEST(ProfileTable, ShorterTableLeavesOnlyItsOwnValues) {
 // A save deletes only leftovers the key holds and flushes once; a key that cannot list its
 // values gets every name the table could own deleted instead, to the same end.
 TEST(ProfileTable, ShorterTableDeletesOnlyLeftoversThatExist) {
-    for (bool listsNames : {true, false}) {
+    for (bool listsValues : {true, false}) {
         FakeProfileKey key;
-        key.listsNames = listsNames;
+        key.listsValues = listsValues;
         const std::vector<ProfileRecord> five = MakeTable(5, "old");
         const std::vector<ProfileRecord> three = MakeTable(3, "new");
         WriteProfileTable(key, ProfileFormat::Current, five.data(), 5);
@@ -380,9 +380,10 @@ TEST(ProfileTable, ShorterTableDeletesOnlyLeftoversThatExist) {
             names.push_back(value.first);
         }
         EXPECT_EQ((std::vector<std::string>{"Other", "Profile0", "Profile07", "Profile1", "Profile2"}), names)
-            << "lists names: " << listsNames;
-        EXPECT_EQ(listsNames ? 3 : kProfileValueNameLimit - 3, key.deletes) << "lists names: " << listsNames;
-        EXPECT_EQ(1, key.flushes) << "lists names: " << listsNames;
+            << "lists values: " << listsValues;
+        EXPECT_EQ(listsValues ? 3 : kProfileValueNameLimit - 3, key.deletes)
+            << "lists values: " << listsValues;
+        EXPECT_EQ(1, key.flushes) << "lists values: " << listsValues;
         std::vector<ProfileRecord> read;
         EXPECT_EQ(3, ReadAll(key, read));
     }

@@ -1,5 +1,9 @@
 #include "platform/win/registry_profile_key.h"
 
+#include "common/secure_wipe.h"
+
+#include <algorithm>
+
 bool RegistryProfileKey::ReadValue(const char* name, uint8_t* buffer, size_t capacity, size_t* length) {
     DWORD size = DWORD(capacity);
     const LONG rc = RegQueryValueExA(m_key, name, nullptr, nullptr, buffer, &size);
@@ -22,16 +26,28 @@ void RegistryProfileKey::Flush() {
     RegFlushKey(m_key);
 }
 
-bool RegistryProfileKey::ValueNames(std::vector<std::string>* names) {
-    names->clear();
-    std::vector<char> name(16384); // the longest value name the registry allows, and its zero
+bool RegistryProfileKey::ReadAllValues(std::vector<NamedValue>* values) {
+    values->clear();
+    DWORD count = 0, longestName = 0, longestData = 0;
+    if (RegQueryInfoKeyA(m_key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count, &longestName,
+                         &longestData, nullptr, nullptr) != ERROR_SUCCESS)
+        return false;
+    std::vector<char> name(size_t(longestName) + 1);
+    std::vector<uint8_t> data(std::max<DWORD>(longestData, 1));
     for (DWORD index = 0;; ++index) {
-        DWORD length = DWORD(name.size());
-        const LONG rc = RegEnumValueA(m_key, index, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
+        DWORD nameLength = DWORD(name.size());
+        DWORD dataLength = DWORD(data.size());
+        const LONG rc =
+            RegEnumValueA(m_key, index, name.data(), &nameLength, nullptr, nullptr, data.data(), &dataLength);
         if (rc == ERROR_NO_MORE_ITEMS)
-            return true;
-        if (rc != ERROR_SUCCESS)
+            break;
+        if (rc != ERROR_SUCCESS) {
+            // A value that grew or appeared meanwhile: the caller reads value by value instead.
+            values->clear();
             return false;
-        names->emplace_back(name.data(), length);
+        }
+        values->push_back({std::string(name.data(), nameLength), {data.begin(), data.begin() + dataLength}});
     }
+    WipeSecretBytes(data.data(), data.size());
+    return true;
 }

@@ -13,7 +13,7 @@ public:
     bool WriteValue(const char* name, const uint8_t* data, size_t length) override;
     void DeleteValue(const char* name) override;
     void Flush() override;
-    bool ValueNames(std::vector<std::string>* names) override;
+    bool ReadAllValues(std::vector<NamedValue>* values) override;
 
 private:
     HKEY m_key;

@@ -31,10 +31,10 @@ public:
     }
     void DeleteValue(const char* name) override { m_key.values.erase(name); }
     void Flush() override {}
-    bool ValueNames(std::vector<std::string>* names) override {
-        names->clear();
+    bool ReadAllValues(std::vector<NamedValue>* values) override {
+        values->clear();
         for (const auto& value : m_key.values)
-            names->push_back(value.first);
+            values->push_back({value.first, value.second});
         return true;
     }
 

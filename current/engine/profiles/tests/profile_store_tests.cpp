@@ -145,7 +145,7 @@ public:
         }
     }
     void Flush() override { m_inner.Flush(); }
-    bool ValueNames(std::vector<std::string>* names) override { return m_inner.ValueNames(names); }
+    bool ReadAllValues(std::vector<NamedValue>* values) override { return m_inner.ReadAllValues(values); }
 
     int OpsLeft() const { return m_opsLeft; }
 
