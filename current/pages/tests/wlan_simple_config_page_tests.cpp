@@ -169,7 +169,7 @@ TEST_F(SimpleConfigPageTest, HardwarePressDuringASessionIsDropped) {
         SvSim_ClearJournal();
         ASSERT_EQ(1, SvSim_Control("wps-button"));
         {
-            ModalScript script; // a dialog would stall, and fail the test
+            ModalScript script; // a dialog left open fails; one that ends shows in the calls
             wpsTab.CheckHardwarePushButton();
             EXPECT_FALSE(script.Aborted()) << "the WPS tab opened a push-button dialog";
         }
