@@ -11,6 +11,7 @@
 #include "current/pages/wlan_nsc_registrar_select.h"
 #include "current/pages/wlan_nsc_select_ap_page.h"
 #include "current/pages/wps_session_dialog.h"
+#include "current/pages/wps_window_support.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/mfc/win_app.h"
 #include "platform/win/message_box.h"
@@ -188,16 +189,18 @@ void CWLanNormalSCPage::OnPin() {
     if (!selectAp)
         selectAp = sv::win::ShowMessageBox(m_hWnd, WpsTextOf(kAskSpecificAp).c_str(),
                                            WpsTextOf(kTitle).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
-    m_open = OpenDialog::kOther;
-    if (selectAp) {
-        CWLanNSC_SelectAPPage select(this);
-        select.m_pinRole = true;
-        select.DoModal();
-    } else {
-        CWLanNSC_PINPage pin(false, this);
-        pin.DoModal();
+    {
+        // From the first dialog on a press is dropped: the PIN session takes the library.
+        WpsDialogOpenScope open;
+        if (selectAp) {
+            CWLanNSC_SelectAPPage select(this);
+            select.m_pinRole = true;
+            select.DoModal();
+        } else {
+            CWLanNSC_PINPage pin(false, this);
+            pin.DoModal();
+        }
     }
-    m_open = OpenDialog::kNone;
     if (g_adapterReady)
         EnableSessionButtons(true);
 }
@@ -216,7 +219,7 @@ void CWLanNormalSCPage::OnExternalRegistrar() {
     if (RadioOff())
         return;
     // While the registrar's dialogs run, a hardware press is acknowledged and dropped.
-    m_open = OpenDialog::kOther;
+    WpsDialogOpenScope open;
     CWLanNSC_RegistrarSelect dialog(
         [](CWnd* owner) {
             CWLanNSC_SelectAPPage select(owner);
@@ -225,7 +228,6 @@ void CWLanNormalSCPage::OnExternalRegistrar() {
         },
         this);
     dialog.DoModal();
-    m_open = OpenDialog::kNone;
 }
 
 void CWLanNormalSCPage::CheckHardwarePushButton() {
@@ -233,26 +235,26 @@ void CWLanNormalSCPage::CheckHardwarePushButton() {
     SvlLibWpsDriver driver;
     if (!driver.HardwareButtonPressed())
         return;
-    // A push-button dialog restarts its own session on a press; during a PIN or registrar
-    // dialog a second session would run on the same library session, so the press is dropped.
-    if (m_open == OpenDialog::kOther) {
+    // Whichever window runs a session holds the button. A push-button dialog or page restarts
+    // its own session on the press; during any other a second session would run on the
+    // library's one, so the press is dropped.
+    const uint8_t holder = g_hwPbcDialogOpen;
+    if (holder == kWpsButtonDropped) {
         driver.AcknowledgeHardwareButton();
         return;
     }
-    if (g_hwPbcDialogOpen || m_open == OpenDialog::kPushButton)
+    if (holder != kWpsButtonFree)
         return;
     g_wpsSessionActive = 1;
     driver.AcknowledgeHardwareButton();
-    g_hwPbcDialogOpen = 1;
     RunPushButtonDialog();
 }
 
 void CWLanNormalSCPage::RunPushButtonDialog() {
+    WpsDialogOpenScope open(kWpsButtonRestartsSession);
     CWLanNSC_PBCPage dialog(this);
     StartPageTimer(kOverlapWatchTimerId, kOverlapWatchPeriodMs);
-    m_open = OpenDialog::kPushButton;
     dialog.DoModal();
-    m_open = OpenDialog::kNone;
 }
 
 void CWLanNormalSCPage::StartPageTimer(UINT_PTR id, UINT periodMs) {

@@ -42,17 +42,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Which of the page's dialogs runs: a hardware press is the push-button dialog's own, and
-    // dropped during any other.
-    enum class OpenDialog { kNone, kPushButton, kOther };
-
     static bool RadioOff();
     void EnableSessionButtons(bool enable);
     bool TakeTypedPin();
     void RunPushButtonDialog();
     void StartPageTimer(UINT_PTR id, UINT periodMs);
 
-    OpenDialog m_open = OpenDialog::kNone;
     int m_cooldownTicks = 0;
     CFont m_titleFont;
     CFont m_boldFont;

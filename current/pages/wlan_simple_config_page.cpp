@@ -31,6 +31,7 @@ ON_BN_CLICKED(IDC_SC_GET_PIN, OnGetPin)
 ON_BN_CLICKED(IDC_SC_PBC, OnPbc)
 ON_BN_CLICKED(IDC_SC_REFRESH, OnRefresh)
 ON_WM_TIMER()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CWLanSimpleConfigPage::CWLanSimpleConfigPage()
@@ -96,6 +97,14 @@ void CWLanSimpleConfigPage::OnStop() {
 
 void CWLanSimpleConfigPage::OnTimer(UINT_PTR nIDEvent) {
     m_session.OnTimer(static_cast<unsigned>(nIDEvent));
+}
+
+// The tab's window goes (the program ends) while a session polls: the library's session stops
+// here and the hardware button is free again.
+void CWLanSimpleConfigPage::OnDestroy() {
+    if (m_session.Running())
+        m_session.StopSimple();
+    CPropertyViewPage::OnDestroy();
 }
 
 // ---- The session's effects ----

@@ -29,6 +29,7 @@ public:
     afx_msg void OnPbc();
     afx_msg void OnRefresh();
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnDestroy();
     // The entry of the network the adapter is linked to among the first `count`, or -1.
     int FindLinkedEntry(int count) const;
 

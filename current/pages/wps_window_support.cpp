@@ -34,10 +34,6 @@ void SetWpsControlFont(HWND dialog, int id, CFont& font, int height, bool italic
         ::SendDlgItemMessageA(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(wanted), TRUE);
 }
 
-WpsDialogOpenScope::WpsDialogOpenScope() {
-    g_hwPbcDialogOpen = 1;
-}
-
-WpsDialogOpenScope::~WpsDialogOpenScope() {
-    g_hwPbcDialogOpen = 0;
+WpsDialogOpenScope::WpsDialogOpenScope(uint8_t how) : m_hold(g_hwPbcDialogOpen) {
+    m_hold.Take(how);
 }

@@ -19,12 +19,16 @@ void ShowWpsBox(HWND owner, WpsBox box);
 // `font` is made on the first call.
 void SetWpsControlFont(HWND dialog, int id, CFont& font, int height, bool italic);
 
-// While alive, a WPS dialog without a session of its own (the registrar's select and security
-// dialogs) counts as open, so that the WPS page leaves the hardware button alone meanwhile.
+// While alive, a WPS dialog holds the hardware button as `how` says (kWpsButton...): the WPS
+// page's dialogs from before they open, and those without a session of their own (the
+// registrar's select and security dialogs), so that a press opens no push-button dialog
+// meanwhile.
 class WpsDialogOpenScope {
 public:
-    WpsDialogOpenScope();
-    ~WpsDialogOpenScope();
+    explicit WpsDialogOpenScope(uint8_t how = kWpsButtonDropped);
     WpsDialogOpenScope(const WpsDialogOpenScope&) = delete;
     WpsDialogOpenScope& operator=(const WpsDialogOpenScope&) = delete;
+
+private:
+    WpsButtonHold m_hold;
 };

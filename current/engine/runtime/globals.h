@@ -212,7 +212,10 @@ extern Flag g_ccxTxPowerShown;            // the transmit power is shown in dBm
 extern std::string g_softApGuidText;
 // The SoftAP's SSID as the tray update last read it (window thread).
 extern std::string g_softApSsid;
-// A WPS dialog is open: the WPS page leaves hardware button presses to it.
+// Who holds the adapter's WPS button: 0 nobody, 1 a push-button dialog or page (a press restarts
+// its session), 2 any other window running a WPS session or dialog (a press is dropped). Every
+// WPS window holds it while its session runs (WpsButtonHold); the WPS page opens a push-button
+// dialog on a press only while it is 0.
 extern Flag g_hwPbcDialogOpen;
 // A push-button session ended on an overlap; the WPS page takes it.
 extern Flag g_wpsOverlapSeen;

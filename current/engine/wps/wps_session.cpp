@@ -13,23 +13,40 @@ template <typename T> void Wipe(T& secret) {
 
 } // namespace
 
+void WpsButtonHold::Take(uint8_t how) {
+    if (m_held)
+        return;
+    m_before = m_holder.load();
+    m_holder = how;
+    m_held = true;
+}
+
+void WpsButtonHold::Release() {
+    if (!m_held)
+        return;
+    m_holder = m_before;
+    m_held = false;
+}
+
+// The push-button windows take a press as a restart of their own session; the others have no
+// use for it.
 WpsLoopRules WpsLoopRulesOf(WpsWindowKind kind) {
     switch (kind) {
     case WpsWindowKind::kPushButton:
-        return {kWpsTimerStart, true, true, true, false, true};
+        return {kWpsTimerStart, true, true, true, false, kWpsButtonRestartsSession};
     case WpsWindowKind::kPin:
-        return {kWpsTimerStart, false, true, true, false, true};
+        return {kWpsTimerStart, false, true, true, false, kWpsButtonDropped};
     case WpsWindowKind::kRegistrarConfigureAp:
     case WpsWindowKind::kRegistrarAddDevice:
-        return {kWpsTimerStart, false, true, false, false, true};
+        return {kWpsTimerStart, false, true, false, false, kWpsButtonDropped};
     case WpsWindowKind::kSimpleConfig:
-        return {0, false, false, false, false, false};
+        return {0, false, false, false, false, kWpsButtonDropped};
     case WpsWindowKind::kSkinnedPushButton:
-        return {kWpsTimerSkinPbcStart, true, false, false, true, false};
+        return {kWpsTimerSkinPbcStart, true, false, false, true, kWpsButtonRestartsSession};
     case WpsWindowKind::kSkinnedPin:
-        return {kWpsTimerStart, false, false, false, true, false};
+        return {kWpsTimerStart, false, false, false, true, kWpsButtonDropped};
     }
-    return {0, false, false, false, false, false};
+    return {0, false, false, false, false, kWpsButtonDropped};
 }
 
 std::optional<WpsWindowKind> WpsSkinnedKindOf(int method) {
@@ -53,7 +70,7 @@ int WpsPinMethodOf(bool apChosen, bool pinFromAp) {
 WpsSession::WpsSession(WpsWindowKind kind, WpsDriver& driver, WpsWindow& window, const WpsSessionFlags& flags,
                        WpsSessionSetup setup)
     : m_kind(kind), m_rules(WpsLoopRulesOf(kind)), m_driver(driver), m_window(window), m_flags(flags),
-      m_setup(std::move(setup)) {}
+      m_setup(std::move(setup)), m_buttonHold(m_flags.buttonHolder) {}
 
 WpsSession::~WpsSession() {
     WipeSecretBytes(m_setup.pin.data(), m_setup.pin.size());
@@ -62,8 +79,7 @@ WpsSession::~WpsSession() {
 void WpsSession::Open() {
     if (m_rules.startTimer == 0)
         return;
-    if (m_rules.marksDialogOpen)
-        m_flags.dialogOpen = 1;
+    m_buttonHold.Take(m_rules.buttonHold);
     m_window.StartTimer(m_rules.startTimer, kWpsTimerStartMs);
 }
 
@@ -226,6 +242,7 @@ bool WpsSession::StartSimple(WpsSimpleStart how) {
         return false;
     m_phase = Phase::kRunning;
     m_credentialReceived = false;
+    m_buttonHold.Take(m_rules.buttonHold);
     m_window.StartTimer(kWpsTimerPoll, kWpsTimerPollMs);
     return true;
 }
@@ -237,6 +254,7 @@ void WpsSession::StopSimple() {
     m_flags.sessionActive = 0;
     m_window.StopTimer(kWpsTimerPoll);
     m_phase = Phase::kWaiting;
+    m_buttonHold.Release();
 }
 
 // ---- Polls ----
@@ -320,6 +338,7 @@ void WpsSession::OnSimplePollTick() {
         m_window.StoreCredential(poll.credential);
         m_window.StopTimer(kWpsTimerPoll);
         m_phase = Phase::kWaiting;
+        m_buttonHold.Release();
     } else {
         m_window.ShowPollCount(++m_pollCount);
     }
@@ -452,8 +471,7 @@ void WpsSession::EndSession(bool stopLibrary) {
     m_timeoutTicks = 0;
     m_progress = 0;
     m_flags.sessionActive = 0;
-    if (m_rules.marksDialogOpen)
-        m_flags.dialogOpen = 0;
+    m_buttonHold.Release();
 }
 
 void WpsSession::OnCancel() {

@@ -93,11 +93,38 @@ public:
     virtual void ShowReceivedSsid(const char* ssid) {}
 };
 
+// Who holds the adapter's WPS button, the one value every WPS window shares (g_hwPbcDialogOpen).
+// While a window holds it, a press opens no push-button dialog: the library runs one session.
+constexpr uint8_t kWpsButtonFree = 0;            // no WPS window: a press opens the push-button dialog
+constexpr uint8_t kWpsButtonRestartsSession = 1; // a push-button window: a press restarts its session
+constexpr uint8_t kWpsButtonDropped = 2;         // any other WPS window: a press is taken and dropped
+
+// One window's hold on that value. Windows open one from another (a dialog from a page), so
+// holds nest: each puts back the value it found. Window thread only; the value is atomic for
+// the readers elsewhere.
+class WpsButtonHold {
+public:
+    explicit WpsButtonHold(std::atomic<uint8_t>& holder) : m_holder(holder) {}
+    ~WpsButtonHold() { Release(); }
+    WpsButtonHold(const WpsButtonHold&) = delete;
+    WpsButtonHold& operator=(const WpsButtonHold&) = delete;
+
+    // Does nothing while held.
+    void Take(uint8_t how);
+    // Does nothing unless held.
+    void Release();
+
+private:
+    std::atomic<uint8_t>& m_holder;
+    uint8_t m_before = kWpsButtonFree;
+    bool m_held = false;
+};
+
 // The process-wide values a session shares with the rest of the program.
 struct WpsSessionFlags {
     std::atomic<uint8_t>& sessionActive;    // the link engine does not relink while set
     std::atomic<uint8_t>& refreshPaused;    // set around the method selection
-    std::atomic<uint8_t>& dialogOpen;       // a WPS dialog is open: hardware presses wait
+    std::atomic<uint8_t>& buttonHolder;     // who holds the hardware button (kWpsButton...)
     std::atomic<uint8_t>& overlapSeen;      // set on an overlap, for the WPS page
     std::atomic<uint8_t>& adapterUnplugged; // every session ends on it
 };
@@ -121,7 +148,7 @@ struct WpsLoopRules {
     bool endsWindow;            // the window ends on success, overlap, time-out, adapter gone, cancel
     bool relinksOnFailure;      // cancel, overlap and PIN time-out link the default profile again
     bool stopsLibraryOnSuccess; // SV_WS2_stop after the credential arrived
-    bool marksDialogOpen;       // counts as an open WPS dialog for the hardware button
+    uint8_t buttonHold;         // how the window holds the hardware button while its session runs
 };
 WpsLoopRules WpsLoopRulesOf(WpsWindowKind kind);
 
@@ -157,7 +184,8 @@ public:
     WpsSession(const WpsSession&) = delete;
     WpsSession& operator=(const WpsSession&) = delete;
 
-    // The dialog opened: the start timer runs (not for Simple Config).
+    // The dialog opened: the start timer runs and the window holds the hardware button (not
+    // for Simple Config, which holds it from a start to the session's end).
     void Open();
     // One call per timer tick; ids of other timers are ignored (false).
     bool OnTimer(unsigned id);
@@ -216,7 +244,8 @@ private:
     void Succeed(const WpsCredential& credential);
     void EndOnOverlap();
     void EndOnAdapterGone();
-    // Marks the end, stops every timer of the window, clears the counters and the flags.
+    // Marks the end, stops every timer of the window, clears the counters and the flags and
+    // lets the hardware button go.
     void EndSession(bool stopLibrary);
     void StopTimers(std::initializer_list<unsigned> ids);
     void SelectMethod(int method, bool pauseRefresh);
@@ -235,4 +264,6 @@ private:
     int m_timeoutTicks = 0;
     int m_progress = 0;
     int m_pollCount = 0; // Simple Config's polls, never reset
+    // Holds m_flags' button holder; a session that goes with its window lets the button go.
+    WpsButtonHold m_buttonHold;
 };

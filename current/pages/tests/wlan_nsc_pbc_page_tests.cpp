@@ -160,7 +160,7 @@ TEST_F(PushButtonDialogTest, PinSessionsCompleteWithThePinTheAccessPointHolds) {
                       pinLine = ItemText(d.m_hWnd, IDC_NSC_PIN_LINE);
                       caption = ItemText(d.m_hWnd, IDC_NSC_PIN_CAPTION);
                       helpShown = IsWindowVisible(GetDlgItem(d.m_hWnd, IDC_NSC_PIN_HELP)) != FALSE;
-                      EXPECT_EQ(1, g_hwPbcDialogOpen.load());
+                      EXPECT_EQ(kWpsButtonDropped, g_hwPbcDialogOpen.load()) << "a press is dropped";
                       d.OnTimer(kWpsTimerStart);
                       started = WpsCalls();
                       d.OnTimer(kWpsTimerPoll);

@@ -319,8 +319,8 @@ TEST_F(RegistrarTest, SelectDialogPinRowAndEnter) {
     EXPECT_EQ(IDCANCEL, RunWithSteps(dialog, {{kSelectTitle,
                                                [&](HWND d) {
                                                    EXPECT_FALSE(Shown(d, IDC_REG_SEL_PIN));
-                                                   EXPECT_EQ(1, g_hwPbcDialogOpen.load())
-                                                       << "a WPS dialog is open";
+                                                   EXPECT_EQ(kWpsButtonDropped, g_hwPbcDialogOpen.load())
+                                                       << "a WPS dialog is open: a press is dropped";
                                                    Click(d, IDC_REG_SEL_CONFIG_AP);
                                                    EXPECT_TRUE(Shown(d, IDC_REG_SEL_CONFIG_AP))
                                                        << "no access point chosen";

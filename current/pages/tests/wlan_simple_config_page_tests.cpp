@@ -3,6 +3,8 @@
 // and links its credential, failed starts and Stop. Tests call the buttons' handlers and the
 // poll timer's handler themselves (the page's own timers are off).
 #include "current/pages/tests/wps_world_fixture.h"
+#include "current/pages/wlan_normal_sc_page.h"
+#include "current/pages/wlan_nsc_pbc_page.h"
 #include "current/pages/wlan_simple_config_page.h"
 #include "platform/win/message_box.h"
 #include "sim/svllib/sim_journal_text.h"
@@ -130,6 +132,70 @@ TEST_F(SimpleConfigPageTest, FailedStartsSaySo) {
         m_page->OnTimer(kWpsTimerPoll);
         EXPECT_EQ(0, sv::sim::CountOf(sv::sim::JournalText(), "SV_WSC_Connect("))
             << c.shown << ": nothing polls";
+    }
+}
+
+// The adapter's WPS button pressed while the tab's session runs: the WPS tab, which watches the
+// button, takes the press and drops it; it opens no push-button dialog and starts nothing in the
+// library. After the session's end (Stop, the credential) a press opens the dialog again.
+TEST_F(SimpleConfigPageTest, HardwarePressDuringASessionIsDropped) {
+    struct Case {
+        const char* name;
+        void (CWLanSimpleConfigPage::*start)();
+        bool credential; // the session ends with the credential, else with Stop
+    };
+    const Case kCases[] = {
+        {"PBC, stopped", &CWLanSimpleConfigPage::OnPbc, false},
+        {"Get PIN, stopped", &CWLanSimpleConfigPage::OnGetPin, false},
+        {"Start, credential", &CWLanSimpleConfigPage::OnStart, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        CWLanNormalSCPage& wpsTab = m_view->m_wpsPage;
+        ASSERT_TRUE(m_view->AddPage(&wpsTab, "Wi-Fi Protected Setup"));
+        ASSERT_TRUE(m_view->SetActivePage(3));
+        wpsTab.m_runTimers = false;
+        ASSERT_TRUE(m_view->SetActivePage(2));
+        sv::win::MessageBoxInterceptor boxes(IDOK);
+        if (c.credential) {
+            // The access point's registrar holds this device's PIN, new since the WPS tab showed.
+            ASSERT_EQ(1, SvSim_Control(("wps-pin HomeNet-AES " + std::string(g_wpsPinText)).c_str()));
+            ASSERT_EQ(1, SvSim_Control("wps HomeNet-AES pin"));
+        }
+        (m_page->*c.start)();
+        m_page->OnTimer(kWpsTimerPoll);
+        SvSim_ClearJournal();
+        ASSERT_EQ(1, SvSim_Control("wps-button"));
+        {
+            ModalScript script; // a dialog left open fails; one that ends shows in the calls
+            wpsTab.CheckHardwarePushButton();
+            EXPECT_FALSE(script.Aborted()) << "the WPS tab opened a push-button dialog";
+        }
+        EXPECT_EQ(Calls{}, SessionCalls()) << "the library's session is left alone";
+        EXPECT_EQ(0, SV_Get_HW_PBCStatus()) << "the press is taken";
+        if (c.credential) {
+            for (int i = 0; i < kPollLimit && Label(IDC_SC_RESULT_TEXT) != "HomeNet-AES"; ++i)
+                m_page->OnTimer(kWpsTimerPoll);
+            EXPECT_EQ("HomeNet-AES", Label(IDC_SC_RESULT_TEXT));
+            WaitForSave();
+        } else {
+            m_page->OnStop();
+        }
+        bool dialogOpened = false;
+        ASSERT_EQ(1, SvSim_Control("wps-button"));
+        {
+            ModalScript script;
+            script.On<CWLanNSC_PBCPage>("push-button dialog", [&](CWLanNSC_PBCPage& pbc) {
+                dialogOpened = true;
+                pbc.m_runTimers = false;
+                pbc.OnCancel();
+            });
+            wpsTab.CheckHardwarePushButton();
+        }
+        EXPECT_TRUE(dialogOpened) << "the session is over: the button is free";
+        EXPECT_EQ(0, g_hwPbcDialogOpen.load());
     }
 }
 

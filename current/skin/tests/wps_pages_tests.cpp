@@ -6,6 +6,7 @@
 #include "current/engine/runtime/pumping_wait.h"
 #include "current/pages/tests/stored_profiles.h"
 #include "current/pages/tests/wps_world_fixture.h"
+#include "current/pages/wlan_nsc_pbc_page.h"
 #include "current/skin/brennic_page_wps_link_status_dlg.h"
 #include "current/skin/brennic_page_wps_list_view_dlg.h"
 #include "current/skin/quick_list_cell_info.h"
@@ -261,6 +262,93 @@ TEST_F(WpsPagesTest, UnplugAndThePagesEndStopTheSession) {
     m_status->DestroyWindow();
     EXPECT_EQ(0, g_wpsSessionActive.load());
     EXPECT_EQ(1, sv::sim::CountOf(sv::sim::JournalText(), "SV_WS2_stop("));
+}
+
+// The adapter's WPS button pressed while the progress page runs a session: the station view's WPS
+// tab (which watches the button on every refresh) opens no push-button dialog and starts nothing
+// in the library. The push-button page takes the press at its own button tick and starts its
+// session again, as a push-button dialog does; a PIN session has no use for the press, so the
+// tab drops it. The network is stored under the page's own name, and once the session is over a
+// press opens the push-button dialog again.
+TEST_F(WpsPagesTest, HardwarePressDuringThePagesSessionStartsNoSecondSession) {
+    struct Case {
+        const char* name;
+        int method;
+        unsigned startTimer;
+        bool pressLeftToThePage;
+    };
+    const Case kCases[] = {
+        {"push button", 0, kWpsTimerSkinPbcStart, true},
+        {"device PIN", 2, kWpsTimerStart, false},
+    };
+    CWLanNormalSCPage& wpsTab = m_view->m_wpsPage;
+    ASSERT_TRUE(m_view->AddPage(&wpsTab, "Wi-Fi Protected Setup"));
+    ASSERT_TRUE(m_view->SetActivePage(&wpsTab));
+    wpsTab.m_runTimers = false;
+    int storedBefore = 0;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        sv::win::MessageBoxInterceptor boxes;
+        char pin[9] = {};
+        if (c.method == 0) {
+            ASSERT_EQ(1, SvSim_Control("wps HomeNet-AES pbc"));
+            m_status->m_method = 0;
+            m_host.ShowPage(m_status);
+        } else {
+            ASSERT_EQ(1, SV_GEN_PIN(pin));
+            ASSERT_EQ(1, SvSim_Control(("wps-pin HomeNet-AES " + std::string(pin)).c_str()));
+            ASSERT_EQ(1, SvSim_Control("wps HomeNet-AES pin"));
+            ShowPin(c.method, false, false, pin);
+        }
+        m_status->OnTimer(c.startTimer);
+        ASSERT_EQ(1, g_wpsSessionActive.load());
+
+        SvSim_ClearJournal();
+        ASSERT_EQ(1, SvSim_Control("wps-button"));
+        {
+            ModalScript script; // a dialog left open fails; one that ends shows in the calls
+            wpsTab.CheckHardwarePushButton();
+            EXPECT_FALSE(script.Aborted()) << "the tab opened a push-button dialog";
+        }
+        EXPECT_EQ(Calls{}, WpsCalls()) << "the library's session is left alone";
+        EXPECT_EQ(c.pressLeftToThePage, SV_Get_HW_PBCStatus() != 0);
+        EXPECT_EQ(1, g_wpsSessionActive.load());
+
+        if (c.pressLeftToThePage) {
+            SvSim_ClearJournal();
+            m_status->OnTimer(kWpsTimerButton);
+            EXPECT_EQ((Calls{"SV_Debug_Methodflag(2)", "SV_GetPIN_WS2"}), WpsCalls())
+                << "the page's own restart";
+            EXPECT_EQ(0, SV_Get_HW_PBCStatus()) << "taken by the page";
+        }
+        PollUntilEnded();
+        ASSERT_TRUE(m_status->Session()->Ended());
+        EXPECT_EQ(0u, boxes.Count()) << (boxes.Count() ? boxes.Boxes()[0].text : "");
+        EXPECT_EQ(0, g_wpsSessionActive.load());
+        WaitForSave();
+        ProfileRecord stored{};
+        const std::string name = "WpsProfile_0" + std::to_string(storedBefore);
+        EXPECT_TRUE(StoredRecord(name.c_str(), stored)) << StoredNames();
+        EXPECT_TRUE(stored.Flags.IsDefault()) << StoredNames();
+        EXPECT_FALSE(StoredRecord("HomeNet-AES", stored))
+            << "no profile in a dialog's name: " << StoredNames();
+        ++storedBefore;
+        m_status->OnExit();
+    }
+
+    bool dialogOpened = false;
+    ASSERT_EQ(1, SvSim_Control("wps-button"));
+    {
+        ModalScript script;
+        script.On<CWLanNSC_PBCPage>("push-button dialog", [&](CWLanNSC_PBCPage& pbc) {
+            dialogOpened = true;
+            pbc.m_runTimers = false;
+            pbc.OnCancel();
+        });
+        wpsTab.CheckHardwarePushButton();
+    }
+    EXPECT_TRUE(dialogOpened) << "the button is free again";
+    EXPECT_EQ(0, g_hwPbcDialogOpen.load());
 }
 
 TEST_F(WpsPagesTest, ListShowsWpsNetworksAndNextFillsTheProgressPage) {

@@ -125,8 +125,8 @@ struct RecordingWindow : WpsWindow {
 };
 
 struct Flags {
-    std::atomic<uint8_t> active{0}, paused{0}, dialogOpen{0}, overlap{0}, unplugged{0};
-    WpsSessionFlags Refs() { return {active, paused, dialogOpen, overlap, unplugged}; }
+    std::atomic<uint8_t> active{0}, paused{0}, buttonHolder{0}, overlap{0}, unplugged{0};
+    WpsSessionFlags Refs() { return {active, paused, buttonHolder, overlap, unplugged}; }
 };
 
 struct SessionTest : ::testing::Test {
@@ -153,7 +153,7 @@ using Calls = std::vector<std::string>;
 TEST_F(SessionTest, PushButtonSucceedsOnTheFourthPoll) {
     WpsSession session = Make(WpsWindowKind::kPushButton);
     session.Open();
-    EXPECT_EQ(1, flags.dialogOpen);
+    EXPECT_EQ(kWpsButtonRestartsSession, flags.buttonHolder);
     EXPECT_EQ(std::set<unsigned>{kWpsTimerStart}, window.timers);
     ASSERT_TRUE(session.OnTimer(kWpsTimerStart));
     EXPECT_EQ((Calls{"SetMethod(2)", "StartWithDevicePin"}), driver.calls);
@@ -174,7 +174,7 @@ TEST_F(SessionTest, PushButtonSucceedsOnTheFourthPoll) {
     EXPECT_EQ(100, window.bar);
     EXPECT_TRUE(window.timers.empty());
     EXPECT_EQ(0, flags.active);
-    EXPECT_EQ(0, flags.dialogOpen);
+    EXPECT_EQ(kWpsButtonFree, flags.buttonHolder);
     EXPECT_EQ(0, flags.paused);
     EXPECT_TRUE(session.Ended());
     Clear();
@@ -209,7 +209,7 @@ TEST_F(SessionTest, WalkTimeoutKeepsTheDialogAndPbcStartsAgain) {
     EXPECT_EQ(0, window.bar);
     EXPECT_EQ(std::set<unsigned>{kWpsTimerButton}, window.timers) << "the button timer keeps running";
     EXPECT_EQ(0, flags.active);
-    EXPECT_EQ(1, flags.dialogOpen);
+    EXPECT_EQ(kWpsButtonRestartsSession, flags.buttonHolder) << "a press still restarts it";
     Clear();
     session.OnTimer(kWpsTimerPoll);
     EXPECT_TRUE(driver.calls.empty()) << "a stray poll after the time-out";
@@ -267,7 +267,7 @@ TEST_F(SessionTest, RemovedAdapterEndsSilentlyAtTheNextButtonTick) {
     EXPECT_EQ(0, window.bar);
     EXPECT_TRUE(window.timers.empty());
     EXPECT_EQ(0, flags.active);
-    EXPECT_EQ(0, flags.dialogOpen);
+    EXPECT_EQ(kWpsButtonFree, flags.buttonHolder);
 }
 
 TEST_F(SessionTest, OverlapStopsRelinksAndEnds) {
@@ -293,7 +293,7 @@ TEST_F(SessionTest, OverlapStopsRelinksAndEnds) {
         EXPECT_TRUE(localWindow.stored.empty()) << c.name;
         EXPECT_EQ(1, localFlags.overlap) << c.name;
         EXPECT_EQ(0, localFlags.active) << c.name;
-        EXPECT_EQ(0, localFlags.dialogOpen) << c.name;
+        EXPECT_EQ(kWpsButtonFree, localFlags.buttonHolder) << c.name;
         EXPECT_EQ(0, localWindow.bar) << c.name;
         EXPECT_TRUE(localWindow.timers.empty()) << c.name;
     }
@@ -321,7 +321,7 @@ TEST_F(SessionTest, CancelStopsAndRelinks) {
     EXPECT_EQ((Calls{"relink", "end"}), window.effects);
     EXPECT_TRUE(window.timers.empty());
     EXPECT_EQ(0, flags.active);
-    EXPECT_EQ(0, flags.dialogOpen);
+    EXPECT_EQ(kWpsButtonFree, flags.buttonHolder);
 }
 
 TEST_F(SessionTest, AbortStopsWithoutRelink) {
@@ -543,16 +543,18 @@ TEST(WpsLoopDecisionsTest, RulesOfEachWindow) {
     struct Case {
         WpsWindowKind kind;
         unsigned startTimer;
-        bool pushButtonLoop, endsWindow, relinks, stopsOnSuccess, marksDialogOpen;
+        bool pushButtonLoop, endsWindow, relinks, stopsOnSuccess;
+        uint8_t buttonHold;
     };
     static const Case kCases[] = {
-        {WpsWindowKind::kPushButton, kWpsTimerStart, true, true, true, false, true},
-        {WpsWindowKind::kPin, kWpsTimerStart, false, true, true, false, true},
-        {WpsWindowKind::kRegistrarConfigureAp, kWpsTimerStart, false, true, false, false, true},
-        {WpsWindowKind::kRegistrarAddDevice, kWpsTimerStart, false, true, false, false, true},
-        {WpsWindowKind::kSimpleConfig, 0, false, false, false, false, false},
-        {WpsWindowKind::kSkinnedPushButton, kWpsTimerSkinPbcStart, true, false, false, true, false},
-        {WpsWindowKind::kSkinnedPin, kWpsTimerStart, false, false, false, true, false},
+        {WpsWindowKind::kPushButton, kWpsTimerStart, true, true, true, false, kWpsButtonRestartsSession},
+        {WpsWindowKind::kPin, kWpsTimerStart, false, true, true, false, kWpsButtonDropped},
+        {WpsWindowKind::kRegistrarConfigureAp, kWpsTimerStart, false, true, false, false, kWpsButtonDropped},
+        {WpsWindowKind::kRegistrarAddDevice, kWpsTimerStart, false, true, false, false, kWpsButtonDropped},
+        {WpsWindowKind::kSimpleConfig, 0, false, false, false, false, kWpsButtonDropped},
+        {WpsWindowKind::kSkinnedPushButton, kWpsTimerSkinPbcStart, true, false, false, true,
+         kWpsButtonRestartsSession},
+        {WpsWindowKind::kSkinnedPin, kWpsTimerStart, false, false, false, true, kWpsButtonDropped},
     };
     for (const Case& c : kCases) {
         const WpsLoopRules rules = WpsLoopRulesOf(c.kind);
@@ -562,7 +564,7 @@ TEST(WpsLoopDecisionsTest, RulesOfEachWindow) {
         EXPECT_EQ(c.endsWindow, rules.endsWindow) << kind;
         EXPECT_EQ(c.relinks, rules.relinksOnFailure) << kind;
         EXPECT_EQ(c.stopsOnSuccess, rules.stopsLibraryOnSuccess) << kind;
-        EXPECT_EQ(c.marksDialogOpen, rules.marksDialogOpen) << kind;
+        EXPECT_EQ(c.buttonHold, rules.buttonHold) << kind;
     }
 }
 
@@ -599,7 +601,7 @@ TEST_F(SessionTest, SkinnedPushButtonStaysAndStopsTheLibraryOnSuccess) {
     WpsSession session = Make(WpsWindowKind::kSkinnedPushButton);
     session.Open();
     EXPECT_EQ(std::set<unsigned>{kWpsTimerSkinPbcStart}, window.timers);
-    EXPECT_EQ(0, flags.dialogOpen) << "the page is no dialog";
+    EXPECT_EQ(kWpsButtonRestartsSession, flags.buttonHolder) << "a press restarts the page's session";
     EXPECT_FALSE(session.OnTimer(kWpsTimerStart)) << "the push-button page starts on its own timer";
     ASSERT_TRUE(session.OnTimer(kWpsTimerSkinPbcStart));
     EXPECT_EQ((Calls{"SetMethod(2)", "StartWithDevicePin"}), driver.calls);
@@ -669,11 +671,11 @@ TEST_F(SessionTest, SkinnedFailuresNeitherEndNorRelink) {
         EXPECT_EQ(c.effects, window.effects) << c.name;
         EXPECT_EQ(1u, driver.Count("Stop")) << c.name;
         EXPECT_EQ(0, flags.active) << c.name;
-        EXPECT_EQ(0, flags.dialogOpen) << c.name;
-        const std::set<unsigned> left = c.effects == Calls{"box walk timeout"}
-                                            ? std::set<unsigned>{kWpsTimerButton}
-                                            : std::set<unsigned>{};
+        const bool walk = c.effects == Calls{"box walk timeout"};
+        const std::set<unsigned> left = walk ? std::set<unsigned>{kWpsTimerButton} : std::set<unsigned>{};
         EXPECT_EQ(left, window.timers) << c.name << ": the walk time-out keeps the button timer";
+        EXPECT_EQ(walk ? kWpsButtonRestartsSession : kWpsButtonFree, flags.buttonHolder)
+            << c.name << ": the page that still takes the button still holds it";
     }
 }
 
@@ -694,6 +696,109 @@ TEST_F(SessionTest, SkinnedPinStartsWithThePagesAccessPoint) {
     EXPECT_EQ((Calls{"Stop"}), driver.calls);
     EXPECT_TRUE(window.effects.empty()) << "no relink, the page stays";
     EXPECT_TRUE(window.timers.empty());
+}
+
+// Every window that runs a session holds the hardware button from its start to its end, the
+// window's going included, and then puts back what it found: a window opened from another (a
+// PIN dialog from the WPS page's select dialog) leaves the outer one holding it.
+TEST_F(SessionTest, EveryWindowHoldsTheButtonWhileItsSessionRuns) {
+    struct Case {
+        const char* name;
+        WpsWindowKind kind;
+        std::function<void(WpsSession&)> end; // null: the session goes with its window
+        uint8_t held;
+    };
+    const Case kCases[] = {
+        {"push-button dialog, cancel", WpsWindowKind::kPushButton, [](WpsSession& s) { s.OnCancel(); },
+         kWpsButtonRestartsSession},
+        {"push-button dialog, closed", WpsWindowKind::kPushButton, nullptr, kWpsButtonRestartsSession},
+        {"PIN dialog, time-out", WpsWindowKind::kPin,
+         [](WpsSession& s) {
+             for (int i = 0; i < kWpsPinTimeoutTicks; ++i)
+                 s.OnTimer(kWpsTimerPinTimeout);
+         },
+         kWpsButtonDropped},
+        {"registrar, error", WpsWindowKind::kRegistrarConfigureAp,
+         [&](WpsSession& s) {
+             driver.polls = {{0, kWpsStateRegistrarError, nullptr}};
+             s.OnTimer(kWpsTimerRegPoll);
+         },
+         kWpsButtonDropped},
+        {"simple config, stop", WpsWindowKind::kSimpleConfig, [](WpsSession& s) { s.StopSimple(); },
+         kWpsButtonDropped},
+        {"simple config, credential", WpsWindowKind::kSimpleConfig,
+         [&](WpsSession& s) {
+             driver.polls = {{1, 0, "HomeNet-AES"}};
+             s.OnTimer(kWpsTimerPoll);
+         },
+         kWpsButtonDropped},
+        {"simple config, closed", WpsWindowKind::kSimpleConfig, nullptr, kWpsButtonDropped},
+        {"skinned push button, credential", WpsWindowKind::kSkinnedPushButton,
+         [&](WpsSession& s) {
+             driver.polls = {{1, 0, "HomeNet-AES"}};
+             s.OnTimer(kWpsTimerPoll);
+         },
+         kWpsButtonRestartsSession},
+        {"skinned push button, overlap", WpsWindowKind::kSkinnedPushButton,
+         [&](WpsSession& s) {
+             driver.overlap = 1;
+             s.OnTimer(kWpsTimerPoll);
+         },
+         kWpsButtonRestartsSession},
+        {"skinned push button, page gone", WpsWindowKind::kSkinnedPushButton,
+         [](WpsSession& s) { s.Abort(); }, kWpsButtonRestartsSession},
+        {"skinned PIN, unplugged", WpsWindowKind::kSkinnedPin,
+         [&](WpsSession& s) {
+             flags.unplugged = 1;
+             s.OnTimer(kWpsTimerPinTimeout);
+         },
+         kWpsButtonDropped},
+        {"skinned PIN, closed", WpsWindowKind::kSkinnedPin, nullptr, kWpsButtonDropped},
+    };
+    for (const uint8_t outer : {kWpsButtonFree, kWpsButtonDropped}) {
+        for (const Case& c : kCases) {
+            driver.overlap = 0;
+            driver.polls.clear();
+            flags.unplugged = 0;
+            flags.buttonHolder = outer;
+            {
+                WpsSession session = Make(c.kind, WpsSessionSetup{false, "", {}, false, "12345670"});
+                if (c.kind == WpsWindowKind::kSimpleConfig) {
+                    session.Open();
+                    EXPECT_EQ(outer, flags.buttonHolder) << c.name << ": only a start holds it";
+                    ASSERT_TRUE(session.StartSimple(WpsSimpleStart::kPushButton)) << c.name;
+                } else {
+                    session.Open();
+                    EXPECT_EQ(c.held, flags.buttonHolder) << c.name << ": from the opening on";
+                    session.OnTimer(WpsLoopRulesOf(c.kind).startTimer);
+                }
+                EXPECT_EQ(c.held, flags.buttonHolder) << c.name << ", outer " << int(outer);
+                if (c.end) {
+                    c.end(session);
+                    EXPECT_EQ(outer, flags.buttonHolder) << c.name << ", outer " << int(outer);
+                }
+            }
+            EXPECT_EQ(outer, flags.buttonHolder) << c.name << " gone, outer " << int(outer);
+        }
+    }
+}
+
+TEST(WpsButtonHoldTest, HoldsNestAndLetGoOnce) {
+    std::atomic<uint8_t> holder{kWpsButtonFree};
+    WpsButtonHold page(holder);
+    page.Take(kWpsButtonRestartsSession);
+    {
+        WpsButtonHold dialog(holder);
+        dialog.Take(kWpsButtonRestartsSession);
+        dialog.Take(kWpsButtonDropped);
+        EXPECT_EQ(kWpsButtonRestartsSession, holder.load()) << "a second take changes nothing";
+        dialog.Release();
+        dialog.Release();
+        EXPECT_EQ(kWpsButtonRestartsSession, holder.load());
+    }
+    EXPECT_EQ(kWpsButtonRestartsSession, holder.load());
+    page.Release();
+    EXPECT_EQ(kWpsButtonFree, holder.load());
 }
 
 // Cancel before the start tick: the page's start timer goes with the session.
