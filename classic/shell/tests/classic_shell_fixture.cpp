@@ -197,3 +197,94 @@ void ClassicShellTest::DeleteProgramKeys() {
          {"SOFTWARE\\SvlWake", "SOFTWARE\\HMX4100Pro", "SOFTWARE\\HMX4100Sta", "SOFTWARE\\HMX4100UISta"})
         sv::win::RegistryKey::DeleteTree(HKEY_LOCAL_MACHINE, key);
 }
+
+namespace {
+
+// Each window draws itself into `dc` at its place, its children over it from the lowest up,
+// as the screen stacks them; windows that are not shown are left out.
+void PrintWindowTree(HWND window, HDC dc, POINT origin) {
+    RECT client{};
+    GetClientRect(window, &client);
+    const int saved = SaveDC(dc);
+    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+    IntersectClipRect(dc, 0, 0, client.right, client.bottom);
+    SendMessageA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (!(GetWindowLongA(*it, GWL_STYLE) & WS_VISIBLE))
+            continue;
+        POINT place = {0, 0};
+        MapWindowPoints(*it, window, &place, 1);
+        PrintWindowTree(*it, dc, {origin.x + place.x, origin.y + place.y});
+    }
+    RestoreDC(dc, saved);
+}
+
+} // namespace
+
+ClassicShellTest::Capture ClassicShellTest::CaptureMainWindow() {
+    const HWND window = Main_Form->Handle();
+    Pump();
+    RECT client{};
+    GetClientRect(window, &client);
+    Capture capture;
+    capture.width = client.right;
+    capture.height = client.bottom;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = capture.width;
+    info.bmiHeader.biHeight = -capture.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    PrintWindowTree(window, memory, {0, 0});
+    GdiFlush();
+    const auto* quads = static_cast<const RGBQUAD*>(bits);
+    capture.pixels.resize(size_t(capture.width) * size_t(capture.height));
+    for (size_t i = 0; i < capture.pixels.size(); ++i)
+        capture.pixels[i] = RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+    return capture;
+}
+
+bool ClassicShellTest::SaveScreenshot(const Capture& capture, const char* name) {
+    const std::string folder = std::string("Z:") + SV_CLASSIC_SCREENSHOT_DIR;
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string path = folder + "/" + name + ".bmp";
+    const int rowBytes = (capture.width * 3 + 3) & ~3;
+    BITMAPFILEHEADER file{};
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = capture.width;
+    header.biHeight = capture.height; // bottom-up
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biSizeImage = DWORD(rowBytes) * DWORD(capture.height);
+    file.bfType = 0x4D42; // "BM"
+    file.bfOffBits = sizeof file + sizeof header;
+    file.bfSize = file.bfOffBits + header.biSizeImage;
+    std::ofstream out(path, std::ios::binary);
+    if (!out)
+        return false;
+    out.write(reinterpret_cast<const char*>(&file), sizeof file);
+    out.write(reinterpret_cast<const char*>(&header), sizeof header);
+    std::vector<unsigned char> row(size_t(rowBytes), 0);
+    for (int y = capture.height - 1; y >= 0; --y) {
+        for (int x = 0; x < capture.width; ++x) {
+            const COLORREF pixel = capture.At(x, y);
+            row[size_t(x) * 3] = GetBValue(pixel);
+            row[size_t(x) * 3 + 1] = GetGValue(pixel);
+            row[size_t(x) * 3 + 2] = GetRValue(pixel);
+        }
+        out.write(reinterpret_cast<const char*>(row.data()), rowBytes);
+    }
+    return bool(out);
+}
