@@ -176,7 +176,7 @@ const ControlSpec kControls[] = {
 
     {PAGE(Panel2, kPageLeft), 1, false, kParentFont},
     {PICTURE(L2_IMG_01, "Panel2"), kParentFont},
-    {VCL_FIELD(TMain_Form, TListView, Scanlist), "Panel2", {20, 40, 300, 220}, "", 0, true, kParentFont},
+    {VCL_FIELD(TMain_Form, TListView, Scanlist), "Panel2", {20, 44, 300, 158}, "", 0, true, kParentFont},
     // The selected network's details: a caption left of each value; the layout pack moves the
     // values right for longer translated captions.
     {CAPTION("L02_Item_1", "Panel2", 330, 60, 95, "Channel:")},
@@ -223,7 +223,15 @@ const ControlSpec kControls[] = {
 
     {PAGE(Panel4, kPageLeft), 3, false, kParentFont},
     {PICTURE(L4_IMG_01, "Panel4"), kParentFont},
-    {CAPTION("L04_PAGETitle_1", "Panel4", 30, 20, 200, "Adapter Setting")},
+    // The title in the page's band.
+    {"L04_PAGETitle_1",
+     &CreateComponent<TLabel>,
+     "Panel4",
+     {20, 9, 250, 15},
+     "Adapter Setting",
+     0,
+     true,
+     kTabFont},
     {VCL_FIELD(TMain_Form, TLabel, Label66),
      "Panel4",
      {30, 150, 120, 13},

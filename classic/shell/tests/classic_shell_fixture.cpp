@@ -8,6 +8,7 @@
 #include "classic/shell/system_checks.h"
 #include "classic/shell/wizard_flow.h"
 #include "current/engine/runtime/program_folder.h"
+#include "platform/win/gdi.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/registry_key.h"
 #include "sim/env/own_sim_state.h"
@@ -200,27 +201,35 @@ void ClassicShellTest::DeleteProgramKeys() {
 
 namespace {
 
-// Each window draws itself into `dc` at its place, its children over it from the lowest up,
-// as the screen stacks them; windows that are not shown are left out.
-void PrintWindowTree(HWND window, HDC dc, POINT origin) {
+// Each window draws itself at its place in `picture`, over what lies under it there, its
+// children over it from the lowest up, as the screen stacks them, each within its parent.
+// Windows that are not shown, and see-through ones (which draw nothing), are left out.
+void PrintWindowTree(HWND window, HDC picture, POINT origin, const RECT& within) {
     RECT client{};
     GetClientRect(window, &client);
-    const int saved = SaveDC(dc);
-    SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
-    IntersectClipRect(dc, 0, 0, client.right, client.bottom);
-    SendMessageA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
-    SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    const RECT place = {origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+    RECT area{};
+    if (!IntersectRect(&area, &place, &within))
+        return;
+    if (!(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TRANSPARENT)) {
+        // A picture of its own with its origin at the window's corner, as a paint has.
+        sv::win::MemoryBitmap own(client.right, client.bottom);
+        BitBlt(own.Dc(), 0, 0, client.right, client.bottom, picture, origin.x, origin.y, SRCCOPY);
+        SendMessageA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(own.Dc()), 0);
+        SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(own.Dc()), PRF_CLIENT);
+        BitBlt(picture, area.left, area.top, area.right - area.left, area.bottom - area.top, own.Dc(),
+               area.left - origin.x, area.top - origin.y, SRCCOPY);
+    }
     std::vector<HWND> children;
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         children.push_back(child);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if (!(GetWindowLongA(*it, GWL_STYLE) & WS_VISIBLE))
             continue;
-        POINT place = {0, 0};
-        MapWindowPoints(*it, window, &place, 1);
-        PrintWindowTree(*it, dc, {origin.x + place.x, origin.y + place.y});
+        POINT at = {0, 0};
+        MapWindowPoints(*it, window, &at, 1);
+        PrintWindowTree(*it, picture, {origin.x + at.x, origin.y + at.y}, area);
     }
-    RestoreDC(dc, saved);
 }
 
 } // namespace
@@ -243,7 +252,8 @@ ClassicShellTest::Capture ClassicShellTest::CaptureMainWindow() {
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HDC memory = CreateCompatibleDC(nullptr);
     HGDIOBJ previous = SelectObject(memory, bitmap);
-    PrintWindowTree(window, memory, {0, 0});
+    const RECT all = {0, 0, capture.width, capture.height};
+    PrintWindowTree(window, memory, {0, 0}, all);
     GdiFlush();
     const auto* quads = static_cast<const RGBQUAD*>(bits);
     capture.pixels.resize(size_t(capture.width) * size_t(capture.height));
