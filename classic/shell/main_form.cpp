@@ -136,6 +136,11 @@ void TMain_Form::FormCreate(TObject* Sender) {
 
     LoadSkin(ImageEx1, kBackgroundLinkInfo);
     LoadSkin(L1_IMG_01, kLinkInfoPicture);
+    // Every image button shows its normal picture from the start, whatever page it lies on.
+    for (TComponent* component : Components)
+        if (auto* image = dynamic_cast<TImage*>(component))
+            if (const ImageButton* button = FindImageButton(image->Name.Get().c_str()))
+                LoadSkin(image, button->normalBitmap);
     TrayIcon->IconIndex = TrayIconIndex(IsWindows2000Name(m_windowsName), false);
     SetTrayVisible(true);
     SetupControls();

@@ -4,8 +4,12 @@
 
 #include "classic/core/page_table.h"
 #include "classic/shell/classic_globals.h"
+#include "classic/shell/list_pictures.h"
 #include "classic/shell/profile_list.h"
 #include "classic/shell/tray_pictures.h"
+
+#include <cstring>
+#include <string>
 
 using namespace sv::vcl;
 
@@ -24,6 +28,14 @@ constexpr int kKeyEditMaxLength = 10;
 
 const TFont kFormFont = {"MS Sans Serif", -11, false, RGB(0, 0, 0)};
 const TFont kTabFont = {"Arial", -12, true, RGB(0xFF, 0xFF, 0xFF)};
+
+// The captions of the Link Info, Site Survey and Adapter rows and titles.
+bool IsPageCaption(const std::string& name) {
+    for (const char* prefix : {"L01_Item_", "L01_Title_", "L02_Item_", "L04_PAGETitle_"})
+        if (name.compare(0, std::strlen(prefix), prefix) == 0)
+            return true;
+    return false;
+}
 
 const FormSpec kMainForm = {"Main_Form",   kMainCaption, TFormBorderStyle::bsSingle, 0, 0, kClientWidth,
                             kClientHeight, kFormFont,    biSystemMenu | biMinimize};
@@ -103,7 +115,15 @@ const ControlSpec kControls[] = {
     {PAGE(Panel1, kPageLeft), 0, true, kParentFont},
     {PICTURE(L1_IMG_01, "Panel1"), kParentFont},
     {FIELD_BUTTON(L01_BTN_PIC_01, "Panel1", 460, 270, 107)},
-    // Wireless Network Status.
+    // Wireless Network Status: a caption left of each value.
+    {CAPTION("L01_Title_1", "Panel1", 20, 28, 250, "Wireless Network Status")},
+    {CAPTION("L01_Item_1", "Panel1", 20, 50, 125, "Profile Name:")},
+    {CAPTION("L01_Item_2", "Panel1", 20, 70, 125, "Network Name(SSID):")},
+    {CAPTION("L01_Item_3", "Panel1", 20, 90, 125, "AP MAC Address:")},
+    {CAPTION("L01_Item_4", "Panel1", 20, 110, 125, "Network Type:")},
+    {CAPTION("L01_Item_5", "Panel1", 20, 130, 125, "Transmission Rate:")},
+    {CAPTION("L01_Item_6", "Panel1", 20, 150, 125, "Security:")},
+    {CAPTION("L01_Item_7", "Panel1", 20, 170, 125, "Channel:")},
     {VALUE("General_Profile_Show", "Panel1", 150, 50)},
     {VALUE("General_ssid", "Panel1", 150, 70)},
     {VALUE("Info_status_12", "Panel1", 150, 90)},
@@ -112,6 +132,14 @@ const ControlSpec kControls[] = {
     {VALUE("General_encryption", "Panel1", 150, 150)},
     {VALUE("Info_status_7", "Panel1", 150, 170)},
     // Statistics.
+    {CAPTION("L01_Title_2", "Panel1", 300, 28, 250, "Statistics")},
+    {CAPTION("L01_Item_8", "Panel1", 300, 50, 135, "Transmit Rate:")},
+    {CAPTION("L01_Item_9", "Panel1", 300, 70, 135, "Receive Rate:")},
+    {CAPTION("L01_Item_10", "Panel1", 300, 90, 135, "Authentication:")},
+    {CAPTION("L01_Item_11", "Panel1", 300, 110, 135, "Network Mode:")},
+    {CAPTION("L01_Item_12", "Panel1", 300, 130, 135, "Total Transmit:")},
+    {CAPTION("L01_Item_13", "Panel1", 300, 150, 135, "Total Receive:")},
+    {CAPTION("L01_Item_14", "Panel1", 300, 170, 135, "Link Quality:")},
     {VALUE("Info_tx_r", "Panel1", 440, 50)},
     {VALUE("Info_rx_r", "Panel1", 440, 70)},
     {VALUE("General_Auth", "Panel1", 440, 90)},
@@ -119,7 +147,9 @@ const ControlSpec kControls[] = {
     {VALUE("Info_tx_1", "Panel1", 440, 130)},
     {VALUE("Info_rx_1", "Panel1", 440, 150)},
     {VALUE("Info_Link_Qual", "Panel1", 440, 170)},
-    // Signal Strength and Link Quality, ten bars each, left to right.
+    // Signal Strength and Link Quality, ten bars each, left to right, under their captions.
+    {CAPTION("L01_Item_15", "Panel1", 40, 228, 150, "Signal Strength")},
+    {CAPTION("L01_Item_16", "Panel1", 240, 228, 150, "Link Quality")},
     {BAR("L1_Sig_PIC_01", 40)},
     {BAR("L1_Sig_PIC_02", 54)},
     {BAR("L1_Sig_PIC_03", 68)},
@@ -146,25 +176,21 @@ const ControlSpec kControls[] = {
 
     {PAGE(Panel2, kPageLeft), 1, false, kParentFont},
     {PICTURE(L2_IMG_01, "Panel2"), kParentFont},
-    {VCL_FIELD(TMain_Form, TListView, Scanlist), "Panel2", {20, 40, 330, 220}, "", 0, true, kParentFont},
-    {VCL_FIELD(TMain_Form, TLabel, Scan_List_Channel),
-     "Panel2",
-     {380, 60, 180, 13},
-     "",
-     0,
-     true,
-     kParentFont},
-    {VCL_FIELD(TMain_Form, TLabel, Scan_List_Mode), "Panel2", {380, 80, 180, 13}, "", 0, true, kParentFont},
-    {VCL_FIELD(TMain_Form, TLabel, Scan_List_EAP), "Panel2", {380, 100, 180, 13}, "", 0, true, kParentFont},
-    {VCL_FIELD(TMain_Form, TLabel, Scan_List_MAC), "Panel2", {380, 120, 180, 13}, "", 0, true, kParentFont},
-    {VCL_FIELD(TMain_Form, TLabel, Scan_List_NetType),
-     "Panel2",
-     {380, 140, 180, 13},
-     "",
-     0,
-     true,
-     kParentFont},
-    {VCL_FIELD(TMain_Form, TLabel, Scan_List_Time), "Panel2", {380, 160, 180, 13}, "", 0, true, kParentFont},
+    {VCL_FIELD(TMain_Form, TListView, Scanlist), "Panel2", {20, 44, 300, 158}, "", 0, true, kParentFont},
+    // The selected network's details: a caption left of each value; the layout pack moves the
+    // values right for longer translated captions.
+    {CAPTION("L02_Item_1", "Panel2", 330, 60, 95, "Channel:")},
+    {CAPTION("L02_Item_2", "Panel2", 330, 80, 95, "Network Mode:")},
+    {CAPTION("L02_Item_3", "Panel2", 330, 100, 95, "Security:")},
+    {CAPTION("L02_Item_4", "Panel2", 330, 120, 95, "MAC Address:")},
+    {CAPTION("L02_Item_5", "Panel2", 330, 140, 95, "Network Type:")},
+    {CAPTION("L02_Item_6", "Panel2", 330, 160, 95, "Surveyed at:")},
+    {FIELD(TLabel, Scan_List_Channel, "Panel2", 430, 60, 140, 13, true)},
+    {FIELD(TLabel, Scan_List_Mode, "Panel2", 430, 80, 140, 13, true)},
+    {FIELD(TLabel, Scan_List_EAP, "Panel2", 430, 100, 140, 13, true)},
+    {FIELD(TLabel, Scan_List_MAC, "Panel2", 430, 120, 140, 13, true)},
+    {FIELD(TLabel, Scan_List_NetType, "Panel2", 430, 140, 140, 13, true)},
+    {FIELD(TLabel, Scan_List_Time, "Panel2", 430, 160, 140, 13, true)},
     {FIELD_BUTTON(L02_Scan_Btn, "Panel2", 400, 270, 66)},
     {FIELD_BUTTON(L02_Conn_Btn, "Panel2", 480, 270, 80)},
 
@@ -197,6 +223,15 @@ const ControlSpec kControls[] = {
 
     {PAGE(Panel4, kPageLeft), 3, false, kParentFont},
     {PICTURE(L4_IMG_01, "Panel4"), kParentFont},
+    // The title in the page's band.
+    {"L04_PAGETitle_1",
+     &CreateComponent<TLabel>,
+     "Panel4",
+     {20, 9, 250, 15},
+     "Adapter Setting",
+     0,
+     true,
+     kTabFont},
     {VCL_FIELD(TMain_Form, TLabel, Label66),
      "Panel4",
      {30, 150, 120, 13},
@@ -1037,6 +1072,14 @@ TMain_Form::TMain_Form(TComponent* AOwner) : TForm(AOwner) {
     Item_Chang_3->Transparent = true;
     Item_Chang_4->Transparent = true;
     Item_Chang_1_2->Transparent = true;
+    // The row captions of the status pages lie on their page's picture.
+    for (const char* panel : {"Panel1", "Panel2", "Panel4"}) {
+        auto* page = FindComponentAs<TPanel>(panel);
+        for (int i = 0; i < page->ControlCount(); ++i)
+            if (auto* caption = dynamic_cast<TLabel*>(page->Controls(i));
+                caption && IsPageCaption(caption->Name.Get()))
+                caption->Transparent = true;
+    }
     for (TControl* tab :
          {static_cast<TControl*>(Image1), static_cast<TControl*>(Image4), static_cast<TControl*>(Image7),
           static_cast<TControl*>(Image8), static_cast<TControl*>(Item_Chang_1),
@@ -1055,6 +1098,13 @@ TMain_Form::TMain_Form(TComponent* AOwner) : TForm(AOwner) {
                               static_cast<TControl*>(L8_IMG_01), static_cast<TControl*>(L9_IMG_01),
                               static_cast<TControl*>(L10_IMG_01)})
         SetWindowPos(picture->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // The lists show their rows' pictures and select a row by a click anywhere on it.
+    FillListPictures(*ImageList1);
+    for (TListView* list : {Scanlist, Scanlist_02, Profilelist}) {
+        list->SmallImages = ImageList1;
+        list->RowSelect = true;
+    }
+    Profilelist->GridLines = true;
     FillTrayPictures(*ImageList2);
     TrayIcon->Icons = ImageList2;
     TrayIcon->PopupMenu = Tray_PopupMenu;

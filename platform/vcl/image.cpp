@@ -3,6 +3,8 @@
 #include "platform/vcl/label.h"
 #include "platform/vcl/win_control.h"
 
+#include <vector>
+
 namespace sv::vcl {
 
 TImage::~TImage() {
@@ -19,6 +21,7 @@ bool TImage::LoadFromResourceID(HMODULE module, int id) {
     m_picture = sv::win::BitmapHandle(bitmap);
     m_pictureId = id;
     if (HandleAllocated()) {
+        UpdateTransparency();
         InvalidateRect(Handle(), nullptr, FALSE);
         InvalidateLabelsOver();
     }
@@ -53,12 +56,47 @@ void TImage::DrawPicture(HDC dc, int x, int y) const {
     BitBlt(dc, x, y, info.bmWidth, info.bmHeight, memory.Dc(), 0, 0, SRCCOPY);
 }
 
+void TImage::DrawImagesBehind(HDC dc) const {
+    // The pictures of the sibling images under this one, the lowest first, where they lie.
+    std::vector<const TImage*> behind;
+    for (HWND below = GetWindow(Handle(), GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT)) {
+        auto* image = sv::win::WindowObject::FromHandleAs<TImage>(below);
+        if (image && image->HasPicture() && IsWindowVisible(below))
+            behind.push_back(image);
+    }
+    for (auto it = behind.rbegin(); it != behind.rend(); ++it)
+        (*it)->DrawPicture(dc, (*it)->GetLeft() - GetLeft(), (*it)->GetTop() - GetTop());
+}
+
+void TImage::PaintInto(HDC dc) const {
+    // Without a picture the siblings under the image show through; nothing to paint.
+    if (!m_picture.Get())
+        return;
+    BITMAP info{};
+    GetObjectA(m_picture.Get(), sizeof info, &info);
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    if (info.bmWidth < client.right || info.bmHeight < client.bottom)
+        DrawImagesBehind(dc);
+    DrawPicture(dc, 0, 0);
+}
+
+void TImage::UpdateTransparency() {
+    // With a picture the image is opaque: it paints its whole area and the pictures under it
+    // are clipped there, whatever order the siblings paint in. Without one, the siblings
+    // under it paint first, so the area stays see-through.
+    LONG_PTR exStyle = GetWindowLongPtrA(Handle(), GWL_EXSTYLE);
+    LONG_PTR wanted = HasPicture() ? (exStyle & ~LONG_PTR(WS_EX_TRANSPARENT)) : (exStyle | WS_EX_TRANSPARENT);
+    if (wanted != exStyle)
+        SetWindowLongPtrA(Handle(), GWL_EXSTYLE, wanted);
+}
+
 void TImage::CreateParams(TCreateParams& params) {
     TControl::CreateParams(params);
     params.className = "TImage";
     params.systemClass = nullptr;
-    // Siblings under a picture-less image paint first, so the area stays see-through.
-    params.exStyle |= WS_EX_TRANSPARENT;
+    if (!HasPicture())
+        params.exStyle |= WS_EX_TRANSPARENT;
 }
 
 LRESULT TImage::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -67,6 +105,9 @@ LRESULT TImage::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 1;
     case WM_PAINT:
         Paint();
+        return 0;
+    case WM_PRINTCLIENT:
+        PaintInto(reinterpret_cast<HDC>(wParam));
         return 0;
     case WM_LBUTTONUP: {
         LRESULT result = TControl::WndProc(message, wParam, lParam);
@@ -79,7 +120,7 @@ LRESULT TImage::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void TImage::Paint() {
     sv::win::PaintScope paint(Handle());
-    DrawPicture(paint.Dc(), 0, 0);
+    PaintInto(paint.Dc());
 }
 
 } // namespace sv::vcl

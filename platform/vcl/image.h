@@ -1,6 +1,7 @@
 // TImage: a child window (class "TImage") showing a bitmap at its natural size. Pictures come
 // from a module's bitmap resources by number; without a picture the control paints nothing
-// and is a transparent click area.
+// and is a transparent click area. With one it is opaque and paints from its first paint
+// (also into a DC given by WM_PRINTCLIENT).
 #pragma once
 
 #include "platform/vcl/control.h"
@@ -31,6 +32,11 @@ protected:
 
 private:
     void Paint();
+    // The picture, over the pictures of the images under this one where it leaves a part of
+    // the area uncovered.
+    void PaintInto(HDC dc) const;
+    void DrawImagesBehind(HDC dc) const;
+    void UpdateTransparency();
     void InvalidateLabelsOver();
 
     sv::win::BitmapHandle m_picture;

@@ -29,15 +29,48 @@ void TListView::CreateParams(TCreateParams& params) {
     TWinControl::CreateParams(params);
     params.className = "TListView";
     params.systemClass = WC_LISTVIEWA;
-    params.style |= WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS;
+    // The image list belongs to its TImageList, never to the window.
+    params.style |= WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_SHAREIMAGELISTS;
     params.exStyle |= WS_EX_CLIENTEDGE;
 }
 
 void TListView::CreateWnd() {
+    ApplyExtendedStyle();
+    ApplySmallImages();
     for (int i = 0; i < ColumnCount(); ++i)
         InsertColumnWindow(i);
     for (int i = 0; i < ItemCount(); ++i)
         InsertItemWindow(i);
+}
+
+void TListView::SetSmallImages(TImageList* const& images) {
+    m_smallImages = images;
+    ApplySmallImages();
+}
+
+void TListView::SetRowSelect(const bool& rowSelect) {
+    m_rowSelect = rowSelect;
+    ApplyExtendedStyle();
+}
+
+void TListView::SetGridLines(const bool& gridLines) {
+    m_gridLines = gridLines;
+    ApplyExtendedStyle();
+}
+
+void TListView::ApplyExtendedStyle() {
+    if (!HandleAllocated())
+        return;
+    const DWORD mask = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES;
+    const DWORD style = (m_rowSelect ? LVS_EX_FULLROWSELECT : 0) | (m_gridLines ? LVS_EX_GRIDLINES : 0);
+    SendMessageA(Handle(), LVM_SETEXTENDEDLISTVIEWSTYLE, mask, style);
+}
+
+void TListView::ApplySmallImages() {
+    if (!HandleAllocated())
+        return;
+    HIMAGELIST images = m_smallImages ? m_smallImages->Handle() : nullptr;
+    SendMessageA(Handle(), LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images));
 }
 
 void TListView::AddColumn(const TListColumn& column) {

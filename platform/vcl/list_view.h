@@ -1,8 +1,11 @@
 // TListView: a report-style list (class "TListView" over the system list view) with centred or
 // left columns and rows of a caption and sub-items, kept in the object and mirrored into the
-// window, so they read the same before and after it exists.
+// window, so they read the same before and after it exists. A row shows its image of
+// SmallImages in the first column; with RowSelect a click anywhere on the row selects it.
 #pragma once
 
+#include "platform/vcl/image_list.h"
+#include "platform/vcl/property.h"
 #include "platform/vcl/win_control.h"
 
 #include <cstdint>
@@ -67,6 +70,20 @@ public:
     // Repaints the rows.
     void Repaint();
 
+    // The images of the rows (ImageIndex), shared with the image list that owns them.
+    TImageList* GetSmallImages() const { return m_smallImages; }
+    void SetSmallImages(TImageList* const& images);
+    Property<TListView, TImageList*, &TListView::GetSmallImages, &TListView::SetSmallImages> SmallImages{
+        this};
+    // A click on any column of a row selects the row, which is highlighted whole.
+    bool GetRowSelect() const { return m_rowSelect; }
+    void SetRowSelect(const bool& rowSelect);
+    Property<TListView, bool, &TListView::GetRowSelect, &TListView::SetRowSelect> RowSelect{this};
+    // Lines between the rows and columns.
+    bool GetGridLines() const { return m_gridLines; }
+    void SetGridLines(const bool& gridLines);
+    Property<TListView, bool, &TListView::GetGridLines, &TListView::SetGridLines> GridLines{this};
+
     TLVCompareEvent OnCompare;
     TLVColumnClickEvent OnColumnClick;
     TLVCustomDrawItemEvent OnCustomDrawItem;
@@ -84,6 +101,12 @@ private:
     void InsertColumnWindow(int index);
     void InsertItemWindow(int index);
     void KeyEvent(const TKeyEvent& handler, WPARAM key);
+    void ApplyExtendedStyle();
+    void ApplySmallImages();
+
+    TImageList* m_smallImages = nullptr;
+    bool m_rowSelect = false;
+    bool m_gridLines = false;
 
     std::vector<TListColumn> m_columns;
     std::vector<TListItem> m_items;

@@ -8,6 +8,7 @@
 #include "classic/shell/system_checks.h"
 #include "classic/shell/wizard_flow.h"
 #include "current/engine/runtime/program_folder.h"
+#include "platform/win/gdi.h"
 #include "platform/win/message_loop.h"
 #include "platform/win/registry_key.h"
 #include "sim/env/own_sim_state.h"
@@ -196,4 +197,104 @@ void ClassicShellTest::DeleteProgramKeys() {
     for (const char* key :
          {"SOFTWARE\\SvlWake", "SOFTWARE\\HMX4100Pro", "SOFTWARE\\HMX4100Sta", "SOFTWARE\\HMX4100UISta"})
         sv::win::RegistryKey::DeleteTree(HKEY_LOCAL_MACHINE, key);
+}
+
+namespace {
+
+// Each window draws itself at its place in `picture`, over what lies under it there, its
+// children over it from the lowest up, as the screen stacks them, each within its parent.
+// Windows that are not shown, and see-through ones (which draw nothing), are left out.
+void PrintWindowTree(HWND window, HDC picture, POINT origin, const RECT& within) {
+    RECT client{};
+    GetClientRect(window, &client);
+    const RECT place = {origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+    RECT area{};
+    if (!IntersectRect(&area, &place, &within))
+        return;
+    if (!(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TRANSPARENT)) {
+        // A picture of its own with its origin at the window's corner, as a paint has.
+        sv::win::MemoryBitmap own(client.right, client.bottom);
+        BitBlt(own.Dc(), 0, 0, client.right, client.bottom, picture, origin.x, origin.y, SRCCOPY);
+        SendMessageA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(own.Dc()), 0);
+        SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(own.Dc()), PRF_CLIENT);
+        BitBlt(picture, area.left, area.top, area.right - area.left, area.bottom - area.top, own.Dc(),
+               area.left - origin.x, area.top - origin.y, SRCCOPY);
+    }
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (!(GetWindowLongA(*it, GWL_STYLE) & WS_VISIBLE))
+            continue;
+        POINT at = {0, 0};
+        MapWindowPoints(*it, window, &at, 1);
+        PrintWindowTree(*it, picture, {origin.x + at.x, origin.y + at.y}, area);
+    }
+}
+
+} // namespace
+
+ClassicShellTest::Capture ClassicShellTest::CaptureMainWindow() {
+    const HWND window = Main_Form->Handle();
+    Pump();
+    RECT client{};
+    GetClientRect(window, &client);
+    Capture capture;
+    capture.width = client.right;
+    capture.height = client.bottom;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = capture.width;
+    info.bmiHeader.biHeight = -capture.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    const RECT all = {0, 0, capture.width, capture.height};
+    PrintWindowTree(window, memory, {0, 0}, all);
+    GdiFlush();
+    const auto* quads = static_cast<const RGBQUAD*>(bits);
+    capture.pixels.resize(size_t(capture.width) * size_t(capture.height));
+    for (size_t i = 0; i < capture.pixels.size(); ++i)
+        capture.pixels[i] = RGB(quads[i].rgbRed, quads[i].rgbGreen, quads[i].rgbBlue);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+    return capture;
+}
+
+bool ClassicShellTest::SaveScreenshot(const Capture& capture, const char* name) {
+    const std::string folder = std::string("Z:") + SV_CLASSIC_SCREENSHOT_DIR;
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string path = folder + "/" + name + ".bmp";
+    const int rowBytes = (capture.width * 3 + 3) & ~3;
+    BITMAPFILEHEADER file{};
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = capture.width;
+    header.biHeight = capture.height; // bottom-up
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biSizeImage = DWORD(rowBytes) * DWORD(capture.height);
+    file.bfType = 0x4D42; // "BM"
+    file.bfOffBits = sizeof file + sizeof header;
+    file.bfSize = file.bfOffBits + header.biSizeImage;
+    std::ofstream out(path, std::ios::binary);
+    if (!out)
+        return false;
+    out.write(reinterpret_cast<const char*>(&file), sizeof file);
+    out.write(reinterpret_cast<const char*>(&header), sizeof header);
+    std::vector<unsigned char> row(size_t(rowBytes), 0);
+    for (int y = capture.height - 1; y >= 0; --y) {
+        for (int x = 0; x < capture.width; ++x) {
+            const COLORREF pixel = capture.At(x, y);
+            row[size_t(x) * 3] = GetBValue(pixel);
+            row[size_t(x) * 3 + 1] = GetGValue(pixel);
+            row[size_t(x) * 3 + 2] = GetRValue(pixel);
+        }
+        out.write(reinterpret_cast<const char*>(row.data()), rowBytes);
+    }
+    return bool(out);
 }

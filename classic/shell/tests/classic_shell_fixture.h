@@ -24,6 +24,14 @@ struct TrayCall {
 
 class ClassicShellTest : public ::testing::Test {
 public:
+    // A picture of the main window's client area.
+    struct Capture {
+        int width = 0;
+        int height = 0;
+        std::vector<COLORREF> pixels; // rows from the top
+        COLORREF At(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+    };
+
     // The page the main window shows: its one visible page panel (-1: none; two fail the test).
     static int ShownPage();
     // The profile store's records in stored order.
@@ -46,6 +54,12 @@ protected:
     std::string Journal();
     void ClearJournal();
     void SimControl(const char* command);
+
+    // The main window's client area as its windows draw it, each asked to print itself into
+    // one picture (the display driver of the tests keeps no pixels of the screen).
+    Capture CaptureMainWindow();
+    // Saves a capture as "<name>.bmp" in the build's screenshots folder; false when it could not.
+    static bool SaveScreenshot(const Capture& capture, const char* name);
 
     // Writes a file (a language file) beside the program; TearDown removes it.
     void WriteProgramFile(const char* name, const char* text);

@@ -3,6 +3,7 @@
 
 #include "classic/core/page_table.h"
 #include "classic/core/startup_rules.h"
+#include "platform/win/gdi.h"
 
 using namespace sv::vcl;
 
@@ -202,7 +203,7 @@ TEST_F(MainFormTest, HoverShiftsOnePixelFromTheRememberedPlace) {
     auto* later = Main_Form->FindComponentAs<TImageEx>("L10_actlater_Btn");
     const int nextLeft = next->Left, nextTop = next->Top;
     const int laterLeft = later->Left, laterTop = later->Top;
-    EXPECT_FALSE(next->HasPicture());
+    EXPECT_EQ(next->PictureId(), 1030) << "the normal picture from the start";
 
     // Through the window's own messages: a move enters, a leave leaves.
     SendMessageA(next->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
@@ -222,6 +223,97 @@ TEST_F(MainFormTest, HoverShiftsOnePixelFromTheRememberedPlace) {
     EXPECT_EQ(later->Top, laterTop);
     Main_Form->ImageButtonMouseLeave(later);
     EXPECT_EQ(later->PictureId(), 1038);
+}
+
+// The skin bitmap's pixels, as the image draws its picture.
+std::vector<COLORREF> PicturePixels(const TImage& image, int width, int height) {
+    sv::win::MemoryBitmap canvas(width, height);
+    image.DrawPicture(canvas.Dc(), 0, 0);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(canvas.At(x, y));
+    return pixels;
+}
+
+// The number of pixels of the area at (left, top) of the capture that differ from `pixels`.
+int Differences(const ClassicShellTest::Capture& capture, int left, int top, int width,
+                const std::vector<COLORREF>& pixels) {
+    int differences = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const int x = left + int(i) % width, y = top + int(i) / width;
+        differences += capture.At(x, y) != pixels[i];
+    }
+    return differences;
+}
+
+TEST_F(MainFormTest, ImageButtonsShowTheirNormalPictureFromTheFirstPaint) {
+    CreateForms();
+    Activate();
+    // On the screen, where windows have places to paint.
+    Main_Form->SetBounds(0, 0, Main_Form->Width, Main_Form->Height);
+    Main_Form->Show();
+    Pump();
+    ASSERT_TRUE(IsWindowVisible(Main_Form->Handle()));
+    // Page -1: as the window starts, on Link Info.
+    const struct {
+        int page;
+        const char* button;
+        int normal;
+    } cases[] = {
+        {-1, "L01_BTN_PIC_01", 1005},
+        {-1, "Help_Btn", 1047},
+        {-1, "About_Btn", 1046},
+        {kPageAdapter, "L04_Save_Btn", 1023},
+        {kPageSiteSurvey, "L02_Scan_Btn", 1011},
+        {kPageSiteSurvey, "L02_Conn_Btn", 1009},
+        {kPageLinkInfo, "L01_BTN_PIC_01", 1005},
+        {kPageWizardAdd, "L5_Next_BTN", 1030},
+        {kPageWizardAdd, "L05_Scan_BTN", 1011},
+        {kPageWizardConfirm, "L9_Save_Btn", 1023},
+    };
+    TLabel sender(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        sender.Tag = c.page;
+        if (c.page >= 0)
+            Main_Form->ShowPage(&sender);
+        auto* button = Main_Form->FindComponentAs<TImageEx>(c.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(button->PictureId(), c.normal);
+        const int width = button->Width, height = button->Height;
+        const std::vector<COLORREF> picture = PicturePixels(*button, width, height);
+
+        // Asked to paint into a DC of its own, the button draws its picture.
+        sv::win::MemoryBitmap printed(width, height);
+        SendMessageA(button->Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(printed.Dc()), PRF_CLIENT);
+        int printedDifferences = 0;
+        for (size_t i = 0; i < picture.size(); ++i)
+            printedDifferences += printed.At(int(i) % width, int(i) / width) != picture[i];
+        EXPECT_EQ(printedDifferences, 0) << "of " << picture.size() << " pixels";
+
+        // In the window's picture the button shows over its page.
+        const Capture screen = CaptureMainWindow();
+        POINT place = {0, 0};
+        MapWindowPoints(button->Handle(), Main_Form->Handle(), &place, 1);
+        const int shown = Differences(screen, place.x, place.y, width, picture);
+        EXPECT_EQ(shown, 0) << "of " << picture.size() << " pixels at " << place.x << "," << place.y
+                            << "; first pixel " << std::hex << screen.At(place.x, place.y) << " for "
+                            << picture[0];
+
+        // Whenever the picture under the button paints, however the siblings' paints are
+        // ordered, the button's area is not its to paint.
+        TImage* under = button->Parent.Get() == Main_Form
+                            ? static_cast<TImage*>(Main_Form->ImageEx1)
+                            : Main_Form->FindComponentAs<TImage>(FindPageView(ShownPage())->picture);
+        HDC underDc = GetDC(under->Handle());
+        POINT middle = {width / 2, height / 2};
+        MapWindowPoints(button->Handle(), under->Handle(), &middle, 1);
+        EXPECT_FALSE(PtVisible(underDc, middle.x, middle.y))
+            << under->Name.Get() << " paints at " << middle.x << "," << middle.y;
+        EXPECT_TRUE(PtVisible(underDc, 1, under->Height - 2)) << under->Name.Get() << " paints nowhere";
+        ReleaseDC(under->Handle(), underDc);
+    }
 }
 
 TEST_F(MainFormTest, AboutAndDataRateFollowTheLeftButtonOnTheirBackground) {

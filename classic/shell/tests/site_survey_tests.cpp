@@ -4,11 +4,16 @@
 #include "classic/shell/site_survey.h"
 #include "classic/shell/ssid_box.h"
 #include "classic/shell/tests/classic_shell_fixture.h"
+#include "platform/win/gdi.h"
 #include "platform/win/message_loop.h"
 #include "sim/svllib/sim_journal_text.h"
 
 #define SVLLIB_CLASSIC
 #include "svllib/svllib.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
 
 using namespace sv::vcl;
 
@@ -131,6 +136,107 @@ TEST_F(SiteSurveyTest, RowsAreStrongestFirstWithTheirTextsAndTheJoinedRowStaysHi
     EXPECT_EQ(Ssids(list), (std::vector<std::string>{"Gamma", "Beta", "Alpha", ""}));
     EXPECT_EQ(g_linkedSurveyRow, 1);
     EXPECT_EQ(Background(1), kLinked);
+}
+
+// The pixels of one picture of a system image list, drawn on white.
+std::vector<COLORREF> PicturePixels(HIMAGELIST images, int index) {
+    sv::win::MemoryBitmap canvas(16, 16);
+    RECT all = {0, 0, 16, 16};
+    sv::win::FillSolidRect(canvas.Dc(), all, RGB(255, 255, 255));
+    ImageList_Draw(images, index, canvas.Dc(), 0, 0, ILD_NORMAL);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            pixels.push_back(canvas.At(x, y));
+    return pixels;
+}
+
+TEST_F(SiteSurveyTest, RowsShowTheirPicturesAndAClickOnTheSsidTextSelectsTheRowForConnect) {
+    StartAndSurvey();
+    TListView& list = *Main_Form->Scanlist;
+    const HWND window = list.Handle();
+
+    // The list's small images are the four pictures, each drawn and each its own.
+    auto images = reinterpret_cast<HIMAGELIST>(SendMessageA(window, LVM_GETIMAGELIST, LVSIL_SMALL, 0));
+    ASSERT_NE(images, nullptr);
+    ASSERT_EQ(ImageList_GetImageCount(images), 4);
+    std::vector<std::vector<COLORREF>> pictures;
+    for (int i = 0; i < 4; ++i) {
+        pictures.push_back(PicturePixels(images, i));
+        const auto drawn = std::count_if(pictures[i].begin(), pictures[i].end(),
+                                         [](COLORREF pixel) { return pixel != RGB(255, 255, 255); });
+        EXPECT_GT(drawn, 30) << "picture " << i << " has " << drawn << " drawn pixels";
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(pictures[i], pictures[j]) << "pictures " << j << " and " << i;
+    }
+    // Each row of the window shows its picture: encrypted or open infrastructure.
+    const struct {
+        const char* ssid;
+        int image;
+    } rows[] = {{"Alpha", 1}, {"Gamma", 1}, {"Beta", 0}, {"", 0}};
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(list.Item(row).SubItems.at(0), rows[row].ssid);
+        LVITEMA item{};
+        item.mask = LVIF_IMAGE;
+        item.iItem = row;
+        ASSERT_TRUE(SendMessageA(window, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+        EXPECT_EQ(item.iImage, rows[row].image) << rows[row].ssid;
+    }
+    const DWORD extended = static_cast<DWORD>(SendMessageA(window, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
+    EXPECT_TRUE(extended & LVS_EX_FULLROWSELECT) << std::hex << extended;
+
+    // A click on the SSID text of the third row (Beta) selects it; Connect takes it.
+    ASSERT_EQ(list.Selected(), 0);
+    RECT ssid{};
+    ssid.top = 1;
+    ssid.left = LVIR_LABEL;
+    ASSERT_TRUE(SendMessageA(window, LVM_GETSUBITEMRECT, 2, reinterpret_cast<LPARAM>(&ssid)));
+    const LPARAM at = MAKELPARAM((ssid.left + ssid.right) / 2, (ssid.top + ssid.bottom) / 2);
+    PostMessageA(window, WM_LBUTTONUP, 0, at);
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    Pump();
+    EXPECT_EQ(list.Selected(), 2) << "clicked at " << ssid.left << "," << ssid.top << " - " << ssid.right
+                                  << "," << ssid.bottom;
+    EXPECT_EQ(g_selSsid, "Beta");
+    EXPECT_EQ(Main_Form->Scan_List_EAP->Caption.Get(), "DISABLE");
+    g_wizardEditing = false;
+    Main_Form->L02_Conn_BtnClick(nullptr);
+    EXPECT_EQ(m_boxes->Count(), 0u) << (m_boxes->Count() ? m_boxes->Boxes()[0].text : "");
+    EXPECT_EQ(g_selectedIndex, 2);
+    EXPECT_STREQ(reinterpret_cast<ProfileRecord*>(g_workProfile)->Ssid, "Beta");
+}
+
+// The three status pages as the screen shows them, kept as pictures for people to look at: Link
+// Info joined to Beta, the survey with Gamma chosen, the Adapter page.
+TEST_F(SiteSurveyTest, StatusPagesAreDrawnWithTheirCaptionsPicturesAndButtons) {
+    StartAndSurvey();
+    Main_Form->Information_timerTimer(Main_Form->Information_timer);
+    Main_Form->Image1Click(Main_Form->Image1);
+    ASSERT_EQ(Main_Form->Text("General_ssid"), "Beta");
+    EXPECT_TRUE(SaveScreenshot(CaptureMainWindow(), "classic-link-info"));
+
+    Main_Form->Image4Click(Main_Form->Image4);
+    ASSERT_TRUE(WaitForSiteSurvey(kSurveyWaitMs));
+    Main_Form->Scanlist->Select(1);
+    Main_Form->ScanlistClick(Main_Form->Scanlist);
+    ASSERT_EQ(Main_Form->Scan_List_EAP->Caption.Get(), "WEP");
+    const Capture survey = CaptureMainWindow();
+    EXPECT_TRUE(SaveScreenshot(survey, "classic-site-survey"));
+    // The first column of the last row (the hidden open network, on white) shows the access
+    // point's blue.
+    RECT icon{};
+    icon.left = LVIR_ICON;
+    ASSERT_TRUE(
+        SendMessageA(Main_Form->Scanlist->Handle(), LVM_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&icon)));
+    MapWindowPoints(Main_Form->Scanlist->Handle(), Main_Form->Handle(), reinterpret_cast<POINT*>(&icon), 2);
+    int blue = 0;
+    for (int y = icon.top; y < icon.bottom; ++y)
+        for (int x = icon.left; x < icon.right; ++x)
+            blue += survey.At(x, y) == RGB(0x2A, 0x5C, 0xB0);
+    EXPECT_GT(blue, 10) << "in " << icon.left << "," << icon.top << " - " << icon.right << "," << icon.bottom;
+
+    Main_Form->Image8Click(Main_Form->Image8);
+    EXPECT_TRUE(SaveScreenshot(CaptureMainWindow(), "classic-adapter"));
 }
 
 TEST_F(SiteSurveyTest, SignalColumnSortsWeakestFirstThenStrongestAndTheDetailsFollowTheRow) {

@@ -91,3 +91,35 @@ TEST(ListView, NotificationsAndKeysBecomeEvents) {
     EXPECT_EQ(list.ItemBackground(0), RGB(1, 2, 3));
     EXPECT_EQ(list.ItemBackground(1), RGB(255, 255, 255));
 }
+
+TEST(ListView, SmallImagesAndRowSelectReachTheWindowWhicheverComesFirst) {
+    TImageList icons(nullptr);
+    icons.SetIcon(2, CopyIcon(LoadIconA(nullptr, IDI_APPLICATION)));
+    for (bool imagesFirst : {true, false}) {
+        SCOPED_TRACE(imagesFirst);
+        TTestForm form(nullptr);
+        auto* list = new TListView(&form);
+        if (imagesFirst) {
+            list->SmallImages = &icons;
+            list->RowSelect = true;
+        }
+        list->Parent = form.Panel1;
+        if (!imagesFirst) {
+            list->SmallImages = &icons;
+            list->RowSelect = true;
+        }
+        list->AddColumn({"", 40, TAlignment::taLeftJustify});
+        list->AddItem({"a", {}, 2});
+        auto images =
+            reinterpret_cast<HIMAGELIST>(SendMessageA(list->Handle(), LVM_GETIMAGELIST, LVSIL_SMALL, 0));
+        EXPECT_EQ(images, icons.Handle());
+        // Slots 0 and 1 are blank places, slot 2 the icon.
+        EXPECT_EQ(ImageList_GetImageCount(images), 3);
+        const DWORD extended =
+            static_cast<DWORD>(SendMessageA(list->Handle(), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
+        EXPECT_TRUE(extended & LVS_EX_FULLROWSELECT) << std::hex << extended;
+        EXPECT_FALSE(extended & LVS_EX_GRIDLINES) << std::hex << extended;
+    }
+    // The windows are gone; the image list is still the TImageList's.
+    EXPECT_EQ(ImageList_GetImageCount(icons.Handle()), 3);
+}

@@ -96,6 +96,8 @@ TEST(SkinControls, AHandlerOfTheWrongSignatureIsRefused) {
 TEST(SkinControls, PicturesComeFromAModulesBitmaps) {
     TSkinForm form(nullptr);
     EXPECT_EQ(form.Picture->PictureId(), TImage::kNoPicture);
+    // Without a picture the image is a see-through click area.
+    EXPECT_TRUE(GetWindowLongPtrA(form.Picture->Handle(), GWL_EXSTYLE) & WS_EX_TRANSPARENT);
     EXPECT_FALSE(form.Picture->LoadFromResourceID(nullptr, 1000));
     HMODULE skin = LoadLibraryA("brennicimg.dll");
     ASSERT_NE(skin, nullptr);
@@ -104,9 +106,9 @@ TEST(SkinControls, PicturesComeFromAModulesBitmaps) {
     EXPECT_FALSE(form.Picture->LoadFromResourceID(skin, 4242));
     EXPECT_EQ(form.Picture->PictureId(), 1005);
     EXPECT_TRUE(form.Picture->HasPicture());
+    // With one it is opaque: the siblings under it never paint over it.
+    EXPECT_FALSE(GetWindowLongPtrA(form.Picture->Handle(), GWL_EXSTYLE) & WS_EX_TRANSPARENT);
     FreeLibrary(skin);
-    // Without a picture the image is a see-through click area.
-    EXPECT_TRUE(GetWindowLongPtrA(form.Picture->Handle(), GWL_EXSTYLE) & WS_EX_TRANSPARENT);
 }
 
 TEST(SkinControls, TitleBarButtonsFollowTheSpec) {
