@@ -44,9 +44,9 @@ std::atomic<ProfileDriver*> currentDriver{&noDriver};
 std::string placeholderDisplayName = "Default";
 
 std::string AdapterKeyName() {
-    const size_t length = strnlen(g_driverPath, sizeof g_driverPath);
-    const size_t start = length > kAdapterKeyChars ? length - kAdapterKeyChars : 0;
-    return std::string(g_driverPath + start, length - start);
+    const std::string driverPath = g_driverPath.Get();
+    const size_t start = driverPath.size() > kAdapterKeyChars ? driverPath.size() - kAdapterKeyChars : 0;
+    return driverPath.substr(start);
 }
 
 RegistryKey CreateProtectedKey(const std::string& parent, const std::string& sub) {

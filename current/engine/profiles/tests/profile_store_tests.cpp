@@ -42,7 +42,7 @@ protected:
         SetProfileDriver(&m_driver);
         ResetProcessState();
         g_installFolder = "Store Test Folder";
-        std::strcpy(g_driverPath, "C:\\Windows\\system32\\drivers\\svl6405");
+        g_driverPath.Set("C:\\Windows\\system32\\drivers\\svl6405");
         g_opMode = kOpModeStation;
         g_adapterReady = 1;
         g_osCode = kOsCodeWindows7X86;
