@@ -3,7 +3,6 @@
 #include "current/engine/runtime/idle_events.h"
 
 #include <cstring>
-#include <mutex>
 
 // The global objects, in their construction order (see SV_CONSTRUCT_BEFORE_APP); their start
 // values come from ResetProcessState, which runs once they all exist and still before WinMain.
@@ -180,19 +179,16 @@ Flag g_apModeEnabled, g_wlanModeTo90;
 
 namespace {
 
-std::mutex s_icsStateLock;
-IcsSharingPair g_icsState;
+AFTER_APP GuardedValue<IcsSharingPair> g_icsState;
 
 } // namespace
 
 IcsSharingPair IcsState() {
-    std::lock_guard<std::mutex> lock(s_icsStateLock);
-    return g_icsState;
+    return g_icsState.Get();
 }
 
 void SetIcsState(const IcsSharingPair& pair) {
-    std::lock_guard<std::mutex> lock(s_icsStateLock);
-    g_icsState = pair;
+    g_icsState.Set(pair);
 }
 
 void ResetProcessState() {
