@@ -100,8 +100,12 @@ protected:
         delete list;
         ASSERT_EQ(1, SV_SetDefaultAdapterIndex(0));
         ASSERT_EQ(1, SV_Initialize(0));
-        ASSERT_EQ(1, SV_GetDriverPath(g_driverPath));
-        ASSERT_EQ(1, SV_GetNicGuid(g_nicName));
+        char driverPath[kDriverPathSize] = {};
+        ASSERT_EQ(1, SV_GetDriverPath(driverPath));
+        g_driverPath.Set(driverPath);
+        char nicName[kSvGuidTextSize] = {};
+        ASSERT_EQ(1, SV_GetNicGuid(nicName));
+        g_nicName.Set(nicName);
         ASSERT_TRUE(RegistryKey::Create(ProfileStoreRoot(), FolderKeyPath(), KEY_ALL_ACCESS).IsOpen());
         g_osCode = kOsCodeWindows7X64;
         g_opMode = kOpModeAccessPoint;
@@ -391,7 +395,7 @@ TEST_F(WdsPageTest, PeerAndFixedAddressWithOnlyASecondaryDns) {
     EXPECT_NE(std::string::npos, journal.find(", 1) = 1")) << journal;
     EXPECT_EQ(1, CountOf(journal, "SV_SetIsWDS_MODE(1) = 1")) << journal;
     EXPECT_EQ(1, CountOf(journal, "DisableICS")) << journal;
-    const std::string call = std::string("SV_SetNicTcpipAddr(\"") + g_nicName +
+    const std::string call = std::string("SV_SetNicTcpipAddr(\"") + g_nicName.Get() +
                              "\", 0, \"192.168.0.2\", \"255.255.255.0\", \"192.168.0.1\", \"8.8.8.8\") = 1";
     EXPECT_EQ(1, CountOf(journal, call)) << journal;
     EXPECT_LT(journal.find("DisableICS"), journal.find("SV_SetNicTcpipAddr")) << journal;

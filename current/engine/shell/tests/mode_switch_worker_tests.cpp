@@ -97,7 +97,8 @@ TEST_F(ModeSwitchWorkerTest, StationCommandStopsTheSharingRenewsTheAddressThenSw
     size_t deleted = LineAt(journal, "SV_ACM_Delete_Profile(\"Access Point Mode\")");
     size_t read = LineAt(journal, "GetICSSharing(", deleted);
     size_t stopped = LineAt(journal, "SetICSSharing(0, ", read);
-    size_t renewal = LineAt(journal, std::string("SV_SetNicTcpipAddr(\"") + g_nicName + "\", 1, ", stopped);
+    size_t renewal =
+        LineAt(journal, std::string("SV_SetNicTcpipAddr(\"") + g_nicName.Get() + "\", 1, ", stopped);
     size_t waited = LineAt(journal, "WorkerWait(2000)", renewal);
     size_t readBack = LineAt(journal, "SV_GetMacAddress(", waited);
     size_t switched = LineAt(journal, "SV_AP_SwitchToStationMode()", readBack);
@@ -188,7 +189,8 @@ TEST_F(ModeSwitchWorkerTest, SharingSetUpInAccessPointModeSharesThePublicConnect
     std::string journal = Journal();
     size_t check = LineAt(journal, "CheckICS()");
     size_t shared = LineAt(
-        journal, std::string("SetICSSharing(1, \"") + g_nicName + "\", \"Local Area Connection\")", check);
+        journal, std::string("SetICSSharing(1, \"") + g_nicName.Get() + "\", \"Local Area Connection\")",
+        check);
     EXPECT_NE(check, std::string::npos) << journal;
     EXPECT_NE(shared, std::string::npos) << journal;
     EXPECT_NE(LineAt(journal, "SetICSPublic(\"Local Area Connection\")", shared), std::string::npos)
@@ -219,7 +221,7 @@ TEST_F(ModeSwitchWorkerTest, OwnSharingModeGivesTheAccessPointItsFixedAddress) {
     EXPECT_FALSE(IcsSetupWorkerRunning());
     g_uiType = 0;
     std::string journal = Journal();
-    EXPECT_EQ(CountOf(journal, std::string("SV_SetNicTcpipAddr(\"") + g_nicName +
+    EXPECT_EQ(CountOf(journal, std::string("SV_SetNicTcpipAddr(\"") + g_nicName.Get() +
                                    "\", 0, \"169.254.123.1\", \"255.255.255.0\", \"\", \"\")"),
               1)
         << journal;

@@ -82,7 +82,9 @@ protected:
         ASSERT_EQ(1, SV_GetAdapterList(list.get(), 0));
         ASSERT_EQ(1, SV_SetDefaultAdapterIndex(0));
         ASSERT_EQ(1, SV_Initialize(0));
-        ASSERT_EQ(1, SV_GetDriverPath(g_driverPath));
+        char driverPath[kDriverPathSize] = {};
+        ASSERT_EQ(1, SV_GetDriverPath(driverPath));
+        g_driverPath.Set(driverPath);
         SV_Stop();
         g_installFolder = ProgramFolderName();
     }
