@@ -93,14 +93,20 @@ std::vector<MacAddress> World::MeshNeighbours() const {
 }
 
 void World::ClearRadioState() {
+    if (!radioStatePublished_)
+        return;
+    radioStatePublished_ = false;
     for (const char* key : kAllKeys)
         if (shared_.Get(key))
             shared_.Set(key, "");
 }
 
 void World::PublishRadioState() {
-    if (!initialized_ || selected_ < 0)
+    if (!initialized_ || selected_ < 0) {
+        ClearRadioState(); // closed, lost, unplugged or disabled
         return;
+    }
+    radioStatePublished_ = true;
     TrackWdsLink();
     const bool apUp = apRunning_ || softApStarted_;
     const bool up = Ready() && RadioOn();

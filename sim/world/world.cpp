@@ -160,8 +160,7 @@ bool World::Initialize() {
 
 void World::Stop() {
     Drop();
-    if (initialized_)
-        ClearRadioState();
+    ClearRadioState();
     initialized_ = false;
     openLost_ = false;
 }

@@ -274,7 +274,7 @@ public:
     // ---- what other radios see of the adapter ----
     // The process that opened the adapter shows its operating mode, access point, filter, WDS
     // and mesh state to the other processes (svsimctl) in the shared state; runs after every
-    // driver call. Nothing is shown by a world that has no adapter open.
+    // driver call. A world that has no adapter open shows nothing, and takes back what it showed.
     void PublishRadioState();
     // `svsimctl state`: the adapter's mode, SSID, hidden flag, filter, WDS peers, mesh
     // neighbours and associated stations, as the process that opened the adapter last showed
@@ -308,7 +308,7 @@ private:
     void ApplyNetworkOverrides();
     // Notes when the WDS links came up (WDS on, adapter open, radio on) or went down.
     void TrackWdsLink();
-    // Takes back what PublishRadioState showed, when this process closes the adapter.
+    // Takes back what PublishRadioState of this world showed, once the adapter is closed.
     void ClearRadioState();
 
     Scenario scenario_;
@@ -336,6 +336,7 @@ private:
     bool wds_ = false;
     bool wdsLinked_ = false;
     uint64_t wdsLinkedAt_ = 0;
+    bool radioStatePublished_ = false;
     int meshMode_ = 0;
     bool softApStarted_ = false;
     std::string softApSsid_ = "SoftAP";

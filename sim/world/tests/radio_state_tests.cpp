@@ -175,7 +175,7 @@ TEST(RadioState, MeshModeChangesTheReportedModeAndTheNeighbours) {
     }
 }
 
-TEST(RadioState, StateShowsNoAdapterBeforeOneIsOpenedAndAfterItIsStopped) {
+TEST(RadioState, StateShowsNoAdapterBeforeOneIsOpenedAndAfterItIsStoppedOrUnplugged) {
     WorldFixture f;
     World observer(DefaultScenario(), f.clock, f.shared);
     EXPECT_EQ("adapter: none open\n", observer.StateReport());
@@ -186,6 +186,13 @@ TEST(RadioState, StateShowsNoAdapterBeforeOneIsOpenedAndAfterItIsStopped) {
     EXPECT_TRUE(Has(state, "mode: station\n")) << state;
     EXPECT_TRUE(Has(state, "ssid: (access point not running)\n")) << state;
     f.world->Stop();
+    EXPECT_EQ("adapter: none open\n", observer.StateReport());
+
+    ASSERT_TRUE(f.world->Initialize());
+    f.world->PublishRadioState();
+    EXPECT_NE("adapter: none open\n", observer.StateReport());
+    ASSERT_EQ("", f.world->Control("unplug")); // the driver closes the adapter
+    f.world->PublishRadioState();
     EXPECT_EQ("adapter: none open\n", observer.StateReport());
 }
 
