@@ -44,6 +44,7 @@ template <typename Body> int Run(const char* function, const std::string& argume
         SimContext& sim = lock.sim();
         lock.world().Update();
         result = body(sim, lock.world());
+        lock.world().PublishRadioState();
         sim.WatchAdapter();
         sim.Record(function, arguments, Int(result));
         changes.swap(sim.pendingChanges);

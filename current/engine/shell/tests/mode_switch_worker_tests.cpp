@@ -16,6 +16,7 @@
 #include "platform/win/message_loop.h"
 #include "platform/win/window_text.h"
 #include "current/pages/property_view.h"
+#include "current/pages/tests/svsimctl_output.h"
 #include "sim/svllib/sim_exports.h"
 #include "sim/svllib/sim_journal_text.h"
 #include "svllib/svllib.h"
@@ -125,6 +126,32 @@ TEST_F(ModeSwitchWorkerTest, MeshCommandClearsTheMeshModeWaitsEightSecondsThenSe
     EXPECT_EQ(g_meshActive, 1);
     EXPECT_EQ(g_meshViewRebuildPending, 1);
     EXPECT_TRUE(IsIdle(g_meshSwitchIdle));
+}
+
+// Each mesh role reaches the world: `svsimctl state` reports it with the mesh points in range
+// as neighbours.
+TEST_F(ModeSwitchWorkerTest, MeshCommandsShowTheRoleAndTheNeighboursInTheWorld) {
+    OpenReady();
+    const auto has = [](const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    };
+    const char* const kNeighbours[] = {"mesh-neighbour: 02:3E:51:60:00:01\n",
+                                       "mesh-neighbour: 02:3E:51:60:00:02\n"};
+    std::string state = sv::sim::SvsimctlOutput("state");
+    EXPECT_TRUE(has(state, "mesh: off\n")) << state;
+    const struct {
+        UINT command;
+        const char* mode;
+    } kCases[] = {{ID_MODE_MESH_MP, "mode: mesh point (MP)\n"},
+                  {ID_MODE_MESH_MAP, "mode: mesh point (MAP)\n"},
+                  {ID_MODE_MESH_MPP, "mode: mesh point (MPP)\n"}};
+    for (const auto& c : kCases) {
+        Command(c.command);
+        state = sv::sim::SvsimctlOutput("state");
+        EXPECT_TRUE(has(state, c.mode)) << state;
+        for (const char* neighbour : kNeighbours)
+            EXPECT_TRUE(has(state, neighbour)) << state;
+    }
 }
 
 TEST_F(ModeSwitchWorkerTest, RadioOffBoxTurnsTheRadioOffAndBackOn) {
