@@ -9,6 +9,8 @@
 #define SVLLIB_CLASSIC
 #include "svllib/svllib.h"
 
+#include <ostream>
+
 using namespace sv::vcl;
 
 namespace {
@@ -55,6 +57,10 @@ struct AnyLinkCase {
     const char* ssid;  // the SSID the Link Info page shows; empty: nothing joined
     const char* profile;
 };
+
+void PrintTo(const AnyLinkCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class AnyLinkTest : public ClassicShellTest, public ::testing::WithParamInterface<AnyLinkCase> {
 protected:
