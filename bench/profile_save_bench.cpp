@@ -49,7 +49,7 @@ int main() {
     SetProfileStoreRoot(root.Get());
     ResetProcessState();
     g_installFolder = "Bench Folder";
-    std::snprintf(g_driverPath, sizeof g_driverPath, "%s", "C:\\Windows\\system32\\drivers\\svl6405");
+    g_driverPath.Set("C:\\Windows\\system32\\drivers\\svl6405");
     g_opMode = kOpModeStation;
     g_adapterReady = 1;
 

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     }
     ResetProcessState();
     g_installFolder = argv[1];
-    std::snprintf(g_driverPath, sizeof g_driverPath, "%s", argv[2]);
+    g_driverPath.Set(argv[2]);
     g_opMode = kOpModeStation;
     g_adapterReady = 1;
     ProfileRecord record{};

@@ -160,12 +160,14 @@ std::string EzSetupWizard::ConnectionName(int index) {
 }
 
 void EzSetupWizard::HandOverTcpip() {
-    g_tcpipSetArgs.nicName = g_nicName;
-    g_tcpipSetArgs.dhcp = tcpip.ObtainIp;
-    g_tcpipSetArgs.ip = tcpip.IpText;
-    g_tcpipSetArgs.mask = tcpip.MaskText;
-    g_tcpipSetArgs.gateway = tcpip.GatewayText;
-    g_tcpipSetArgs.dns = tcpip.DnsText;
+    TcpipRequest request;
+    request.nicName = g_nicName.Get();
+    request.dhcp = tcpip.ObtainIp;
+    request.ip = tcpip.IpText;
+    request.mask = tcpip.MaskText;
+    request.gateway = tcpip.GatewayText;
+    request.dns = tcpip.DnsText;
+    g_tcpipSetArgs.Set(std::move(request));
     g_tcpipSetPending = 1;
 }
 

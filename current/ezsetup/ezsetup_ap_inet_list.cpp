@@ -97,7 +97,7 @@ void EzsetupApInetList::ListConnections() {
     if (ConnectionCount == 0) {
         IcsConnectionEntry found[kIcsTableEntries] = {};
         int count = 0;
-        if (!CurrentShellDriver().EnumIcsConnections(g_nicName, found, &count))
+        if (!CurrentShellDriver().EnumIcsConnections(g_nicName.Get().c_str(), found, &count))
             return;
         ConnectionCount = EzTakeConnections(found, count, Connections);
     }

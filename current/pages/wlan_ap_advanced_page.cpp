@@ -196,11 +196,11 @@ void CWLanAPAdvancedPage::WriteSettingsToRegistry() {
     char guid[kSvGuidTextSize] = {};
     SV_GetNicGuid(guid);
     guid[sizeof guid - 1] = '\0';
-    std::strncpy(g_nicName, guid, kNicNameSize - 1);
-    g_nicName[kNicNameSize - 1] = '\0';
-    SV_NicChangeState(g_nicName, 0);
+    g_nicName.Set(guid);
+    const std::string nicName = g_nicName.Get();
+    SV_NicChangeState(nicName.c_str(), 0);
     PageWait(kRestartOffWaitMs);
-    SV_NicChangeState(g_nicName, 1);
+    SV_NicChangeState(nicName.c_str(), 1);
     PageWait(kRestartOnWaitMs);
 }
 

@@ -260,7 +260,7 @@ void CWLanAPGeneralPage::FillSharedNetworkList() {
     for (int index = 0; index < m_icsCount; ++index)
         m_publicList.AddString(IcsConnectionTable[index].ConnectionDevice);
     char station[kConnectionNameSize] = {};
-    const std::string stationConnection = GetConnectionName(g_nicName, station) ? station : "";
+    const std::string stationConnection = GetConnectionName(g_nicName.Get().c_str(), station) ? station : "";
     const int chosen = ChooseSoftApPublic(IcsConnectionTable, m_icsCount, candidate, stationConnection);
     m_publicList.SetCurSel(chosen);
     sharing.SetPublic(chosen >= 0 ? IcsConnectionName(IcsConnectionTable[chosen]) : std::string());

@@ -238,7 +238,8 @@ void WlanAPWDS::ApplyWdsTcpipSettings() {
     Store(kGatewayValue, gatewayText);
     Store(kNameServerValue, dns);
     svl_ics::Disable();
-    SV_SetNicTcpipAddr(g_nicName, 0, addressText.c_str(), maskText.c_str(), gatewayText.c_str(), dns.c_str());
+    SV_SetNicTcpipAddr(g_nicName.Get().c_str(), 0, addressText.c_str(), maskText.c_str(), gatewayText.c_str(),
+                       dns.c_str());
     g_ipChangeRequest = 1;
 }
 

@@ -138,10 +138,11 @@ void WLanSoft::Watch() {
 bool WLanSoft::Enumerate() {
     IcsConnectionEntry listed[kIcsTableEntries] = {};
     int count = 0;
-    bool ok = CurrentShellDriver().EnumIcsConnections(g_nicName, listed, &count);
+    const std::string nicName = g_nicName.Get();
+    bool ok = CurrentShellDriver().EnumIcsConnections(nicName.c_str(), listed, &count);
     if (!ok) {
         PageWait(kEnumerationRetryMs);
-        ok = CurrentShellDriver().EnumIcsConnections(g_nicName, listed, &count);
+        ok = CurrentShellDriver().EnumIcsConnections(nicName.c_str(), listed, &count);
     }
     if (!ok)
         return false;

@@ -42,7 +42,7 @@ int SV_SetSSID(const char* ssid) {
             return 1;
         }
         LinkRequest request;
-        request.ssid = name;
+        request.ssid = LinkSsid(w, name, w.Driver().infrastructure);
         request.bssid = w.Driver().bssid;
         request.channel = w.Driver().channel;
         request.infrastructure = w.Driver().infrastructure;

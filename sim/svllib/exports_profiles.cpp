@@ -21,8 +21,9 @@ int LinkProfile(World& w, const ProfileRecord& record, const char* name, const c
     w.Profiles().Put(profile);
     if (register_only || w.ApMode() || !w.Ready())
         return 1;
+    // The library hands the driver's "ANY" on as the driver takes it: any open network.
     LinkRequest request = LinkRequestFromProfile(record);
-    request.ssid = profile.ssid;
+    request.ssid = LinkSsid(w, profile.ssid, profile.infrastructure);
     request.infrastructure = profile.infrastructure;
     w.Link(request);
     return 1;
@@ -66,7 +67,7 @@ int SV_ACM_LinkDefaultProfile(void) {
         ProfileRecord record{};
         std::memcpy(&record, profiles[0].record.data(), std::min(profiles[0].record.size(), sizeof record));
         LinkRequest request = LinkRequestFromProfile(record);
-        request.ssid = profiles[0].ssid;
+        request.ssid = LinkSsid(w, profiles[0].ssid, profiles[0].infrastructure);
         request.infrastructure = profiles[0].infrastructure;
         w.Link(request);
         return 1;

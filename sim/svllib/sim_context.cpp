@@ -11,6 +11,31 @@ namespace {
 // Never destroyed, as the world: windows' threads may call in during exit.
 SimContext* g_sim = nullptr;
 
+constexpr DWORD kDeviceWatchPeriodMs = 200;
+
+// Windows announces an adapter plugged in or pulled out whether or not the program asks the
+// driver anything; a program whose adapter is gone asks nothing. So the process looks at the
+// shared state on a thread of its own, and a change made by another process (svsimctl) reaches
+// its windows without waiting for its next call. A change one of its calls saw is not sent again.
+DWORD WINAPI WatchDevices(void*) {
+    // The thread outlives any unload: the library stays loaded for the rest of the process.
+    HMODULE self = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       reinterpret_cast<LPCSTR>(&WatchDevices), &self);
+    for (;;) {
+        Sleep(kDeviceWatchPeriodMs);
+        std::vector<AdapterDeviceChange> changes;
+        {
+            SimLock lock;
+            lock.world().Shared().Refresh();
+            lock.sim().WatchAdapter();
+            changes.swap(lock.sim().pendingChanges);
+        }
+        for (const AdapterDeviceChange& change : changes)
+            SendAdapterDeviceChange(change);
+    }
+}
+
 // Starts SvlLib's own state over for the world of the current generation (lock held).
 void Adopt(SimContext& sim, World& world) {
     sim.generation = SimWorld_Generation();
@@ -61,8 +86,11 @@ void SimContext::WatchAdapter() {
 
 SimContext& Sim() {
     WorldLock hold;
-    if (!g_sim)
+    if (!g_sim) {
         g_sim = new SimContext();
+        if (HANDLE watch = CreateThread(nullptr, 0, WatchDevices, nullptr, 0, nullptr))
+            CloseHandle(watch);
+    }
     return *g_sim;
 }
 

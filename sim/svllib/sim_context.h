@@ -56,6 +56,8 @@ private:
 };
 
 // Created on first use from the environment (see sim/env/sim_env.h); use under a SimLock.
+// Creating it starts the process's watch for the selected adapter going away or coming back
+// through another process: the windows of the process hear of it within a fraction of a second.
 SimContext& Sim();
 // Rebuilds the world from the environment: the scenario is read again, the journal cleared.
 void ResetSim();

@@ -36,6 +36,15 @@ std::string MacDigits(const MacAddress& mac) {
     return digits;
 }
 
+std::string LinkSsid(const World& w, const std::string& name, bool infrastructure) {
+    if (!infrastructure || name != kAnyNetworkSsid)
+        return name;
+    for (size_t network : w.Visible())
+        if (w.Networks()[network].ssid == name)
+            return name;
+    return std::string();
+}
+
 std::string Out(const void* pointer) {
     return pointer ? "out" : "null";
 }

@@ -36,6 +36,13 @@ void CopyOut(char* out, size_t size, const std::string& text);
 // Reads at most `limit` bytes of caller text.
 std::string Bounded(const char* text, size_t limit);
 
+// The network name by which the driver is told to join any open network of its own choice.
+constexpr char kAnyNetworkSsid[] = "ANY";
+// The SSID an infrastructure link asks the world for. For the driver's "ANY" it is none, so the
+// adapter joins the first network in range that the link's security lets it join; a network
+// in range that is really called "ANY" is the driver's choice, and keeps its name.
+std::string LinkSsid(const World& w, const std::string& name, bool infrastructure);
+
 template <typename Body> int Run(const char* function, const std::string& arguments, Body body) {
     int result = 0;
     std::vector<AdapterDeviceChange> changes;
@@ -44,6 +51,7 @@ template <typename Body> int Run(const char* function, const std::string& argume
         SimContext& sim = lock.sim();
         lock.world().Update();
         result = body(sim, lock.world());
+        lock.world().PublishRadioState();
         sim.WatchAdapter();
         sim.Record(function, arguments, Int(result));
         changes.swap(sim.pendingChanges);

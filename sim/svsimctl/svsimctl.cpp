@@ -1,6 +1,8 @@
 // svsimctl.exe "<command>": the control channel from outside the clients' processes. It
 // applies the command to a world over the same scenario and shared state, so every
-// simulated library sees the change at its next call. Exit code 0 when applied, 1 when the
+// simulated library sees the change at its next call. Two commands only look: `state`
+// prints the adapter's mode, access point, filter, WDS and mesh state and its stations, and
+// `survey` prints what a second station's survey finds. Exit code 0 when applied, 1 when the
 // command is malformed, 2 when the scenario cannot be read.
 #include <windows.h>
 
@@ -28,6 +30,11 @@ int main(int argc, char** argv) {
     ManualClock clock;
     std::unique_ptr<SharedState> shared = OpenSimState();
     World world(std::move(loaded.scenario), clock, *shared);
+    if (command == "state" || command == "survey") {
+        const std::string report = command == "state" ? world.StateReport() : world.SurveyReport();
+        std::fputs(report.c_str(), stdout);
+        return 0;
+    }
     std::string problem = world.Control(command);
     if (!problem.empty()) {
         std::fprintf(stderr, "svsimctl: %s\n", problem.c_str());

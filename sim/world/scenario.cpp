@@ -309,6 +309,19 @@ private:
             return ParseBool(value, w.softApSupported);
         if (key == "live_time")
             return ParseInt(value, 0, 86400 * 365, w.liveTimeS);
+        if (key == "mesh_points") {
+            w.meshPoints.clear();
+            std::istringstream list(value);
+            std::string item;
+            while (std::getline(list, item, ',')) {
+                item = Trim(item);
+                MacAddress mac{};
+                if (!ParseMac(item, mac))
+                    return false;
+                w.meshPoints.push_back(mac);
+            }
+            return true;
+        }
         if (key == "wps_device_pin") {
             w.wpsDevicePin = value;
             return value.size() == 8 || value.size() == 4;

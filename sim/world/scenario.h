@@ -3,7 +3,8 @@
 // INI file:
 //
 //   [world]            link_up_delay_ms, wps_polls, zero_config_service, xp_config,
-//                      wps_device_pin, softap_supported
+//                      wps_device_pin, softap_supported, mesh_points (the MAC addresses of
+//                      the mesh points in range, comma-separated)
 //   [adapter.NAME]     description, guid, driver_name, driver_path, mac, disabled,
 //                      unplugged, modes (b,g,a,n24,n5), chip, driver_version,
 //                      softap_guid, softap_mac, ap_supported, mimo_chains (chain mask, 0x3:
@@ -130,6 +131,7 @@ struct WorldSettings {
     bool softApSupported = true;
     int liveTimeS = 300; // what SV_GetLiveTime answers: how long a silent station stays listed
     std::string wpsDevicePin = "12345670";
+    std::vector<MacAddress> meshPoints; // neighbours of the adapter in mesh operation
 };
 
 struct Scenario {

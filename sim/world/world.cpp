@@ -160,6 +160,7 @@ bool World::Initialize() {
 
 void World::Stop() {
     Drop();
+    ClearRadioState();
     initialized_ = false;
     openLost_ = false;
 }
@@ -388,8 +389,10 @@ void World::Update() {
             phase_ = LinkPhase::Connecting; // the driver keeps the wanted network
             linkDueAt_ = Now() + static_cast<uint64_t>(std::max(0, linkUpDelayMs()));
         }
+        TrackWdsLink();
         return;
     }
+    TrackWdsLink();
     if (phase_ == LinkPhase::Connecting && Now() >= linkDueAt_)
         ResolveLink();
     if (phase_ == LinkPhase::Linked && target_ && (!InRange(*target_) || Signal(*target_) == kNoSignal)) {
@@ -536,6 +539,18 @@ void World::StartAccessPoint(const std::string& ssid) {
     apRunning_ = Ready() && RadioOn();
 }
 
+void World::SetWdsMode(bool on) {
+    wds_ = on;
+    TrackWdsLink();
+}
+
+void World::TrackWdsLink() {
+    const bool up = wds_ && Ready() && RadioOn();
+    if (up && !wdsLinked_)
+        wdsLinkedAt_ = Now();
+    wdsLinked_ = up;
+}
+
 bool World::SetMeshMode(int mode) {
     if (mode < 0 || mode > 4)
         return false;
@@ -567,6 +582,8 @@ std::vector<StationListEntry> World::Stations() const {
     uint64_t now = Now100ns();
     for (size_t i = 0; i < scenario_.stations.size() && out.size() < kStationListMaxRecords; ++i) {
         const StationSpec& station = scenario_.stations[i];
+        if (!StationAdmitted(settings_.filterType, settings_.filterList, station.mac))
+            continue;
         StationListEntry e{};
         e.Valid = station.valid ? 1 : 0;
         std::memcpy(e.Mac, station.mac.data(), 6);

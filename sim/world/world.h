@@ -184,7 +184,7 @@ public:
     bool AccessPointRunning() const { return apRunning_; }
     const std::string& AccessPointSsid() const { return apSsid_; }
     bool WdsMode() const { return wds_; }
-    void SetWdsMode(bool on) { wds_ = on; }
+    void SetWdsMode(bool on);
     int MeshMode() const { return meshMode_; }
     bool SetMeshMode(int mode);
     bool SoftApAllowed() const;
@@ -198,8 +198,25 @@ public:
     }
     const std::string& SoftApSsid() const { return softApSsid_; }
     bool SoftApKeyIsSet() const { return !softApKey_.empty(); }
-    // Stations associated with the access point or the SoftAP.
+    // Stations associated with the access point or the SoftAP, less those the MAC filter turns
+    // away: a station the filter rejects is dropped as soon as the filter changes.
     std::vector<StationListEntry> Stations() const;
+    // Whether the filter of this type (0 disabled, 1 accept the listed stations only, 2 reject
+    // the listed stations) lets the station in.
+    static bool StationAdmitted(int filterType, const std::vector<MacAddress>& list, const MacAddress& mac);
+    // A peer access point of the WDS list: linked while WDS is on and the radio runs, with the
+    // data frames sent to it and received from it since the link came up.
+    struct WdsPeer {
+        MacAddress mac;
+        bool linked;
+        uint64_t txFrames;
+        uint64_t rxFrames;
+    };
+    static constexpr uint64_t kWdsTxFramesPerSecond = 12;
+    static constexpr uint64_t kWdsRxFramesPerSecond = 9;
+    std::vector<WdsPeer> WdsPeers() const;
+    // The mesh points of the scenario, neighbours while a mesh mode is on and the radio runs.
+    std::vector<MacAddress> MeshNeighbours() const;
     // Seconds a silent station stays listed (the scenario's world live_time).
     int StationLiveTime() const { return scenario_.world.liveTimeS; }
     uint64_t Now100ns() const { return Now() * 10000; }
@@ -254,6 +271,19 @@ public:
     // ---- Windows WLAN profiles ----
     ProfileStore& Profiles() { return profiles_; }
 
+    // ---- what other radios see of the adapter ----
+    // The process that opened the adapter shows its operating mode, access point, filter, WDS
+    // and mesh state to the other processes (svsimctl) in the shared state; runs after every
+    // driver call. A world that has no adapter open shows nothing, and takes back what it showed.
+    void PublishRadioState();
+    // `svsimctl state`: the adapter's mode, SSID, hidden flag, filter, WDS peers, mesh
+    // neighbours and associated stations, as the process that opened the adapter last showed
+    // them. One "name: value" line each.
+    std::string StateReport();
+    // `svsimctl survey`: what a survey of a second station in the street finds: the networks in
+    // range, and the adapter's own access point while it runs. A hidden SSID is not sent.
+    std::string SurveyReport();
+
     // ---- control channel ----
     // Applies one command of the control channel ("unplug", "signal CafeFree 30", ...).
     // Returns an empty text, or what was wrong with the command.
@@ -276,6 +306,10 @@ private:
     // A configured access point keeps its new SSID and security in the shared state.
     void ConfigureNetwork(size_t network, const WpsCredential& credential);
     void ApplyNetworkOverrides();
+    // Notes when the WDS links came up (WDS on, adapter open, radio on) or went down.
+    void TrackWdsLink();
+    // Takes back what PublishRadioState of this world showed, once the adapter is closed.
+    void ClearRadioState();
 
     Scenario scenario_;
     const Clock& clock_;
@@ -300,6 +334,9 @@ private:
     bool apRunning_ = false;
     std::string apSsid_;
     bool wds_ = false;
+    bool wdsLinked_ = false;
+    uint64_t wdsLinkedAt_ = 0;
+    bool radioStatePublished_ = false;
     int meshMode_ = 0;
     bool softApStarted_ = false;
     std::string softApSsid_ = "SoftAP";

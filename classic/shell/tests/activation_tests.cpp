@@ -9,6 +9,8 @@
 #define SVLLIB_CLASSIC
 #include "svllib/svllib.h"
 
+#include <ostream>
+
 using namespace sv::vcl;
 
 namespace {
@@ -46,6 +48,52 @@ TEST_F(ActivationTest, FirstShowArmsTheActivationWhichOpensTheFirstAdapter) {
     EXPECT_EQ(Main_Form->Scanlist->Item(0).SubItems.at(0), "Searching....");
     EXPECT_EQ(m_boxes->Count(), 0u);
 }
+
+// The first start finds nothing stored and links "ANY": the driver joins an open network of
+// its choice, which the Link Info page then shows under the profile name "ANY".
+struct AnyLinkCase {
+    const char* name;
+    const char* world; // a control command before the start; empty: the default world
+    const char* ssid;  // the SSID the Link Info page shows; empty: nothing joined
+    const char* profile;
+};
+
+void PrintTo(const AnyLinkCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AnyLinkTest : public ClassicShellTest, public ::testing::WithParamInterface<AnyLinkCase> {
+protected:
+    static std::string Caption(const char* name) {
+        auto* label = Main_Form->FindComponentAs<TLabel>(name);
+        EXPECT_NE(label, nullptr) << name;
+        return label ? std::string(label->Caption) : std::string();
+    }
+};
+
+TEST_P(AnyLinkTest, FirstStartWithNothingStoredShowsTheNetworkTheDriverJoined) {
+    const AnyLinkCase& c = GetParam();
+    if (*c.world)
+        SimControl(c.world);
+    CreateForms();
+    Activate();
+    ASSERT_EQ(StoredProfiles().size(), 1u);
+    EXPECT_STREQ(StoredProfiles()[0].Ssid, "ANY");
+    EXPECT_EQ(g_linkedAny, 1);
+    SimControl("advance 2000"); // the world's association time
+    Main_Form->Information_timerTimer(Main_Form->Information_timer);
+    EXPECT_EQ(Caption("General_ssid"), c.ssid) << Journal();
+    EXPECT_EQ(Caption("General_Profile_Show"), c.profile);
+    EXPECT_EQ(Caption("Info_status_9"), c.ssid);
+}
+
+const AnyLinkCase kAnyLinkCases[] = {
+    {"OpenNetworkInRange", "", "CafeFree", "ANY"},
+    {"OnlySecuredNetworksInRange", "range CafeFree out", "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Start, AnyLinkTest, ::testing::ValuesIn(kAnyLinkCases),
+                         [](const ::testing::TestParamInfo<AnyLinkCase>& info) { return info.param.name; });
 
 TEST_F(ActivationTest, ConnectionMessagesReapplyTheAdapterSettings) {
     CreateForms();

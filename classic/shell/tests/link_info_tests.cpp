@@ -37,7 +37,8 @@ protected:
         ClassicShellTest::SetUp();
         CreateForms();
         Activate();
-        // The start-up's "ANY" link has nothing to join here; the WPA2 network is joined instead.
+        // The start-up's "ANY" link joins the open network; these tests read a secured link, the
+        // WPA2 network joined on the driver road as a stored profile joins it.
         ASSERT_TRUE(sv::sim::JoinHomeNetAes()) << Journal();
         g_linkedAny = 0;
     }

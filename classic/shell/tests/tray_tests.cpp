@@ -117,15 +117,26 @@ TEST_F(TrayTest, RightClickOpensTheMenuWithZeroConfigAndExit) {
     EXPECT_TRUE(m_application->Terminated());
 }
 
+// The start's "ANY" link joins the open network; out of range, the link goes.
 TEST_F(TrayTest, TheIconFollowsTheLink) {
     CreateForms();
     Activate();
     Main_Form->TrayIcon->IconIndex = kTrayIconDesign;
-    Main_Form->TrayIcon_TimerTimer(Main_Form->TrayIcon_Timer);
-    EXPECT_EQ(Main_Form->TrayIcon->IconIndex, kTrayIconNotLinked);
-    ASSERT_FALSE(m_trayCalls.empty());
-    EXPECT_EQ(m_trayCalls.back().message, static_cast<unsigned>(NIM_MODIFY));
-    EXPECT_EQ(m_trayCalls.back().icon, Main_Form->ImageList2->GetIcon(kTrayIconNotLinked));
+    const struct {
+        const char* world; // a control command before the tick; null: none
+        int icon;
+    } cases[] = {{nullptr, kTrayIconLinked}, {"range CafeFree out", kTrayIconNotLinked}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.world ? c.world : "as started");
+        if (c.world)
+            SimControl(c.world);
+        m_trayCalls.clear();
+        Main_Form->TrayIcon_TimerTimer(Main_Form->TrayIcon_Timer);
+        EXPECT_EQ(Main_Form->TrayIcon->IconIndex, c.icon);
+        ASSERT_FALSE(m_trayCalls.empty());
+        EXPECT_EQ(m_trayCalls.back().message, static_cast<unsigned>(NIM_MODIFY));
+        EXPECT_EQ(m_trayCalls.back().icon, Main_Form->ImageList2->GetIcon(c.icon));
+    }
 }
 
 } // namespace

@@ -159,7 +159,7 @@ public:
     void SetLinkInProgress(bool on) override { g_linkInProgress = on ? 1 : 0; }
     void SetTcpipSetPending(bool on) override { g_tcpipSetPending = on ? 1 : 0; }
     void ApplyTcpipRequest(LinkDriver& driver) override {
-        const TcpipRequest& r = g_tcpipSetArgs;
+        const TcpipRequest r = g_tcpipSetArgs.Get();
         driver.SV_SetNicTcpipAddr(r.nicName.c_str(), r.dhcp, r.ip.c_str(), r.mask.c_str(), r.gateway.c_str(),
                                   r.dns.c_str());
     }
@@ -252,7 +252,7 @@ void LinkCompanionAccessPoint(LinkDriver& d) {
     IpInfoRecord info;
     std::memset(&info, 0, sizeof info);
     if ((GetIpInformation(mac, &info) & 0xFF) != 0 && !IsCompanionAddress(info))
-        d.SV_SetNicTcpipAddr(g_nicName, 0, kCompanionAddress, kCompanionMask, "", "");
+        d.SV_SetNicTcpipAddr(g_nicName.Get().c_str(), 0, kCompanionAddress, kCompanionMask, "", "");
     WaitFunction()(nullptr, kCompanionSettleMs);
 }
 

@@ -44,9 +44,25 @@ std::atomic<ProfileDriver*> currentDriver{&noDriver};
 std::string placeholderDisplayName = "Default";
 
 std::string AdapterKeyName() {
-    const size_t length = strnlen(g_driverPath, sizeof g_driverPath);
-    const size_t start = length > kAdapterKeyChars ? length - kAdapterKeyChars : 0;
-    return std::string(g_driverPath + start, length - start);
+    const std::string driverPath = g_driverPath.Get();
+    const size_t start = driverPath.size() > kAdapterKeyChars ? driverPath.size() - kAdapterKeyChars : 0;
+    return driverPath.substr(start);
+}
+
+// The keys of one load or save, named once from g_driverPath and the mode as they were when it
+// began: an adapter start or a mode switch meanwhile cannot send part of it to another key.
+struct ValueKeys {
+    std::string adapter;     // the adapter key's name
+    std::string adapterPath; // "...\Profile\<adapter>"
+    std::string valuePath;   // where the table and the single values are
+};
+
+ValueKeys CurrentValueKeys() {
+    ValueKeys keys;
+    keys.adapter = AdapterKeyName();
+    keys.adapterPath = ProfileParentKeyPath() + "\\" + keys.adapter;
+    keys.valuePath = g_uiType == 1 && g_opMode == kOpModeAccessPoint ? FolderKeyPath() : keys.adapterPath;
+    return keys;
 }
 
 RegistryKey CreateProtectedKey(const std::string& parent, const std::string& sub) {
@@ -54,19 +70,25 @@ RegistryKey CreateProtectedKey(const std::string& parent, const std::string& sub
 }
 
 // Opens, or creates when missing, "...\Profile" and "...\Profile\<adapter>".
-RegistryKey CreateProfileKeys() {
+RegistryKey CreateProfileKeys(const ValueKeys& keys) {
     CreateProtectedKey(FolderKeyPath(), "Profile");
-    return CreateProtectedKey(ProfileParentKeyPath(), AdapterKeyName());
-}
-
-std::string SingleValueKeyPath() {
-    return g_uiType == 1 && g_opMode == kOpModeAccessPoint ? FolderKeyPath() : AdapterProfileKeyPath();
+    return CreateProtectedKey(ProfileParentKeyPath(), keys.adapter);
 }
 
 // The existing key the table and the single values are written to, with the profile keys' access
 // list: in companion access-point operation that is the folder key, which then holds keys too.
-RegistryKey OpenValueKeyForWriting() {
-    return sv::win::OpenProtectedRegistryKey(storeRoot, SingleValueKeyPath());
+RegistryKey OpenValueKeyForWriting(const ValueKeys& keys) {
+    return sv::win::OpenProtectedRegistryKey(storeRoot, keys.valuePath);
+}
+
+void WriteSingleValue(const ValueKeys& keys, const char* valueName, bool last, const ProfileRecord& record) {
+    RegistryKey key = OpenValueKeyForWriting(keys);
+    if (!key.IsOpen()) {
+        return;
+    }
+    WriteLog("WriteProfile xx 00xx 002");
+    RegistryProfileKey values(key.Get());
+    WriteProfileValue(values, valueName, last, record, ProfileFormat::Current);
 }
 
 ModeProfileState CurrentModeState() {
@@ -89,8 +111,9 @@ public:
         return ReadProfileSingle(valueName, &last, record);
     }
     void WriteSingle(const char* valueName, const ProfileRecord& record) override {
-        CreateProfileKeys();
-        WriteProfileSingle(valueName, true, record);
+        const ValueKeys keys = CurrentValueKeys();
+        CreateProfileKeys(keys);
+        WriteSingleValue(keys, valueName, true, record);
     }
     std::string RegistryComputerName() override {
         char name[kComputerNameSize] = {};
@@ -141,7 +164,7 @@ std::string ProfileParentKeyPath() {
     return FolderKeyPath() + "\\Profile";
 }
 std::string AdapterProfileKeyPath() {
-    return ProfileParentKeyPath() + "\\" + AdapterKeyName();
+    return CurrentValueKeys().adapterPath;
 }
 std::string AdapterFolderKeyPath() {
     return FolderKeyPath() + "\\" + AdapterKeyName();
@@ -165,7 +188,7 @@ int DeleteProfile(ProfileRecord* table, int count, const char* name) {
 }
 
 bool ReadProfileSingle(const char* valueName, bool* last, ProfileRecord* record) {
-    RegistryKey key = RegistryKey::Open(storeRoot, SingleValueKeyPath(), KEY_READ);
+    RegistryKey key = RegistryKey::Open(storeRoot, CurrentValueKeys().valuePath, KEY_READ);
     if (!key.IsOpen()) {
         return false;
     }
@@ -175,7 +198,7 @@ bool ReadProfileSingle(const char* valueName, bool* last, ProfileRecord* record)
 }
 
 int LoadProfileTable(ProfileRecord* table) {
-    RegistryKey key = RegistryKey::Open(storeRoot, SingleValueKeyPath(), KEY_READ);
+    RegistryKey key = RegistryKey::Open(storeRoot, CurrentValueKeys().valuePath, KEY_READ);
     if (!key.IsOpen()) {
         return 0;
     }
@@ -184,28 +207,23 @@ int LoadProfileTable(ProfileRecord* table) {
 }
 
 void WriteProfileSingle(const char* valueName, bool last, const ProfileRecord& record) {
-    RegistryKey key = OpenValueKeyForWriting();
-    if (!key.IsOpen()) {
-        return;
-    }
-    WriteLog("WriteProfile xx 00xx 002");
-    RegistryProfileKey values(key.Get());
-    WriteProfileValue(values, valueName, last, record, ProfileFormat::Current);
+    WriteSingleValue(CurrentValueKeys(), valueName, last, record);
 }
 
 void WriteProfileTable(const ProfileRecord* table, int count) {
-    RegistryKey adapterKey = CreateProfileKeys();
+    const ValueKeys keys = CurrentValueKeys();
+    RegistryKey adapterKey = CreateProfileKeys(keys);
     if (!adapterKey.IsOpen()) {
         return;
     }
     RegistryProfileKey adapterValues(adapterKey.Get());
-    if (SingleValueKeyPath() == AdapterProfileKeyPath()) {
+    if (keys.valuePath == keys.adapterPath) {
         WriteTableLogged(adapterValues, table, count);
         return;
     }
     // Companion access-point operation keeps its values in the folder key; the table under the
     // adapter key is cleared.
-    RegistryKey folderKey = OpenValueKeyForWriting();
+    RegistryKey folderKey = OpenValueKeyForWriting(keys);
     if (folderKey.IsOpen()) {
         RegistryProfileKey folderValues(folderKey.Get());
         WriteTableLogged(folderValues, table, count);

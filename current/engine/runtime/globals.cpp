@@ -3,7 +3,6 @@
 #include "current/engine/runtime/idle_events.h"
 
 #include <cstring>
-#include <mutex>
 
 // The global objects, in their construction order (see SV_CONSTRUCT_BEFORE_APP); their start
 // values come from ResetProcessState, which runs once they all exist and still before WinMain.
@@ -45,7 +44,9 @@ const char* const g_regulatoryDomainNames[kRegulatoryDomainCount] = {
     "Singapore",     "South Africa",    "Spain",          "Taiwan",         "Thailand",        "Turkey",
     "Ukraine",       "United Kingdom",  "United States"};
 // Objects of this program beyond those above.
-AFTER_APP TcpipRequest g_tcpipSetArgs;
+AFTER_APP GuardedValue<TcpipRequest> g_tcpipSetArgs;
+AFTER_APP GuardedText<kDriverPathSize> g_driverPath;
+AFTER_APP GuardedText<kNicNameSize> g_nicName;
 AFTER_APP std::string g_apProfileName;
 AFTER_APP std::string g_hostedNetworkProfileName;
 AFTER_APP std::string g_programWindowTitle;
@@ -55,7 +56,6 @@ AFTER_APP std::string g_adapterDescription;
 // Here the skin's language table (SV_CONSTRUCT_LAST).
 
 // Plain values (no constructor of their own).
-char g_driverPath[kDriverPathSize];
 int g_osCode;
 std::atomic<int> g_uiType;
 std::atomic<int> g_opMode;
@@ -71,7 +71,6 @@ ProfileRecord g_currentProfile;
 std::atomic<uint8_t> g_linkInProgress;
 std::atomic<uint8_t> g_defaultLinkBusy;
 std::atomic<uint8_t> g_propertyPageOpen;
-char g_nicName[kNicNameSize];
 std::atomic<uint8_t> g_tcpipSetPending;
 char g_icsPublicName[kIcsPublicNameBytes];
 
@@ -180,24 +179,21 @@ Flag g_apModeEnabled, g_wlanModeTo90;
 
 namespace {
 
-std::mutex s_icsStateLock;
-IcsSharingPair g_icsState;
+AFTER_APP GuardedValue<IcsSharingPair> g_icsState;
 
 } // namespace
 
 IcsSharingPair IcsState() {
-    std::lock_guard<std::mutex> lock(s_icsStateLock);
-    return g_icsState;
+    return g_icsState.Get();
 }
 
 void SetIcsState(const IcsSharingPair& pair) {
-    std::lock_guard<std::mutex> lock(s_icsStateLock);
-    g_icsState = pair;
+    g_icsState.Set(pair);
 }
 
 void ResetProcessState() {
     g_installFolder = "SOLVANE SVL640X Wireless LAN Driver and Utility";
-    std::memset(g_driverPath, 0, sizeof g_driverPath);
+    g_driverPath.Set("");
     g_osCode = kOsCodeUnknown;
     g_uiType = 0;
     g_opMode = 0; // no mode until the adapter start picks one
@@ -213,8 +209,8 @@ void ResetProcessState() {
     g_linkInProgress = 0;
     g_defaultLinkBusy = 0;
     g_propertyPageOpen = 0;
-    std::memset(g_nicName, 0, sizeof g_nicName);
-    g_tcpipSetArgs = TcpipRequest{};
+    g_nicName.Set("");
+    g_tcpipSetArgs.Set(TcpipRequest{});
     g_tcpipSetPending = 0;
     g_apProfileName.clear();
     g_hostedNetworkProfileName.clear();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/guarded_value.h"
 #include "common/profile_record.h"
 #include "svllib/svl_records.h"
 #include "current/engine/core/ics_sharing_setup.h"
@@ -31,7 +32,8 @@ constexpr int kDriverPathSize = 300;
 // Name of the folder holding the program; the base of the program's registry values.
 extern std::string g_installFolder;
 // What SV_GetDriverPath returned at adapter start; its last 4 characters name the adapter key.
-extern char g_driverPath[kDriverPathSize];
+// The window thread sets it at an adapter start while a worker may be saving profiles.
+extern GuardedText<kDriverPathSize> g_driverPath;
 extern int g_osCode; // an OsCode
 extern std::atomic<int> g_uiType;
 extern std::atomic<int> g_opMode;   // an OpMode
@@ -54,15 +56,17 @@ extern std::atomic<uint8_t> g_linkInProgress;  // the link thread runs LinkProfi
 extern std::atomic<uint8_t> g_defaultLinkBusy; // UILinkDefaultProfile runs
 // The network-properties editor is in use (modal dialog open or its tab active): no relink.
 extern std::atomic<uint8_t> g_propertyPageOpen;
-extern char g_nicName[kNicNameSize]; // the adapter's network interface GUID text
+// The adapter's network interface GUID text; the window thread and the disable worker set it,
+// the link thread and the mode and sharing workers read it.
+extern GuardedText<kNicNameSize> g_nicName;
 // An address request the link thread applies after the link (SV_SetNicTcpipAddr's arguments);
-// the arguments are written before the pending flag is set.
+// the arguments are set, whole, before the pending flag is set.
 struct TcpipRequest {
     std::string nicName;
     int dhcp = 0;
     std::string ip, mask, gateway, dns;
 };
-extern TcpipRequest g_tcpipSetArgs;
+extern GuardedValue<TcpipRequest> g_tcpipSetArgs;
 extern std::atomic<uint8_t> g_tcpipSetPending;
 extern std::string g_apProfileName;
 extern std::string g_hostedNetworkProfileName;

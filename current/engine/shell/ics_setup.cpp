@@ -61,7 +61,8 @@ DWORD EzSetupNicSetPublicThread() {
             g_apIcsActive = 0;
             g_refreshWhileHidden = 1;
             IcsSharingPair pair = IcsState(); // kept unless the set-up reads it anew
-            const IcsSetupResult result = SetupIcsSharing(steps, g_osCode, g_nicName, publicName, pair);
+            const IcsSetupResult result =
+                SetupIcsSharing(steps, g_osCode, g_nicName.Get().c_str(), publicName, pair);
             SetIcsState(pair);
             WriteLogNameValue("SetupIcsSharing", static_cast<long>(result));
             if (result != IcsSetupResult::Stopped)

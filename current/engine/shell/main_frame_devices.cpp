@@ -30,12 +30,13 @@ void NotifyOtherUtilityUnplugged() {
 } // namespace
 
 LRESULT CMainFrame::OnDeviceChange(WPARAM wParam, LPARAM lParam) {
+    const std::string nicName = g_nicName.Get();
     char line[128];
-    std::snprintf(line, sizeof line, "(DeviceChange) => %s \n", g_nicName);
+    std::snprintf(line, sizeof line, "(DeviceChange) => %s \n", nicName.c_str());
     DebugOutput(line);
     bool selected = false;
     bool unplugged = g_adapterUnplugged != 0;
-    if (!CurrentShellDriver().DevicesChange(g_nicName, wParam, lParam, &selected, &unplugged))
+    if (!CurrentShellDriver().DevicesChange(nicName.c_str(), wParam, lParam, &selected, &unplugged))
         return 0;
     if (selected) {
         g_adapterUnplugged = unplugged;

@@ -108,7 +108,7 @@ DWORD SWtoMeshThread() {
     driver.SetMeshMode(kMeshModeNone);
     if (g_osCode >= kOsCodeWindowsXp) {
         StopSharingPair(s_meshSlot, false);
-        driver.SetNicTcpipAddr(g_nicName, 1, "", "", "", "");
+        driver.SetNicTcpipAddr(g_nicName.Get().c_str(), 1, "", "", "", "");
     }
     WriteLog(">>**SWtoMeshThread**");
     PostWorkerProgress(WorkerProgress::ToMesh);

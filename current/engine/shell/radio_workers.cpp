@@ -26,7 +26,7 @@ void ReadStoredNicName() {
     DWORD size = sizeof guid;
     ReadUtilityRegValue(kUtilityRegKey, "NicGuid", guid, &size);
     guid[sizeof guid - 1] = '\0';
-    std::snprintf(g_nicName, sizeof g_nicName, "%s", guid);
+    g_nicName.Set(guid);
 }
 
 } // namespace
@@ -63,7 +63,7 @@ DWORD DisabledeviceNicThread() {
     g_initRetryBudget = 0;
     if (s_disableSlot.Wait(kDisableStartWaitMs)) {
         ReadStoredNicName();
-        const std::string guid = g_nicName;
+        const std::string guid = g_nicName.Get();
         AdapterStateChange change{g_osCode, g_disableAdapterRequested != 0, guid.c_str(), g_vwifiEnabled != 0,
                                   g_vwifiIcsEnabled != 0};
         ShellAdapterStateSteps steps(s_disableSlot);

@@ -239,8 +239,7 @@ void CSvWLanView::TakeNicName(HTREEITEM item) {
     if (!CurrentShellDriver().GetDeviceInfo(deviceIndex, record.get()))
         return;
     static_assert(sizeof record->DeviceNicGuid == kNicNameSize);
-    std::memcpy(g_nicName, record->DeviceNicGuid, kNicNameSize);
-    g_nicName[kNicNameSize - 1] = '\0';
+    g_nicName.Set(record->DeviceNicGuid);
 }
 
 int CSvWLanView::UpdateTree() {
@@ -378,7 +377,7 @@ bool CSvWLanView::StartSelectedAdapter(HTREEITEM item) {
     AdapterViewHost* frame = MainHost();
     if (IsRemovedOrDisabled(item)) {
         TakeNicName(item);
-        WriteUtilityRegValue(kUtilityRegKey, "NicGuid", g_nicName);
+        WriteUtilityRegValue(kUtilityRegKey, "NicGuid", g_nicName.Get().c_str());
         g_selectedAdapterUnusable = 1;
         WriteLog("**OnDblclk removed or disabled");
         return true;
@@ -397,7 +396,7 @@ bool CSvWLanView::StartSelectedAdapter(HTREEITEM item) {
     m_startedItem = item;
     m_lastClickedText = m_candidateText = std::string(tree.GetItemText(item));
     TakeNicName(item);
-    WriteUtilityRegValue(kUtilityRegKey, "NicGuid", g_nicName);
+    WriteUtilityRegValue(kUtilityRegKey, "NicGuid", g_nicName.Get().c_str());
     if (IsRemovedOrDisabled(item)) {
         g_selectedAdapterUnusable = 1;
         SetCardSelected(FALSE);
@@ -409,10 +408,11 @@ bool CSvWLanView::StartSelectedAdapter(HTREEITEM item) {
     int found = -1;
     int listed =
         static_cast<int>(list->AdapterNumber < kSvMaxAdapters ? list->AdapterNumber : kSvMaxAdapters);
+    const std::string nicName = g_nicName.Get();
     for (int index = 0; index < listed && found < 0; ++index) {
         char guid[kSvAdapterGuidSize + 1] = {};
         std::memcpy(guid, list->AdapterNicGuid[index], kSvAdapterGuidSize);
-        if (std::strcmp(guid, g_nicName) == 0)
+        if (nicName == guid)
             found = index;
     }
     if (found < 0 || list->AdapterDisabled[found]) {
@@ -461,8 +461,9 @@ bool CSvWLanView::StartSelectedAdapter(HTREEITEM item) {
         return true;
     }
     WriteLog("**OnDblclk::SV_Initialize success");
-    std::memset(g_driverPath, 0, sizeof g_driverPath);
-    driver.GetDriverPath(g_driverPath);
+    char driverPath[kDriverPathSize] = {};
+    driver.GetDriverPath(driverPath);
+    g_driverPath.Set(driverPath);
     g_selectedAdapterUnusable = 0;
     g_applyUiConfigPending = 1;
     ArbitrateZeroConfig();

@@ -228,8 +228,9 @@ void CSvWLanView::RunPollWork() {
         WriteLog("ChangeIP");
         g_ipChangeRequest = 0;
         g_adapterReady = 0;
-        CurrentShellDriver().NicChangeState(g_nicName, false);
-        CurrentShellDriver().NicChangeState(g_nicName, true);
+        const std::string nicName = g_nicName.Get();
+        CurrentShellDriver().NicChangeState(nicName.c_str(), false);
+        CurrentShellDriver().NicChangeState(nicName.c_str(), true);
         g_refreshPaused = 0;
         g_disableThreadRunning = 0;
     } else {

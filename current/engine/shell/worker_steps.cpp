@@ -23,11 +23,11 @@ void SetStaticApAddress() {
     IpInfoRecord info{};
     const bool readOk = driver.ReadIpInformation(&info);
     if (NeedsStaticApAddress(readOk, info))
-        driver.SetNicTcpipAddr(g_nicName, 0, kStaticApAddress, kStaticApSubnetMask, "", "");
+        driver.SetNicTcpipAddr(g_nicName.Get().c_str(), 0, kStaticApAddress, kStaticApSubnetMask, "", "");
 }
 
 void ShellIcsSteps::RequestAutomaticAddress() {
-    CurrentShellDriver().SetNicTcpipAddr(g_nicName, 1, "", "", "", "");
+    CurrentShellDriver().SetNicTcpipAddr(g_nicName.Get().c_str(), 1, "", "", "", "");
 }
 
 bool ShellIcsSteps::Wait(unsigned ms) {

@@ -24,7 +24,9 @@ inline bool InstantLinkWait(HANDLE stop, unsigned) {
 inline void OpenSimulatedStation() {
     SetProfileDriver(&SvlLibProfileDriver());
     ASSERT_TRUE(sv::sim::OpenFirstAdapter());
-    ASSERT_EQ(1, SV_GetDriverPath(g_driverPath));
+    char driverPath[kDriverPathSize] = {};
+    ASSERT_EQ(1, SV_GetDriverPath(driverPath));
+    g_driverPath.Set(driverPath);
     g_osCode = kOsCodeWindows7X64;
     g_opMode = kOpModeStation;
     g_adapterReady = 1;

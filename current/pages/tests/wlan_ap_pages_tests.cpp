@@ -1,6 +1,7 @@
 // The access-point set's Advanced, WDS and MAC filter tabs on the simulated world: the range
 // checks that come before anything is stored, the values and the relink of the access-point
-// profile, the WDS peer and TCP/IP step, and the filter list with its type.
+// profile, the WDS peer and TCP/IP step, and the filter list with its type; and what the world
+// does with the filter, the hidden SSID and the WDS peer, read as `svsimctl` prints it.
 #include "current/engine/link/link_engine.h"
 #include "current/engine/profiles/profile_store.h"
 #include "current/engine/profiles/profile_store_keys.h"
@@ -15,6 +16,7 @@
 #include "current/pages/ics_setup_starter.h"
 #include "current/pages/page_wait.h"
 #include "current/pages/soft_ap_sharing.h"
+#include "current/pages/tests/svsimctl_output.h"
 #include "current/pages/wlan_ap_set_view.h"
 #include "current/pages/wlan_general_mesh_page.h"
 #include "platform/win/message_box.h"
@@ -30,6 +32,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <mutex>
@@ -43,9 +47,9 @@ namespace {
 
 constexpr DWORD kTestWaitMs = 20000;
 constexpr char kApProfileName[] = "Access Point Mode";
-const char* const kStoredNames[] = {"BeaconInterval", "DTIMCount",     "AuthType",      "PreambleMode",
-                                    "DataRate",       "WDS_dnsAuto",   "WDS_ipAddress", "WDS_netMask",
-                                    "WDS_netGate",    "WDS_nameServer"};
+const char* const kStoredNames[] = {"BeaconInterval", "DTIMCount",      "AuthType",      "PreambleMode",
+                                    "DataRate",       "WDS_dnsAuto",    "WDS_ipAddress", "WDS_netMask",
+                                    "WDS_netGate",    "WDS_nameServer", "Hidden_SSID"};
 
 // The sharing worker waits too: the record is shared with its thread.
 std::mutex s_pageWaitLock;
@@ -100,8 +104,12 @@ protected:
         delete list;
         ASSERT_EQ(1, SV_SetDefaultAdapterIndex(0));
         ASSERT_EQ(1, SV_Initialize(0));
-        ASSERT_EQ(1, SV_GetDriverPath(g_driverPath));
-        ASSERT_EQ(1, SV_GetNicGuid(g_nicName));
+        char driverPath[kDriverPathSize] = {};
+        ASSERT_EQ(1, SV_GetDriverPath(driverPath));
+        g_driverPath.Set(driverPath);
+        char nicName[kSvGuidTextSize] = {};
+        ASSERT_EQ(1, SV_GetNicGuid(nicName));
+        g_nicName.Set(nicName);
         ASSERT_TRUE(RegistryKey::Create(ProfileStoreRoot(), FolderKeyPath(), KEY_ALL_ACCESS).IsOpen());
         g_osCode = kOsCodeWindows7X64;
         g_opMode = kOpModeAccessPoint;
@@ -391,7 +399,7 @@ TEST_F(WdsPageTest, PeerAndFixedAddressWithOnlyASecondaryDns) {
     EXPECT_NE(std::string::npos, journal.find(", 1) = 1")) << journal;
     EXPECT_EQ(1, CountOf(journal, "SV_SetIsWDS_MODE(1) = 1")) << journal;
     EXPECT_EQ(1, CountOf(journal, "DisableICS")) << journal;
-    const std::string call = std::string("SV_SetNicTcpipAddr(\"") + g_nicName +
+    const std::string call = std::string("SV_SetNicTcpipAddr(\"") + g_nicName.Get() +
                              "\", 0, \"192.168.0.2\", \"255.255.255.0\", \"192.168.0.1\", \"8.8.8.8\") = 1";
     EXPECT_EQ(1, CountOf(journal, call)) << journal;
     EXPECT_LT(journal.find("DisableICS"), journal.find("SV_SetNicTcpipAddr")) << journal;
@@ -553,6 +561,113 @@ TEST_F(MacFilterPageTest, OnlyAFullAddressTextIsAddedAndDisabledEmptiesTheListOn
     Filter().m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
     Filter().OnDelete();
     EXPECT_EQ(0, ReadMacFilterList(nullptr, 0));
+}
+
+// ---- What the world does with the settings ----
+
+using sv::sim::SvsimctlOutput;
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+constexpr char kLaptop[] = "02:C4:1E:11:22:33";
+constexpr char kPhone[] = "02:C4:1E:44:55:66";
+
+class ApWorldTest : public ApAdvancedPageTest {
+protected:
+    // The access point runs its profile; the view shows the MAC filter tab and the general tab.
+    void StartAccessPointAndOpen() {
+        CWLanAPGeneralPage::LinkModeProfile();
+        ASSERT_TRUE(PumpUntil([] { return !LinkProfileThreadRunning(); }));
+        m_view = new CWLanAPSetView;
+        OpenPageOf(m_view->m_macFilterPage);
+        ASSERT_TRUE(m_view->AddPage(&m_view->m_generalPage, "general"));
+    }
+    CWLanMeshFilter& Filter() { return m_view->m_macFilterPage; }
+    // The MAC addresses of the general tab's station list after a refresh.
+    std::vector<std::string> ListedStations() {
+        m_view->SetActivePage(1);
+        CWLanAPGeneralPage& general = m_view->m_generalPage;
+        general.UpdatePage(FALSE);
+        std::vector<std::string> macs;
+        for (int item = 0; item < general.m_stations.GetItemCount(); ++item)
+            macs.push_back(general.m_stations.GetItemText(item, 1).GetString());
+        m_view->SetActivePage(0);
+        return macs;
+    }
+};
+
+TEST_F(ApWorldTest, StationTheFilterRejectsDisappearsFromTheStationListAndTheWorld) {
+    StartAccessPointAndOpen();
+    ASSERT_EQ((std::vector<std::string>{kLaptop, kPhone}), ListedStations());
+    Filter().m_macEntry.SetWindowText(kLaptop);
+    Filter().OnAdd();
+    const struct {
+        int type;
+        const char* name;
+        std::vector<std::string> listed;
+    } kCases[] = {{kMacFilterReject, "reject", {kPhone}},
+                  {kMacFilterAccept, "accept", {kLaptop}},
+                  {kMacFilterDisabled, "disabled", {kLaptop, kPhone}}};
+    for (const auto& c : kCases) {
+        Filter().m_filterType.SetCurSel(c.type);
+        Filter().OnFilterTypeChange();
+        SvSim_ClearJournal();
+        Filter().OnApplyButton();
+        ASSERT_TRUE(PumpUntil([] { return !LinkProfileThreadRunning(); }));
+        EXPECT_EQ(c.listed, ListedStations()) << c.name << "\n" << Journal();
+        const std::string state = SvsimctlOutput("state");
+        EXPECT_TRUE(Has(state, std::string("filter: ") + c.name + "\n")) << state;
+        EXPECT_TRUE(Has(state, std::string("filter-list: ") + kLaptop + "\n")) << state;
+        for (const char* station : {kLaptop, kPhone}) {
+            const bool listed = std::find(c.listed.begin(), c.listed.end(), station) != c.listed.end();
+            EXPECT_EQ(listed, Has(state, std::string("station: ") + station + " aid ")) << c.name << "\n"
+                                                                                        << state;
+        }
+    }
+}
+
+TEST_F(ApWorldTest, HiddenSsidIsMissingFromASecondStationsSurvey) {
+    const struct {
+        const char* stored;
+        bool hidden;
+    } kCases[] = {{"1", true}, {"0", false}, {"1", true}};
+    for (const auto& c : kCases) {
+        WriteUtilityRegValue(kUtilityRegKey, "Hidden_SSID", c.stored);
+        CWLanAPGeneralPage::LinkModeProfile();
+        ASSERT_TRUE(PumpUntil([] { return !LinkProfileThreadRunning(); }));
+        const std::string state = SvsimctlOutput("state");
+        EXPECT_TRUE(Has(state, c.hidden ? "hidden: yes\n" : "hidden: no\n")) << state;
+        const size_t at = state.find("ssid: \"");
+        ASSERT_NE(std::string::npos, at) << state;
+        const std::string ssid = state.substr(at + 7, state.find('"', at + 7) - at - 7);
+        ASSERT_FALSE(ssid.empty()) << state;
+        const std::string survey = SvsimctlOutput("survey");
+        EXPECT_EQ(c.hidden, Has(survey, "access point of the simulated adapter ssid (hidden)\n")) << survey;
+        EXPECT_EQ(!c.hidden, Has(survey, "access point of the simulated adapter ssid \"" + ssid + "\"\n"))
+            << survey;
+        EXPECT_TRUE(Has(survey, "ssid \"CafeFree\"\n")) << survey;
+    }
+}
+
+TEST_F(WdsPageTest, PeerIsLinkedWithCountersOnceApplied) {
+    EXPECT_TRUE(Has(SvsimctlOutput("state"), "wds: off\n")) << SvsimctlOutput("state");
+    OpenWds();
+    const char* const peer[6] = {"02", "0A", "1B", "FF", "10", "02"};
+    TypePeer(peer);
+    Wds().OnApplyButton();
+    ASSERT_EQ(1, SvSim_Control("advance 5000"));
+    ASSERT_EQ(1, SV_GetIsWDS_MODE());
+    const std::string state = SvsimctlOutput("state");
+    EXPECT_TRUE(Has(state, "wds: on\n")) << state;
+    const std::string line = "wds-peer: 02:0A:1B:FF:10:02 linked tx ";
+    const size_t at = state.find(line);
+    ASSERT_NE(std::string::npos, at) << state;
+    unsigned long tx = 0, rx = 0;
+    ASSERT_EQ(2, std::sscanf(state.c_str() + at + line.size(), "%lu rx %lu", &tx, &rx)) << state;
+    EXPECT_GE(tx, 5 * 12ul) << state; // five seconds of frames at least
+    EXPECT_EQ(tx / 12, rx / 9) << state;
 }
 
 // ---- Sharing tabs ----

@@ -98,7 +98,9 @@ protected:
         g_surveyIdle.SetEvent();
         ASSERT_TRUE(sv::sim::OpenFirstAdapter());
         ASSERT_EQ(1, SV_SetWirelessMode(0));
-        ASSERT_EQ(1, SV_GetDriverPath(g_driverPath));
+        char driverPath[kDriverPathSize] = {};
+        ASSERT_EQ(1, SV_GetDriverPath(driverPath));
+        g_driverPath.Set(driverPath);
         g_adapterReady = 1;
         // No stored profiles; links without pauses.
         ASSERT_TRUE(s_profileRoot.Reset());

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -209,6 +210,61 @@ TEST_F(SvlLib, AcmProfilesLinkStoreAndShowTheWepMismatch) {
     EXPECT_EQ(0, SIM_FN(Dll(), SV_ACM_Delete_Profile)("Old wrong"));
     EXPECT_EQ(1, SIM_FN(Dll(), SV_ACM_Delete_AllProfiles)());
     EXPECT_EQ(0, SIM_FN(Dll(), SV_ACM_Delete_Profile)("Old right"));
+}
+
+// "ANY" is the driver's word for any open network of its choice, on both of the library's
+// roads; the classic client's fall-back sends it on both, with a disassociation between. Without
+// an open network nothing is joined. Ad hoc it is an ordinary name: the adapter starts its own
+// cell.
+TEST_F(SvlLib, AnyAsTheNetworkNameJoinsAnOpenNetwork) {
+    ProfileRecord any{};
+    std::strcpy(any.ProfileName, "ANY");
+    std::strcpy(any.Ssid, "ANY");
+    any.Flags.SetInfrastructure(true);
+    any.Channel = 1;
+    auto driverRoad = [](int infrastructure) {
+        SIM_FN(Dll(), SV_SetNetworkType)(infrastructure);
+        SIM_FN(Dll(), SV_SetPrivacy)(0, 64);
+        SIM_FN(Dll(), SV_SetAuthenticaionMode)(0);
+        EXPECT_EQ(1, SIM_FN(Dll(), SV_SetSSID)("ANY"));
+    };
+    auto windowsRoad = [&any] {
+        EXPECT_EQ(1, SIM_FN(Dll(), SV_ACM_LinkSvlProfileAndSave)(&any, "ANY", "ANY", 1));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> link;
+        int state;
+        const char* ssid;
+    } cases[] = {
+        {"driver road", [&] { driverRoad(1); }, kSvLinkAssociated, "CafeFree"},
+        {"Windows profile road", windowsRoad, kSvLinkAssociated, "CafeFree"},
+        {"the classic fall-back's order",
+         [&] {
+             driverRoad(1);
+             SIM_FN(Dll(), SV_Disassociate)();
+             windowsRoad();
+         },
+         kSvLinkAssociated, "CafeFree"},
+        {"no open network in range",
+         [&] {
+             ASSERT_TRUE(Dll().Control("range CafeFree out"));
+             driverRoad(1);
+         },
+         kSvLinkChecking, ""},
+        {"ad hoc", [&] { driverRoad(0); }, kSvLinkAdHoc, "ANY"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dll().Reset();
+        Open();
+        c.link();
+        int state = -5, type = -5;
+        std::string ssid = "poison";
+        LinkInfo(state, type, ssid);
+        EXPECT_EQ(c.state, state) << Dll().Journal();
+        EXPECT_EQ(c.ssid, ssid) << Dll().Journal();
+    }
 }
 
 TEST_F(SvlLib, SurveyWritesEntriesOfTheClientsSize) {

@@ -97,7 +97,9 @@ protected:
         delete list;
         ASSERT_EQ(1, SV_SetDefaultAdapterIndex(0));
         ASSERT_EQ(1, SV_Initialize(0));
-        ASSERT_EQ(1, SV_GetDriverPath(g_driverPath));
+        char driverPath[kDriverPathSize] = {};
+        ASSERT_EQ(1, SV_GetDriverPath(driverPath));
+        g_driverPath.Set(driverPath);
         g_osCode = kOsCodeWindows7X64;
         g_opMode = kOpModeStation;
         g_adapterReady = 1;

@@ -42,7 +42,7 @@ protected:
         SetProfileDriver(&m_driver);
         ResetProcessState();
         g_installFolder = "Store Test Folder";
-        std::strcpy(g_driverPath, "C:\\Windows\\system32\\drivers\\svl6405");
+        g_driverPath.Set("C:\\Windows\\system32\\drivers\\svl6405");
         g_opMode = kOpModeStation;
         g_adapterReady = 1;
         g_osCode = kOsCodeWindows7X86;
@@ -375,6 +375,79 @@ TEST_F(ProfileStoreTest, SingleValuesUseTheAdapterKeyOrTheFolderKeyInCompanionAp
     const std::vector<ProfileRecord> companionRead = Load();
     ASSERT_EQ(3u, companionRead.size());
     EXPECT_STREQ("companion2", companionRead[2].ProfileName);
+}
+
+TEST_F(ProfileStoreTest, TheTableGoesToTheKeyOfTheDriverPathAsSet) {
+    struct Case {
+        const char* driverPath;
+        const char* adapterKey; // the last 4 characters
+    };
+    static const Case kCases[] = {
+        {"C:\\Windows\\system32\\drivers\\svl6405", "6405"},
+        {"C:\\Windows\\System32\\drivers\\t914v3.sys", ".sys"},
+        {"svl7a11", "7a11"},
+        {"abc", "abc"},
+    };
+    const std::vector<ProfileRecord> table = MakeTable(3, "keyed");
+    for (const Case& c : kCases) {
+        g_driverPath.Set(c.driverPath);
+        WriteProfileTable(table.data(), 3);
+        const std::string path = std::string("Software\\SvWLan\\Store Test Folder\\Profile\\") + c.adapterKey;
+        RegistryKey key = OpenUnderRoot(path);
+        ASSERT_TRUE(key.IsOpen()) << c.driverPath << ": " << path << " status " << key.Status();
+        EXPECT_EQ(3u, ValueCount(key)) << c.driverPath;
+        EXPECT_EQ(AdapterProfileKeyPath(),
+                  "Software\\SvWLan\\Store Test Folder\\Profile\\" + std::string(c.adapterKey))
+            << c.driverPath;
+        EXPECT_EQ(3u, Load().size()) << c.driverPath;
+    }
+}
+
+// The adapter start sets g_driverPath on the window thread while the profile writer saves: each
+// save names its key once, so it writes its whole table to the key of one path or of the other,
+// and never creates, clears or half fills a third.
+TEST_F(ProfileStoreTest, ASaveDuringAnAdapterStartWritesWhollyToOneAdapterKey) {
+    const char* const kPaths[] = {"C:\\Windows\\system32\\drivers\\svl6405",
+                                  "C:\\Windows\\system32\\drivers\\svl7a11"};
+    const std::set<std::string> kKeys = {"6405", "7a11"};
+    constexpr int kSaves = 40;
+    const std::vector<ProfileRecord> table = MakeTable(5, "racing");
+    std::atomic<bool> saving{true};
+    std::thread writer([&] {
+        for (int i = 0; i < kSaves; ++i) {
+            WriteProfileTable(table.data(), 5);
+        }
+        saving = false;
+    });
+    int starts = 0;
+    while (saving) {
+        g_driverPath.Set(kPaths[starts++ % 2]);
+    }
+    writer.join();
+
+    RegistryKey parent = OpenUnderRoot("Software\\SvWLan\\Store Test Folder\\Profile");
+    ASSERT_TRUE(parent.IsOpen()) << parent.Status();
+    EXPECT_EQ(0u, ValueCount(parent)) << "values written beside the adapter keys";
+    const std::vector<std::string> keys = parent.SubKeyNames();
+    EXPECT_FALSE(keys.empty());
+    for (const std::string& name : keys) {
+        EXPECT_EQ(1u, kKeys.count(name)) << "a key of neither path: \"" << name << "\"";
+        RegistryKey key = RegistryKey::Open(parent.Get(), name, KEY_READ);
+        ASSERT_TRUE(key.IsOpen()) << name << " status " << key.Status();
+        EXPECT_EQ(5u, ValueCount(key)) << "key " << name;
+        for (int i = 0; i < 5; ++i) {
+            ProfileRecord read;
+            std::memset(&read, kPoisonByte, sizeof read);
+            bool last = false;
+            RegistryProfileKey values(key.Get());
+            const ProfileValueStatus status = ReadProfileValue(
+                values, ("Profile" + std::to_string(i)).c_str(), ProfileFormat::Current, &read, &last);
+            ASSERT_EQ(ProfileValueStatus::Ok, status) << "key " << name << " Profile" << i;
+            EXPECT_TRUE(Same(table[size_t(i)], read))
+                << "key " << name << " Profile" << i << ": " << read.ProfileName;
+            EXPECT_EQ(i == 4, last) << "key " << name << " Profile" << i;
+        }
+    }
 }
 
 TEST_F(ProfileStoreTest, WritingASingleValueIsLogged) {

@@ -488,7 +488,7 @@ TEST_F(EzSetupWizardTest, BeforeVistaTheTcpipStepHandsItsAddressesToTheNextLink)
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(sv::sim::OpenFirstAdapter());
     g_osCode = kOsCodeWindowsXp;
-    std::strcpy(g_nicName, kFakeAdapterGuid);
+    g_nicName.Set(kFakeAdapterGuid);
     sv::win::MessageBoxInterceptor boxes(IDOK);
     ScriptStationNetwork("CafeFree");
     script.actions[EzStep::kTcpip] = [](CEzsetupStep& s) {
@@ -502,12 +502,13 @@ TEST_F(EzSetupWizardTest, BeforeVistaTheTcpipStepHandsItsAddressesToTheNextLink)
     };
     RunCommand(frame);
     EXPECT_EQ(script.shown, (std::vector<EzStep>{EzStep::kOpMode, EzStep::kNetwork, EzStep::kTcpip}));
-    EXPECT_EQ(g_tcpipSetArgs.nicName, kFakeAdapterGuid);
-    EXPECT_EQ(g_tcpipSetArgs.dhcp, 0);
-    EXPECT_EQ(g_tcpipSetArgs.ip, "192.168.10.20");
-    EXPECT_EQ(g_tcpipSetArgs.mask, "255.255.255.0");
-    EXPECT_EQ(g_tcpipSetArgs.gateway, "192.168.10.1");
-    EXPECT_EQ(g_tcpipSetArgs.dns, "8.8.4.4");
+    const TcpipRequest request = g_tcpipSetArgs.Get();
+    EXPECT_EQ(request.nicName, kFakeAdapterGuid);
+    EXPECT_EQ(request.dhcp, 0);
+    EXPECT_EQ(request.ip, "192.168.10.20");
+    EXPECT_EQ(request.mask, "255.255.255.0");
+    EXPECT_EQ(request.gateway, "192.168.10.1");
+    EXPECT_EQ(request.dns, "8.8.4.4");
     EXPECT_TRUE(WaitPumpingWhileSet(g_profileWriterBusy, kWriterWaitMs));
 }
 

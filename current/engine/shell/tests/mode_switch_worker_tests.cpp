@@ -16,6 +16,7 @@
 #include "platform/win/message_loop.h"
 #include "platform/win/window_text.h"
 #include "current/pages/property_view.h"
+#include "current/pages/tests/svsimctl_output.h"
 #include "sim/svllib/sim_exports.h"
 #include "sim/svllib/sim_journal_text.h"
 #include "svllib/svllib.h"
@@ -97,7 +98,8 @@ TEST_F(ModeSwitchWorkerTest, StationCommandStopsTheSharingRenewsTheAddressThenSw
     size_t deleted = LineAt(journal, "SV_ACM_Delete_Profile(\"Access Point Mode\")");
     size_t read = LineAt(journal, "GetICSSharing(", deleted);
     size_t stopped = LineAt(journal, "SetICSSharing(0, ", read);
-    size_t renewal = LineAt(journal, std::string("SV_SetNicTcpipAddr(\"") + g_nicName + "\", 1, ", stopped);
+    size_t renewal =
+        LineAt(journal, std::string("SV_SetNicTcpipAddr(\"") + g_nicName.Get() + "\", 1, ", stopped);
     size_t waited = LineAt(journal, "WorkerWait(2000)", renewal);
     size_t readBack = LineAt(journal, "SV_GetMacAddress(", waited);
     size_t switched = LineAt(journal, "SV_AP_SwitchToStationMode()", readBack);
@@ -124,6 +126,32 @@ TEST_F(ModeSwitchWorkerTest, MeshCommandClearsTheMeshModeWaitsEightSecondsThenSe
     EXPECT_EQ(g_meshActive, 1);
     EXPECT_EQ(g_meshViewRebuildPending, 1);
     EXPECT_TRUE(IsIdle(g_meshSwitchIdle));
+}
+
+// Each mesh role reaches the world: `svsimctl state` reports it with the mesh points in range
+// as neighbours.
+TEST_F(ModeSwitchWorkerTest, MeshCommandsShowTheRoleAndTheNeighboursInTheWorld) {
+    OpenReady();
+    const auto has = [](const std::string& text, const std::string& part) {
+        return text.find(part) != std::string::npos;
+    };
+    const char* const kNeighbours[] = {"mesh-neighbour: 02:3E:51:60:00:01\n",
+                                       "mesh-neighbour: 02:3E:51:60:00:02\n"};
+    std::string state = sv::sim::SvsimctlOutput("state");
+    EXPECT_TRUE(has(state, "mesh: off\n")) << state;
+    const struct {
+        UINT command;
+        const char* mode;
+    } kCases[] = {{ID_MODE_MESH_MP, "mode: mesh point (MP)\n"},
+                  {ID_MODE_MESH_MAP, "mode: mesh point (MAP)\n"},
+                  {ID_MODE_MESH_MPP, "mode: mesh point (MPP)\n"}};
+    for (const auto& c : kCases) {
+        Command(c.command);
+        state = sv::sim::SvsimctlOutput("state");
+        EXPECT_TRUE(has(state, c.mode)) << state;
+        for (const char* neighbour : kNeighbours)
+            EXPECT_TRUE(has(state, neighbour)) << state;
+    }
 }
 
 TEST_F(ModeSwitchWorkerTest, RadioOffBoxTurnsTheRadioOffAndBackOn) {
@@ -188,7 +216,8 @@ TEST_F(ModeSwitchWorkerTest, SharingSetUpInAccessPointModeSharesThePublicConnect
     std::string journal = Journal();
     size_t check = LineAt(journal, "CheckICS()");
     size_t shared = LineAt(
-        journal, std::string("SetICSSharing(1, \"") + g_nicName + "\", \"Local Area Connection\")", check);
+        journal, std::string("SetICSSharing(1, \"") + g_nicName.Get() + "\", \"Local Area Connection\")",
+        check);
     EXPECT_NE(check, std::string::npos) << journal;
     EXPECT_NE(shared, std::string::npos) << journal;
     EXPECT_NE(LineAt(journal, "SetICSPublic(\"Local Area Connection\")", shared), std::string::npos)
@@ -219,7 +248,7 @@ TEST_F(ModeSwitchWorkerTest, OwnSharingModeGivesTheAccessPointItsFixedAddress) {
     EXPECT_FALSE(IcsSetupWorkerRunning());
     g_uiType = 0;
     std::string journal = Journal();
-    EXPECT_EQ(CountOf(journal, std::string("SV_SetNicTcpipAddr(\"") + g_nicName +
+    EXPECT_EQ(CountOf(journal, std::string("SV_SetNicTcpipAddr(\"") + g_nicName.Get() +
                                    "\", 0, \"169.254.123.1\", \"255.255.255.0\", \"\", \"\")"),
               1)
         << journal;

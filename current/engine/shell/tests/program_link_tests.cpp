@@ -41,14 +41,67 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-// Waits for the other process, which needs no messages from this thread.
+constexpr DWORD kPollMs = 100;
+
+// Waits for the other process, dispatching this thread's messages between looks.
 bool WaitFor(const std::function<bool()>& done, DWORD maxMs) {
-    for (DWORD waited = 0; waited < maxMs; waited += 100) {
+    for (DWORD waited = 0; waited < maxMs; waited += kPollMs) {
         if (done())
             return true;
-        WaitForSingleObject(GetCurrentProcess(), 100);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&msg);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_ALLINPUT);
     }
     return done();
+}
+
+// The top-level windows of the process, for failure messages: class, title, shown or hidden.
+std::string WindowsOf(DWORD process) {
+    struct Search {
+        DWORD process;
+        std::string text;
+    } search{process, {}};
+    EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(param);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner != s->process)
+                return TRUE;
+            char cls[64] = {}, title[128] = {};
+            GetClassNameA(window, cls, sizeof cls);
+            GetWindowTextA(window, title, sizeof title);
+            s->text += std::string(cls) + " \"" + title + "\" " +
+                       (IsWindowVisible(window) ? "shown" : "hidden") + "; ";
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.text.empty() ? "(none)" : search.text;
+}
+
+// The skinned main window of the process: its visible top-level dialog shown on the task bar.
+HWND SkinnedWindowOf(DWORD process) {
+    struct Search {
+        DWORD process;
+        HWND found;
+    } search{process, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(param);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            char cls[16] = {};
+            GetClassNameA(window, cls, sizeof cls);
+            if (owner == s->process && std::strcmp(cls, "#32770") == 0 && IsWindowVisible(window) &&
+                (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_APPWINDOW)) {
+                s->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 void WriteProgramValue(const char* name, const char* text) {
@@ -82,7 +135,9 @@ protected:
         ASSERT_EQ(1, SV_GetAdapterList(list.get(), 0));
         ASSERT_EQ(1, SV_SetDefaultAdapterIndex(0));
         ASSERT_EQ(1, SV_Initialize(0));
-        ASSERT_EQ(1, SV_GetDriverPath(g_driverPath));
+        char driverPath[kDriverPathSize] = {};
+        ASSERT_EQ(1, SV_GetDriverPath(driverPath));
+        g_driverPath.Set(driverPath);
         SV_Stop();
         g_installFolder = ProgramFolderName();
     }
@@ -177,6 +232,28 @@ TEST_F(ProgramLinkTest, AdapterPulledOutAndPluggedInAgainIsStartedAgainAndLinked
         << Journal().substr(before);
     EXPECT_TRUE(WaitFor([&] { return JournalHas("\"Home\", \"HomeNet-AES\"", before); }, kProgramStepMs))
         << "the default profile is linked again: " << Journal().substr(before);
+}
+
+// Pulled out, the adapter takes the skinned window with it; plugged in again from outside the
+// program (the program itself makes no driver call while the adapter is gone), the device's
+// arrival starts the adapter and shows the window again.
+TEST_F(ProgramLinkTest, SkinnedWindowGoesWithTheAdapterAndComesBackWithIt) {
+    Start();
+    const DWORD program = GetProcessId(m_program);
+    ASSERT_TRUE(WaitFor([&] { return SkinnedWindowOf(program) != nullptr; }, kProgramStepMs))
+        << WindowsOf(program) << "\n"
+        << Journal();
+    SvSim_Control("unplug");
+    ASSERT_TRUE(WaitFor([&] { return SkinnedWindowOf(program) == nullptr; }, kProgramStepMs))
+        << WindowsOf(program) << "\n"
+        << Journal();
+    size_t before = Journal().size();
+    SvSim_Control("replug");
+    EXPECT_TRUE(WaitFor([&] { return SkinnedWindowOf(program) != nullptr; }, kProgramStepMs))
+        << "after the replug: " << WindowsOf(program) << "\n"
+        << Journal().substr(before);
+    EXPECT_TRUE(JournalHas("EnumDevicesChange(", before)) << Journal().substr(before);
+    EXPECT_EQ(WaitForSingleObject(m_program, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "the program runs on";
 }
 
 // The companion access point of UIType 1 is named after the adapter: the program's profile store

@@ -386,7 +386,7 @@ TEST_F(AdapterViewPollTest, AddressRenewRestartsTheNetworkInterfaceOnlyBeforeWin
     for (const Case& c : cases) {
         Open();
         g_osCode = c.osCode;
-        std::strcpy(g_nicName, kFakeAdapterGuid);
+        g_nicName.Set(kFakeAdapterGuid);
         g_ipChangeRequest = 1;
         driver.calls.clear();
         WorkTick();

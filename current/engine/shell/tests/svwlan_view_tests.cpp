@@ -46,9 +46,9 @@ TEST_F(AdapterViewTest, TheOnlyAdapterIsListedAndStartedWithoutAClick) {
     EXPECT_EQ(g_adapterInTree, 1);
     EXPECT_EQ(g_selectedAdapterUnusable, 0);
     EXPECT_EQ(View()->m_adapterText, kSimAdapter);
-    EXPECT_STREQ(g_nicName, kSimGuid);
+    EXPECT_EQ(g_nicName.Get(), kSimGuid);
     EXPECT_EQ(RegistryText("NicGuid"), kSimGuid);
-    EXPECT_STREQ(g_driverPath, "C:\\Windows\\System32\\drivers\\t914v3.sys");
+    EXPECT_EQ(g_driverPath.Get(), "C:\\Windows\\System32\\drivers\\t914v3.sys");
     EXPECT_EQ(g_chipCode, 1);
     EXPECT_EQ(g_settingsIniPath.substr(g_settingsIniPath.size() - 9), "\\6405.ini") << g_settingsIniPath;
     EXPECT_EQ(g_opMode, kOpModeStation);
