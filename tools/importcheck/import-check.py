@@ -124,41 +124,40 @@ def read_outside_libraries():
     return entries
 
 
-def read_deliverables():
-    """deliverables.txt: name -> (system, extra lists, outside libraries lower-cased)."""
-    path = os.path.join(LIST_DIR, "deliverables.txt")
-    table = {}
+def table_rows(file_name):
+    """The (path, line number, words) of each line of a table next to this script; '#' starts
+    a comment."""
+    path = os.path.join(LIST_DIR, file_name)
     try:
         with open(path, encoding="utf-8") as f:
-            for number, line in enumerate(f, 1):
-                words = line.split("#", 1)[0].split()
-                if not words:
-                    continue
-                if len(words) < 2 or words[1] not in SYSTEMS:
-                    raise CheckError(f"{path}:{number}: expected a name and an oldest system")
-                extras = [w for w in words[2:] if not w.lower().endswith(".dll")]
-                libraries = {w.lower() for w in words[2:] if w.lower().endswith(".dll")}
-                table[words[0]] = (words[1], extras, libraries)
+            lines = f.readlines()
     except OSError as e:
         raise CheckError(f"cannot read {path}: {e.strerror}")
+    for number, line in enumerate(lines, 1):
+        words = line.split("#", 1)[0].split()
+        if words:
+            yield path, number, words
+
+
+def read_deliverables():
+    """deliverables.txt: name -> (system, extra lists, outside libraries lower-cased)."""
+    table = {}
+    for path, number, words in table_rows("deliverables.txt"):
+        if len(words) < 2 or words[1] not in SYSTEMS:
+            raise CheckError(f"{path}:{number}: expected a name and an oldest system")
+        extras = [w for w in words[2:] if not w.lower().endswith(".dll")]
+        libraries = {w.lower() for w in words[2:] if w.lower().endswith(".dll")}
+        table[words[0]] = (words[1], extras, libraries)
     return table
 
 
 def read_exports():
     """exports.txt: deliverable -> the set of names it exports."""
-    path = os.path.join(LIST_DIR, "exports.txt")
     table = {}
-    try:
-        with open(path, encoding="utf-8") as f:
-            for number, line in enumerate(f, 1):
-                words = line.split("#", 1)[0].split()
-                if not words:
-                    continue
-                if len(words) != 2:
-                    raise CheckError(f"{path}:{number}: expected a deliverable and an export name")
-                table.setdefault(words[0], set()).add(words[1])
-    except OSError as e:
-        raise CheckError(f"cannot read {path}: {e.strerror}")
+    for path, number, words in table_rows("exports.txt"):
+        if len(words) != 2:
+            raise CheckError(f"{path}:{number}: expected a deliverable and an export name")
+        table.setdefault(words[0], set()).add(words[1])
     return table
 
 
