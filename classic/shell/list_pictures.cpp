@@ -69,11 +69,7 @@ HICON DrawPicture(bool adhoc, bool encrypted) {
                     SetPixel(dc.Dc(), x, y, RGB(0, 0, 0));
             }
     }
-    ICONINFO info{};
-    info.fIcon = TRUE;
-    info.hbmColor = colour.Get();
-    info.hbmMask = mask.Get();
-    return CreateIconIndirect(&info);
+    return sv::win::CreateIconOfBitmaps(colour.Get(), mask.Get());
 }
 
 } // namespace

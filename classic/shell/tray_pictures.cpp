@@ -48,11 +48,7 @@ HICON DrawPicture(const TrayPicture& picture) {
         sv::win::SelectScope noPen(dc.Dc(), GetStockObject(NULL_PEN));
         RoundRect(dc.Dc(), 1, 2, kIconSize, kIconSize - 1, 5, 5);
     }
-    ICONINFO info{};
-    info.fIcon = TRUE;
-    info.hbmColor = colour.Get();
-    info.hbmMask = mask.Get();
-    return CreateIconIndirect(&info);
+    return sv::win::CreateIconOfBitmaps(colour.Get(), mask.Get());
 }
 
 } // namespace

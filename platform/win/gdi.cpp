@@ -10,6 +10,14 @@ void FillSolidRect(HDC dc, const RECT& rect, COLORREF color) {
     SetBkColor(dc, previous);
 }
 
+HICON CreateIconOfBitmaps(HBITMAP colour, HBITMAP mask) {
+    ICONINFO info{};
+    info.fIcon = TRUE;
+    info.hbmColor = colour;
+    info.hbmMask = mask;
+    return CreateIconIndirect(&info);
+}
+
 BitmapHandle CreateBitmap32(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;

@@ -113,6 +113,10 @@ private:
 
 void FillSolidRect(HDC dc, const RECT& rect, COLORREF color);
 
+// An icon of a colour bitmap and its monochrome mask (white where the icon is see-through).
+// The bitmaps stay the caller's; the icon is the caller's to destroy.
+HICON CreateIconOfBitmaps(HBITMAP colour, HBITMAP mask);
+
 // A 32-bit bitmap (top-down DIB section) of the given size, for drawing off screen.
 BitmapHandle CreateBitmap32(int width, int height);
 
