@@ -183,18 +183,8 @@ TEST_F(SimpleConfigPageTest, HardwarePressDuringASessionIsDropped) {
         } else {
             m_page->OnStop();
         }
-        bool dialogOpened = false;
-        ASSERT_EQ(1, SvSim_Control("wps-button"));
-        {
-            ModalScript script;
-            script.On<CWLanNSC_PBCPage>("push-button dialog", [&](CWLanNSC_PBCPage& pbc) {
-                dialogOpened = true;
-                pbc.m_runTimers = false;
-                pbc.OnCancel();
-            });
-            wpsTab.CheckHardwarePushButton();
-        }
-        EXPECT_TRUE(dialogOpened) << "the session is over: the button is free";
+        EXPECT_TRUE(HardwarePressOpensThePushButtonDialog(wpsTab))
+            << "the session is over: the button is free";
         EXPECT_EQ(0, g_hwPbcDialogOpen.load());
     }
 }

@@ -16,8 +16,10 @@
 #include "current/pages/tests/simulated_station.h"
 #include "current/pages/tests/station_view_host.h"
 #include "current/pages/tests/stored_profiles.h"
-#include "current/pages/wps_session_dialog.h"
+#include "current/pages/wlan_normal_sc_page.h"
+#include "current/pages/wlan_nsc_pbc_page.h"
 #include "current/pages/wlan_set_view.h"
+#include "current/pages/wps_session_dialog.h"
 #include "platform/win/message_loop.h"
 #include "sim/env/own_sim_state.h"
 #include "sim/svllib/sim_exports.h"
@@ -89,6 +91,21 @@ inline void PollUntilEnded(CWpsSessionDialog& dialog) {
 inline void StartAndPoll(CWpsSessionDialog& dialog) {
     dialog.OnTimer(kWpsTimerStart);
     PollUntilEnded(dialog);
+}
+
+// Presses the adapter's WPS button and has the WPS tab check it: true when the push-button
+// dialog opened (it is cancelled at once).
+inline bool HardwarePressOpensThePushButtonDialog(CWLanNormalSCPage& wpsTab) {
+    bool opened = false;
+    EXPECT_EQ(1, SvSim_Control("wps-button"));
+    ModalScript script;
+    script.On<CWLanNSC_PBCPage>("push-button dialog", [&](CWLanNSC_PBCPage& pbc) {
+        opened = true;
+        pbc.m_runTimers = false;
+        pbc.OnCancel();
+    });
+    wpsTab.CheckHardwarePushButton();
+    return opened;
 }
 
 // `kStateName` names the test program's own folder of simulated state and its profile root.

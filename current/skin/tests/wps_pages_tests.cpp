@@ -24,6 +24,7 @@ namespace {
 
 using namespace sv::skin_tests;
 using wps_test::Calls;
+using wps_test::HardwarePressOpensThePushButtonDialog;
 using wps_test::JournalCallsOf;
 using wps_test::WpsCalls;
 
@@ -336,18 +337,7 @@ TEST_F(WpsPagesTest, HardwarePressDuringThePagesSessionStartsNoSecondSession) {
         m_status->OnExit();
     }
 
-    bool dialogOpened = false;
-    ASSERT_EQ(1, SvSim_Control("wps-button"));
-    {
-        ModalScript script;
-        script.On<CWLanNSC_PBCPage>("push-button dialog", [&](CWLanNSC_PBCPage& pbc) {
-            dialogOpened = true;
-            pbc.m_runTimers = false;
-            pbc.OnCancel();
-        });
-        wpsTab.CheckHardwarePushButton();
-    }
-    EXPECT_TRUE(dialogOpened) << "the button is free again";
+    EXPECT_TRUE(HardwarePressOpensThePushButtonDialog(wpsTab)) << "the button is free again";
     EXPECT_EQ(0, g_hwPbcDialogOpen.load());
 }
 
