@@ -4,6 +4,7 @@
 #include "current/pages/wlan_advanced_page.h"
 
 #include "current/engine/runtime/globals.h"
+#include "current/engine/runtime/tests/own_utility_subkey.h"
 #include "current/engine/runtime/utility_registry.h"
 #include "current/pages/channel_plans.h"
 #include "current/pages/tests/station_view_host.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,9 @@ protected:
 
     void SetUp() override {
         ResetProcessState();
+        // The program's values in a subkey of this process's own: other test programs set and
+        // delete the same names in parallel.
+        m_ownValues.emplace("advanced-page");
         sv::sim::ForgetSimState(s_stateFolder);
         DeleteFileA(s_settingsIni.c_str());
         DeleteFileA(s_logPath.c_str());
@@ -131,6 +136,7 @@ protected:
         sv::win::PumpPendingMessages();
         SetAdvancedApplyWaitFunction(nullptr);
         SetSaveLogPathFunction(nullptr);
+        m_ownValues.reset();
     }
 
     CWLanAdvancedPage& Page() { return m_view->m_advancedPage; }
@@ -147,6 +153,7 @@ protected:
 
     CWnd m_host;
     CWLanSetView* m_view = nullptr;
+    std::optional<OwnUtilitySubkey> m_ownValues;
     static std::string s_stateFolder;
     static std::string s_settingsIni;
 };

@@ -37,6 +37,7 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,9 @@ protected:
 
     void SetUp() override {
         ResetProcessState();
+        // The program's values in a subkey of this process's own: other test programs set and
+        // delete the same names in parallel.
+        m_ownValues.emplace("ap-pages");
         sv::sim::ForgetSimState(s_stateFolder);
         SvSim_Reset();
         ASSERT_TRUE(s_profileRoot.Reset());
@@ -133,6 +137,7 @@ protected:
         SetPageWaitFunction(nullptr);
         SetProfileStoreRoot(HKEY_LOCAL_MACHINE);
         s_profileRoot.Close();
+        m_ownValues.reset();
     }
 
     // Shows one page of a fresh access-point set view (the host's destruction deletes the view).
@@ -148,6 +153,7 @@ protected:
 
     CWnd m_host;
     CWLanAPSetView* m_view = nullptr;
+    std::optional<OwnUtilitySubkey> m_ownValues;
     static std::string s_stateFolder;
     static OwnProfileRoot s_profileRoot;
 };
